@@ -15,7 +15,7 @@ enum class ControlKind {
     Key,         // code: SDL_Scancode
     AnyKey,
     MouseButton, // code: SDL_BUTTON_*
-    Position,    // mouse, primary touch or pointer position (screen pixels, origin bottom-left, y up)
+    Position,    // mouse, primary touch or pointer position (output pixels, origin top-left, y down)
     Press,       // primary touch / pointer contact
     Stick,       // code: 0 left, 1 right
     StickAxis,   // code: stick * 4 + part (0 x, 1 y, 2 up, 3 down ... see ControlPath.cpp)

@@ -4,7 +4,7 @@
 namespace engine::input {
 
 /// The primary pointer: the primary touch while a finger is down, else the mouse (left button).
-/// Positions are screen pixels, origin bottom-left, y up.
+/// Positions are output pixels, origin top-left, y down.
 struct PointerState {
     Vec2 position{};
     Vec2 pressPosition{}; // where the current (or last) press began

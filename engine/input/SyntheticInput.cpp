@@ -11,7 +11,7 @@ constexpr SDL_TouchID SYNTHETIC_TOUCH_DEVICE = 1;
 
 void ToWindow(const ScreenMapping& s, Vec2 screen, Sint32& x, Sint32& y) {
     x = Sint32(screen.x / s.pixelsPerPoint);
-    y = Sint32((float(s.pixelHeight) - screen.y) / s.pixelsPerPoint);
+    y = Sint32(screen.y / s.pixelsPerPoint);
 }
 } // namespace
 
@@ -48,7 +48,7 @@ void SyntheticInput::Touch(Uint32 type, SDL_FingerID finger, Vec2 screen) {
     e.tfinger.touchId = SYNTHETIC_TOUCH_DEVICE;
     e.tfinger.fingerId = finger;
     e.tfinger.x = screen.x / float(s.pixelWidth);
-    e.tfinger.y = 1.0f - screen.y / float(s.pixelHeight);
+    e.tfinger.y = screen.y / float(s.pixelHeight);
     e.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
     _system.Queue(e);
 }

@@ -9,7 +9,7 @@ class InputSystem;
 
 /// Builds SDL events for tests and replays and queues them on an input system, so they reach the
 /// devices and actions exactly like real ones (applied at the start of the next frame).
-/// Positions are screen pixels (origin bottom-left, y up).
+/// Positions are output pixels (origin top-left, y down).
 class SyntheticInput {
 public:
     explicit SyntheticInput(InputSystem& system) : _system(system) {}
