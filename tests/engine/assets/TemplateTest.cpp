@@ -1,4 +1,5 @@
 #include "AssetTestTypes.h"
+#include "TempContent.h"
 
 #include "engine/assets/ContentRoot.h"
 #include "engine/assets/TemplateInstantiator.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 
 using namespace engine;
@@ -210,24 +209,11 @@ TEST_F(Fixture, MutatedTemplatesNeverCrashTheLoader) {
 namespace {
 
 struct ContentFixture : Fixture {
-    std::filesystem::path dir;
-    std::unique_ptr<ContentRoot> content;
-    std::unique_ptr<TemplateLibrary> library;
+    TempContent temp;
+    ContentRoot content{temp.dir};
+    std::unique_ptr<TemplateLibrary> library = std::make_unique<TemplateLibrary>(content, registry, "templates");
 
-    ContentFixture() {
-        dir = std::filesystem::temp_directory_path() /
-              ("tamblor_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name()) / "content";
-        std::filesystem::remove_all(dir.parent_path());
-        std::filesystem::create_directories(dir / "templates");
-        content = std::make_unique<ContentRoot>(dir);
-        library = std::make_unique<TemplateLibrary>(*content, registry, "templates");
-    }
-    ~ContentFixture() override { std::filesystem::remove_all(dir.parent_path()); }
-    void Write(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((dir / relative).parent_path());
-        std::ofstream(dir / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { temp.Write(relative, text); }
 };
 
 } // namespace
