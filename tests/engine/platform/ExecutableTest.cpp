@@ -1,4 +1,4 @@
-#include "support/TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 

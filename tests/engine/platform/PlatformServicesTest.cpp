@@ -1,5 +1,5 @@
 #include "engine/platform/PlatformServices.h"
-#include "support/TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
