@@ -60,7 +60,7 @@ void EventSystem::Hover(Node* hit, const PointerEvent& e) {
 
 void EventSystem::Process(const input::PointerSample& s) {
     using Kind = input::PointerSample::Kind;
-    Node* hit = _ui.Raycast(s.position);
+    Node* hit = _ui.RaycastForEvents(s.position);
     _over = hit;
     PointerEvent e;
     e.position = s.position;

@@ -24,7 +24,7 @@ public:
 
     void Process(const std::vector<input::PointerSample>& samples);
     void Process(const input::PointerSample& sample);
-    /// The node under the pointer after the last sample (a raycast target), or null.
+    /// The node under the pointer after the last sample (a UI target or a world node), or null.
     Node* PointerOver() const { return _over.Get(); }
     bool IsDragging() const { return _dragging; }
 

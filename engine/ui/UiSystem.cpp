@@ -87,6 +87,11 @@ Node* UiSystem::Raycast(Vec2 screen) const {
     return hits.empty() ? nullptr : &hits.front()->GetNode();
 }
 
+Node* UiSystem::RaycastForEvents(Vec2 screen) const {
+    if (Node* n = Raycast(screen)) return n;
+    return _worldRaycaster ? _worldRaycaster(screen) : nullptr;
+}
+
 void UiSystem::OnBeginFrame() {
     LayoutAll();
     if (_input) _events.Process(_input->PointerSamples());

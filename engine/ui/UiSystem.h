@@ -5,6 +5,7 @@
 #include "engine/render/Types.h"
 #include "engine/ui/EventSystem.h"
 
+#include <functional>
 #include <vector>
 
 namespace engine::input {
@@ -48,9 +49,16 @@ public:
     /// Draws every canvas (the screen pass calls this).
     void Draw(render::Renderer& renderer);
 
+    /// Finds a scene node under a screen point for pointer events that miss the UI (colliders in the
+    /// level, see MakeColliderRaycaster); none by default.
+    using WorldRaycaster = std::function<Node*(Vec2 screen)>;
+    void SetWorldRaycaster(WorldRaycaster raycaster) { _worldRaycaster = std::move(raycaster); }
+    /// The UI target under the point, else what the world raycaster finds.
+    Node* RaycastForEvents(Vec2 screen) const;
+
     EventSystem& Events() { return _events; }
-    /// True if the pointer was over a UI target at its last sample (game code ignores such taps).
-    bool IsPointerOverUi() const { return _events.PointerOver() != nullptr; }
+    /// True if a UI target is under the screen point (game code ignores taps there).
+    bool IsPointerOverUi(Vec2 screen) const { return Raycast(screen) != nullptr; }
 
     void OnBeginFrame() override;
     void OnRender() override { LayoutAll(); }
@@ -67,6 +75,7 @@ private:
     int _passId = 0;
     Vec2 _screen{1920, 1080};
     render::RectF _safeArea{};
+    WorldRaycaster _worldRaycaster;
     std::vector<Handle<Canvas>> _canvases;
     EventSystem _events{*this};
 };
