@@ -3,11 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 
 namespace engine::render {
 
-bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error, size_t maxBytes, int maxDepth) {
+bool ReadTextFile(const std::string& path, std::string& out, std::string& error, size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot open '" + path + "'";
@@ -20,8 +19,18 @@ bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& err
         return false;
     }
     in.seekg(0);
-    std::string text(static_cast<size_t>(size), '\0');
-    in.read(text.data(), size);
+    out.assign(static_cast<size_t>(size), '\0');
+    in.read(out.data(), size);
+    return true;
+}
+
+bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error, size_t maxBytes, int maxDepth) {
+    std::string text;
+    return ReadTextFile(path, text, error, maxBytes) && ParseJsonText(text, path, out, error, maxDepth);
+}
+
+bool ParseJsonText(const std::string& text, const std::string& path, nlohmann::json& out, std::string& error,
+                   int maxDepth) {
     bool tooDeep = false;
     auto guard = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
         if (depth > maxDepth) tooDeep = true;

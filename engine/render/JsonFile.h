@@ -10,5 +10,10 @@ namespace engine::render {
 /// an error naming the file.
 bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error, size_t maxBytes = 4u << 20,
                   int maxDepth = 32);
+/// Reads a whole file no bigger than maxBytes; on failure returns false and an error naming the file.
+bool ReadTextFile(const std::string& path, std::string& out, std::string& error, size_t maxBytes = 4u << 20);
+/// Parses JSON text no deeper than maxDepth; `source` names it in the error.
+bool ParseJsonText(const std::string& text, const std::string& source, nlohmann::json& out, std::string& error,
+                   int maxDepth = 32);
 
 } // namespace engine::render
