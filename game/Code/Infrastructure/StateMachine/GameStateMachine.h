@@ -1,6 +1,8 @@
 #pragma once
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 
+#include "engine/di/Inject.h"
+
 #include <map>
 
 namespace Tamblor::Code::Infrastructure::StateMachine {
@@ -15,6 +17,9 @@ class GameLoopState;
 /// Holds the four states by their concrete types. The container creates the states first, then this.
 class GameStateMachine final : public IGameStateMachine {
 public:
+    using Inject = engine::di::Inject<States::BootstrapState&, States::LoadMainMenuState&, States::LoadLevelState&,
+                                      States::GameLoopState&>;
+
     GameStateMachine(States::BootstrapState& bootstrapState, States::LoadMainMenuState& loadMainMenuState,
                      States::LoadLevelState& loadLevelState, States::GameLoopState& gameLoopState);
 
@@ -27,10 +32,8 @@ protected:
 
 private:
     IInitializableState& GetState(std::type_index stateType);
-    void Add(std::type_index type, IInitializableState& state);
 
     std::map<std::type_index, IInitializableState*> _states;
-    std::vector<IInitializableState*> _setupOrder;
     IExitableState* _activeState = nullptr;
 };
 
