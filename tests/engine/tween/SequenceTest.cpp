@@ -103,6 +103,21 @@ TEST_F(SequenceWorld, YoyoPlaysChainedTweensOfOneValueBackwards) {
     EXPECT_FALSE(seq);
 }
 
+TEST_F(SequenceWorld, NestedSequencesFollowTheOuterTimelineBothWays) {
+    float x = 0;
+    SequenceHandle inner = tweens.CreateSequence();
+    inner.Append(Linear(&x, 1, 1)).SetLoops(2, LoopType::Yoyo); // 0 -> 1 -> 0
+    SequenceHandle outer = tweens.CreateSequence();
+    outer.Append(inner).Append(Linear(&x, 5, 1)).SetLoops(2, LoopType::Yoyo);
+    std::vector<float> xs;
+    for (int i = 0; i < 14; ++i) {
+        world.Tick(0.5f);
+        xs.push_back(x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{0.5f, 1, 0.5f, 0, 2.5f, 5, 2.5f, 0, 0.5f, 1, 0.5f, 0, 0, 0}));
+    EXPECT_FALSE(inner);
+}
+
 TEST_F(SequenceWorld, KillStopsEverythingInsideAndALostTargetOnlyItsTween) {
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete);
