@@ -1,0 +1,7 @@
+#pragma once
+// Forward declarations of the animation module.
+namespace engine::animation {
+class AnimatorController;
+class Animator;
+class AnimationSystem;
+} // namespace engine::animation

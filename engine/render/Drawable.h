@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace engine::render {
+
+class Camera;
+class Renderer;
+
+/// Base of the components the render pass draws in the world. Lower sorting orders are drawn first;
+/// equal orders keep hierarchy order.
+class Drawable : public Component {
+public:
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    /// Called by the render pass for every active, enabled drawable.
+    virtual void Draw(Renderer& renderer, const Camera& camera) const = 0;
+
+private:
+    int _sortingOrder = 0;
+};
+
+} // namespace engine::render

@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/core/WorldSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Types.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::render {
+
+class Drawable;
+class Renderer;
+
+/// The render pass (add it with SystemOrder::Render). Each frame, in OnRender: clears the output to the
+/// bar colour, fills the camera's letterboxed view with the background colour, draws every active and
+/// enabled Drawable of every scene by sorting order clipped to the view, then the screen passes (UI) in
+/// their order over the whole output, takes a requested screenshot, and presents.
+class RenderSystem : public WorldSystem {
+public:
+    using ScreenPass = std::function<void(Renderer&)>;
+
+    explicit RenderSystem(Renderer& renderer) : _renderer(&renderer) {}
+
+    Renderer& GetRenderer() const { return *_renderer; }
+    Camera& GetCamera() { return _camera; }
+    const Camera& GetCamera() const { return _camera; }
+    void SetBackgroundColor(Color color) { _background = color; }
+    void SetBarColor(Color color) { _bars = color; }
+
+    /// Adds a pass drawn after the world in output pixels; lower orders first. Returns an id for removal.
+    int AddScreenPass(int order, ScreenPass pass);
+    void RemoveScreenPass(int id);
+
+    /// Writes the next rendered frame to a PNG file; the outcome is in LastScreenshotError.
+    void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+    bool HasPendingScreenshot() const { return !_screenshotPath.empty(); }
+    /// Empty after a screenshot was written, else why it was not.
+    const std::string& LastScreenshotError() const { return _screenshotError; }
+    int ScreenshotsTaken() const { return _screenshotsTaken; }
+
+    /// Draws the frame without presenting it (tools that compose their own pictures use this too).
+    void DrawFrame();
+    void OnRender() override;
+    /// Drawables drawn in the last frame.
+    size_t LastDrawableCount() const { return _lastCount; }
+
+private:
+    struct Pass {
+        int id, order;
+        ScreenPass draw;
+    };
+    Renderer* _renderer;
+    Camera _camera;
+    Color _background{120, 200, 240, 255};
+    Color _bars{20, 24, 32, 255};
+    std::vector<Pass> _passes;
+    int _nextPassId = 1;
+    std::vector<Drawable*> _drawables;
+    size_t _lastCount = 0;
+    std::string _screenshotPath;
+    std::string _screenshotError;
+    int _screenshotsTaken = 0;
+};
+
+} // namespace engine::render

@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/render/Types.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine::render {
+
+class Texture;
+
+/// One textured quad in screen pixels (y down). The angle turns it clockwise on screen about the
+/// centre of dst; flips mirror the source region.
+struct DrawQuad {
+    RectI source;
+    RectF dest;
+    float angleDegrees = 0;
+    bool flipX = false;
+    bool flipY = false;
+    Color tint = Color::White();
+};
+
+/// The drawing backend. Everything is in output pixels, which on a high-density screen are more than
+/// the window's points (see PixelDensity). One frame: BeginFrame, draws, optionally SavePng, EndFrame.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Size of the drawable area in pixels.
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+    /// Output pixels per window point (1 on ordinary screens, 2 or more on high-density ones).
+    virtual float PixelDensity() const { return 1.0f; }
+
+    /// Clears the whole output to the colour.
+    virtual void BeginFrame(Color clear) = 0;
+    /// Shows the frame (a window) or does nothing (offscreen and null targets).
+    virtual void EndFrame() = 0;
+
+    /// Loads a PNG; on failure returns nullptr and sets the error (naming the file).
+    virtual std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error) = 0;
+
+    virtual void Draw(const Texture& texture, const DrawQuad& quad) = 0;
+    virtual void FillRect(const RectF& rect, Color color) = 0;
+    virtual void DrawLine(Vec2 from, Vec2 to, Color color) = 0;
+    /// Restricts drawing to the rectangle; nullopt lifts the restriction.
+    virtual void SetClip(std::optional<RectF> clip) = 0;
+
+    /// Draws one line of UTF-8 text with its top at pos.y, aligned about pos.x. Size in pixels.
+    virtual void DrawText(const std::string& text, float sizePixels, Vec2 pos, Color color,
+                          TextAlign align = TextAlign::Left) = 0;
+    /// Width and height in pixels of the text as DrawText would draw it.
+    virtual Vec2 MeasureText(const std::string& text, float sizePixels) = 0;
+
+    /// Writes the pixels drawn so far in this frame to a PNG file.
+    virtual bool SavePng(const std::string& path, std::string& error) = 0;
+
+    /// Draw calls (quads, rectangles, lines, texts) since the last BeginFrame.
+    size_t DrawCount() const { return _drawCount; }
+
+protected:
+    size_t _drawCount = 0;
+};
+
+} // namespace engine::render

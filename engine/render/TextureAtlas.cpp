@@ -1,0 +1,100 @@
+#include "engine/render/TextureAtlas.h"
+
+#include "engine/render/JsonFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <filesystem>
+
+namespace engine::render {
+
+namespace {
+bool ReadNumber(const nlohmann::json& obj, const char* key, float& out, bool required) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return !required;
+    if (!it->is_number() || !std::isfinite(it->get<double>())) return false;
+    out = it->get<float>();
+    return true;
+}
+} // namespace
+
+std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::string& path, float scale,
+                                                 std::string& error) {
+    nlohmann::json doc;
+    if (!ReadJsonFile(path, doc, error)) return nullptr;
+    auto fail = [&](const std::string& field, const std::string& why) {
+        error = "atlas '" + path + "': field '" + field + "' " + why;
+        return nullptr;
+    };
+    if (!doc.is_object()) return fail("(root)", "is not an object");
+    float ppu = 64;
+    if (!ReadNumber(doc, "pixelsPerUnit", ppu, true) || ppu <= 0) return fail("pixelsPerUnit", "must be a positive number");
+    auto pages = doc.find("pages");
+    if (pages == doc.end() || !pages->is_array() || pages->empty()) return fail("pages", "must be a non-empty array");
+
+    const nlohmann::json* best = nullptr;
+    float bestScale = 0;
+    for (size_t i = 0; i < pages->size(); ++i) {
+        const auto& p = (*pages)[i];
+        float s = 0;
+        std::string field = "pages[" + std::to_string(i) + "]";
+        if (!p.is_object() || !ReadNumber(p, "scale", s, true) || s <= 0) return fail(field + ".scale", "must be a positive number");
+        if (!p.contains("image") || !p["image"].is_string()) return fail(field + ".image", "must be a file name");
+        bool better = !best || (bestScale < scale ? s > bestScale : (s >= scale && s < bestScale));
+        if (better) {
+            best = &p;
+            bestScale = s;
+        }
+    }
+    std::string image = best->at("image").get<std::string>();
+    // The image must sit beside the atlas file; a name that climbs out of that folder is refused.
+    std::filesystem::path rel(image);
+    if (rel.is_absolute() || image.find("..") != std::string::npos) return fail("image", "must be a plain file name");
+    std::string imagePath = (std::filesystem::path(path).parent_path() / rel).string();
+    auto texture = renderer.LoadTexture(imagePath, error);
+    if (!texture) return nullptr;
+
+    auto atlas = std::unique_ptr<TextureAtlas>(new TextureAtlas());
+    atlas->_pageScale = bestScale;
+    atlas->_path = path;
+    auto sprites = doc.find("sprites");
+    if (sprites == doc.end() || !sprites->is_object()) return fail("sprites", "must be an object");
+    for (auto it = sprites->begin(); it != sprites->end(); ++it) {
+        const auto& s = it.value();
+        std::string field = "sprites." + it.key();
+        float x = 0, y = 0, w = 0, h = 0, px = 0.5f, py = 0.5f;
+        if (!s.is_object() || !ReadNumber(s, "x", x, true) || !ReadNumber(s, "y", y, true) ||
+            !ReadNumber(s, "w", w, true) || !ReadNumber(s, "h", h, true))
+            return fail(field, "needs numbers x, y, w and h");
+        if (!ReadNumber(s, "pivotX", px, false) || !ReadNumber(s, "pivotY", py, false))
+            return fail(field, "has a pivot that is not a number");
+        RectI r{static_cast<int>(std::lround(x * bestScale)), static_cast<int>(std::lround(y * bestScale)),
+                static_cast<int>(std::lround(w * bestScale)), static_cast<int>(std::lround(h * bestScale))};
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || r.x + r.w > texture->Width() || r.y + r.h > texture->Height())
+            return fail(field, "lies outside the image " + imagePath);
+        Sprite sprite;
+        sprite.texture = texture;
+        sprite.region = r;
+        sprite.pivot = {px, py};
+        sprite.pixelsPerUnit = ppu * bestScale;
+        sprite.name = it.key();
+        atlas->_sprites.emplace(it.key(), std::move(sprite));
+    }
+    return atlas;
+}
+
+const Sprite* TextureAtlas::Find(std::string_view name) const {
+    auto it = _sprites.find(name);
+    return it == _sprites.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TextureAtlas::Names() const {
+    std::vector<std::string> out;
+    for (auto& [name, s] : _sprites) out.push_back(name);
+    return out;
+}
+
+} // namespace engine::render

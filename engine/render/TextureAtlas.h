@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::render {
+
+class Renderer;
+
+/// Named sprites cut from one packed image. The atlas file is JSON:
+///   {"pixelsPerUnit": 64, "pages": [{"scale": 1, "image": "a@1x.png"}, {"scale": 2, "image": "a@2x.png"}],
+///    "sprites": {"name": {"x", "y", "w", "h", "pivotX", "pivotY"}}}
+/// with rectangles in pixels of the scale-1 page. Only the page chosen at load is read.
+class TextureAtlas {
+public:
+    /// Loads the page whose scale is the smallest at or above `scale` (the largest if none is). nullptr
+    /// and an error naming the file and the field on bad data.
+    static std::unique_ptr<TextureAtlas> Load(Renderer& renderer, const std::string& path, float scale,
+                                              std::string& error);
+
+    /// The sprite of that name, or nullptr.
+    const Sprite* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+    size_t Count() const { return _sprites.size(); }
+    /// Scale of the loaded page relative to the scale-1 rectangles.
+    float PageScale() const { return _pageScale; }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::map<std::string, Sprite, std::less<>> _sprites;
+    float _pageScale = 1;
+    std::string _path;
+};
+
+} // namespace engine::render
