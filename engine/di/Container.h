@@ -133,6 +133,8 @@ private:
         using Bare = std::remove_cvref_t<std::remove_pointer_t<A>>;
         if constexpr (std::is_same_v<std::remove_cvref_t<A>, Container> && std::is_lvalue_reference_v<A>) {
             return *this;
+        } else if constexpr (std::is_same_v<A, Container*>) {
+            return this;
         } else if constexpr (std::is_lvalue_reference_v<A>) {
             return *static_cast<Bare*>(ResolveRaw(typeid(Bare), path));
         } else if constexpr (std::is_pointer_v<A>) {

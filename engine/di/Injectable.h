@@ -11,7 +11,8 @@ namespace engine::di {
 ///     public:
 ///         void Construct(IGameStateMachine& gameStateMachine);
 ///     };
-/// A subclass with a method of its own overrides InjectFrom and calls the base's first.
+/// The method must be public (the trait takes its address). A subclass with a method of its own overrides
+/// InjectFrom and calls the base's first.
 template <class Self> class Injectable : public IInjectable {
 public:
     void InjectFrom(Container& container) override {
