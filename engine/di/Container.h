@@ -67,9 +67,9 @@ public:
                           std::move(args));
     }
 
-    /// Runs the component's injection method, if it has one (see Injectable).
+    /// Runs the component's injection method, if it has one (see Injectable) and it has not run yet.
     void InjectInto(Component& component);
-    /// Runs an object's injection method.
+    /// Runs an object's injection method unless it has run already.
     void InjectInto(IInjectable& object);
     /// An injector for Scene::SetInjector or World::SetDefaultInjector; this container must outlive it.
     Scene::Injector MakeInjector();
