@@ -1,13 +1,84 @@
-#include "engine/core/World.h"
+#include "AppOptions.h"
+#include "gallery/RuntimePages.h"
 
-#include <cstdlib>
-#include <cstring>
+#include "Code/Infrastructure/GameVersion.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Gallery.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/PrefPath.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+/// Environment variable that moves the preference folder (tests give each run its own).
+constexpr const char* PREFS_DIR_VARIABLE = "TAMBLOR_PREFS_DIR";
+/// Seconds each gallery page stays on screen in a headless run.
+constexpr float HEADLESS_GALLERY_PAGE_SECONDS = 2.0f;
+
+uint64_t SeedFor(const AppOptions& options) {
+    if (options.seed) return *options.seed;
+    if (options.headless) return 1;
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+int RunGame(const AppOptions& options) {
+    using namespace engine;
+    using namespace engine::platform;
+
+    ApplicationSettings settings;
+    settings.title = Tamblor::Code::Infrastructure::GameName();
+    settings.headless = options.headless;
+    settings.maxFrames = options.frames;
+    settings.seed = SeedFor(options);
+    Application app(settings);
+    if (!app.Start()) {
+        Log::Error("{}: {}", settings.title, app.Error());
+        return 1;
+    }
+
+    PlatformServices services =
+        PlatformServices::ForDevice(ResolvePrefFolder(settings.title, settings.title, PREFS_DIR_VARIABLE));
+    World& world = app.GetWorld();
+    Log::Info("{} {}: {}, seed {}, preferences in {}", settings.title, Tamblor::Code::Infrastructure::GameVersion(),
+              options.headless ? "headless" : "windowed", settings.seed,
+              services.prefFolder.empty() ? "memory" : services.prefFolder.string());
+
+    // The project context: lives for the whole run. The game's boot fills it.
+    world.MarkPersistent(*world.CreateNode("ProjectContext", world.PersistentScene()));
+
+    if (options.gallery) {
+        auto& gallery = world.AddSystem<Gallery>(SystemOrder::Ui + 50);
+        AddRuntimeGalleryPages(gallery);
+        if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
+        app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
+        gallery.Open(0);
+    }
+
+    const int code = app.Run();
+    Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
+    return code;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    int frames = 120;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::atoi(argv[++i]);
-    engine::World world;
-    for (int f = 0; f < frames; ++f) world.Tick(1.0f / 60.0f);
-    return 0;
+    using engine::platform::OptionParser;
+    AppOptions options;
+    OptionParser parser("tamblor", std::string(Tamblor::Code::Infrastructure::GameName()) +
+                                       ": turn the level, land the crates on the blueprint, bring the builder home.");
+    RegisterAppOptions(parser, options);
+    const OptionParser::Result parsed = parser.Parse(argc, argv);
+    switch (parsed.outcome) {
+    case OptionParser::Outcome::ShowHelp: std::fputs(parser.HelpText().c_str(), stdout); return 0;
+    case OptionParser::Outcome::Error:
+        std::fprintf(stderr, "tamblor: %s\nTry 'tamblor --help' for the options.\n", parsed.error.c_str());
+        return OptionParser::USAGE_EXIT_CODE;
+    case OptionParser::Outcome::Run: break;
+    }
+    return RunGame(options);
 }

@@ -80,6 +80,9 @@ public:
     }
 
     size_t LiveComponentCount() const;
+    /// Runs pending destruction now. Only for flush points outside the frame's own (scene switches at the
+    /// start of a frame, teardown in tests); never from inside a component hook.
+    void FlushPendingDestruction() { FlushDestroyed(); }
 
     // Called by nodes; not for game code.
     void OnComponentAttached(Component& c);

@@ -34,6 +34,7 @@ private:
 
 /// Conventional system orders, so that the frame keeps its documented order.
 namespace SystemOrder {
+inline constexpr int SceneLoading = -100;
 inline constexpr int Input = 0;
 inline constexpr int Routines = 100;
 inline constexpr int Tweens = 200;

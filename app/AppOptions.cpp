@@ -1,0 +1,15 @@
+#include "AppOptions.h"
+
+#include <limits>
+
+void RegisterAppOptions(engine::platform::OptionParser& parser, AppOptions& options) {
+    parser.AddFlag("--headless", "run without a window on SDL's dummy drivers, 1/60 s per frame", options.headless);
+    parser.AddInteger("--frames", "N", "quit cleanly after N frames (0: run until closed)", 0,
+                      std::numeric_limits<int64_t>::max(),
+                      [&options](int64_t n) { options.frames = static_cast<uint64_t>(n); });
+    parser.AddInteger("--seed", "N", "seed the random numbers with N, so a run can be repeated", 0,
+                      std::numeric_limits<int64_t>::max(),
+                      [&options](int64_t n) { options.seed = static_cast<uint64_t>(n); });
+    parser.AddFlag("--gallery", "show the gallery: one page per runtime feature (arrow keys turn pages)",
+                   options.gallery);
+}

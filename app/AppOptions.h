@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/platform/OptionParser.h"
+
+#include <cstdint>
+#include <optional>
+
+/// Everything the command line can set. To add an option: a field here and one line in
+/// RegisterAppOptions; main reads the field.
+struct AppOptions {
+    bool headless = false;
+    /// Frames to run before quitting; 0 runs until the window is closed.
+    uint64_t frames = 0;
+    /// Seed of the world's random numbers; unset picks one from the clock (headless runs use 1).
+    std::optional<uint64_t> seed;
+    bool gallery = false;
+};
+
+/// Declares the options of the tamblor executable.
+void RegisterAppOptions(engine::platform::OptionParser& parser, AppOptions& options);

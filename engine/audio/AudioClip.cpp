@@ -1,0 +1,92 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace engine::audio {
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string& error) {
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    int outChannels = spec.channels >= 2 ? 2 : 1;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, outChannels, SAMPLE_RATE) < 0) {
+        error = SDL_GetError();
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    std::vector<Uint8> work(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path;
+    clip->channels = outChannels;
+    clip->samples.resize(static_cast<size_t>(bytes) / sizeof(float) / outChannels * outChannels);
+    std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(float));
+    return clip;
+}
+
+namespace {
+void PutU32(std::FILE* f, uint32_t v) {
+    unsigned char b[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                          static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    std::fwrite(b, 1, 4, f);
+}
+void PutU16(std::FILE* f, uint16_t v) {
+    unsigned char b[2] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8)};
+    std::fwrite(b, 1, 2, f);
+}
+} // namespace
+
+bool WriteWav(const std::string& path, const float* samples, int64_t frames, int channels, int sampleRate,
+              std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        error = "cannot open " + path + " for writing";
+        return false;
+    }
+    uint32_t dataBytes = static_cast<uint32_t>(frames * channels * 2);
+    std::fwrite("RIFF", 1, 4, f);
+    PutU32(f, 36 + dataBytes);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    PutU32(f, 16);
+    PutU16(f, 1);
+    PutU16(f, static_cast<uint16_t>(channels));
+    PutU32(f, static_cast<uint32_t>(sampleRate));
+    PutU32(f, static_cast<uint32_t>(sampleRate * channels * 2));
+    PutU16(f, static_cast<uint16_t>(channels * 2));
+    PutU16(f, 16);
+    std::fwrite("data", 1, 4, f);
+    PutU32(f, dataBytes);
+    std::vector<int16_t> block;
+    block.reserve(4096);
+    for (int64_t i = 0; i < frames * channels; ++i) {
+        float s = std::clamp(samples[i], -1.0f, 1.0f);
+        block.push_back(static_cast<int16_t>(s * 32767.0f));
+        if (block.size() == 4096 || i + 1 == frames * channels) {
+            for (int16_t v : block) PutU16(f, static_cast<uint16_t>(v));
+            block.clear();
+        }
+    }
+    bool ok = std::fflush(f) == 0;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) error = "failed writing " + path;
+    return ok;
+}
+
+} // namespace engine::audio

@@ -1,0 +1,69 @@
+#pragma once
+// Box2D-side state of the bridge; included only by the bridge's own sources.
+#include "engine/core/Handle.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace engine::physics {
+
+class Rigidbody2D;
+
+/// One Box2D body and the node it mirrors.
+struct BodyLink {
+    b2Body* body = nullptr;
+    Node* node = nullptr;
+    Rigidbody2D* rigidbody = nullptr; // null: a static body owned by a lone collider
+    uint64_t version = 0;             // node's TransformVersion when body and node last agreed
+    b2Joint* freezeJoint = nullptr;
+    std::vector<Collider*> colliders; // colliders with fixtures on this body
+    size_t index = 0;                 // slot in Impl::links
+};
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+struct ContactEvent {
+    bool begin = true;
+    bool trigger = false;
+    Handle<Collider> a, b;
+    std::array<Vec2, 2> points{};
+    int pointCount = 0;
+    Vec2 normal{};        // from a toward b
+    Vec2 velocityA{}, velocityB{};
+};
+
+struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
+    explicit Impl(Vec2 gravity);
+    ~Impl() override;
+
+    BodyLink* CreateLink(Node& node, Rigidbody2D* rigidbody, b2BodyType type);
+    void DestroyLink(BodyLink* link);
+    /// Moves the body to the node's world pose.
+    void Teleport(BodyLink& link);
+    void WriteBack(BodyLink& link);
+
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void Record(b2Contact* contact, bool begin);
+    void Dispatch();
+
+    b2World world;
+    b2Body* anchor = nullptr; // static body at the origin that freeze joints hold on to
+    CollisionMatrix matrix;
+    std::vector<BodyLink*> links;
+    std::vector<ContactEvent> events;
+    // Touching fixture pairs per collider pair, so multi-shape colliders report one begin and one end.
+    std::map<std::pair<const Collider*, const Collider*>, int> touching;
+    int velocityIterations = 8;
+    int positionIterations = 3;
+};
+
+} // namespace engine::physics

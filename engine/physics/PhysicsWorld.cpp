@@ -1,0 +1,307 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::physics {
+
+namespace {
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Calls a hook on every live component of the node; the list is copied first because handlers may
+// add or destroy components.
+template <class F> void ForComponents(Node& node, F&& call) {
+    std::vector<Handle<Component>> targets;
+    targets.reserve(node.Components().size());
+    for (auto& c : node.Components()) targets.emplace_back(c.get());
+    for (auto& h : targets) {
+        Component* c = h.Get();
+        if (c && c->IsActiveAndEnabled() && !c->IsDestroying()) call(*c);
+    }
+}
+
+} // namespace
+
+// ---- Impl ----
+
+PhysicsWorld::Impl::Impl(Vec2 gravity) : world(ToB2(gravity)) {
+    world.SetContactListener(this);
+    world.SetContactFilter(this);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    anchor = world.CreateBody(&def);
+}
+
+PhysicsWorld::Impl::~Impl() {
+    // Components normally leave before the system; if not, make sure none keeps a dangling body.
+    world.SetContactListener(nullptr);
+    for (BodyLink* link : links) {
+        if (link->rigidbody) link->rigidbody->_link = nullptr;
+        for (Collider* c : link->colliders) {
+            c->_link = nullptr;
+            c->_ownsLink = false;
+            c->_fixtures.clear();
+        }
+        delete link;
+    }
+    links.clear();
+}
+
+BodyLink* PhysicsWorld::Impl::CreateLink(Node& node, Rigidbody2D* rigidbody, b2BodyType type) {
+    if (world.IsLocked()) {
+        Log::Error("{}: a body cannot be created while the physics world steps", node.Path());
+        return nullptr;
+    }
+    auto* link = new BodyLink;
+    link->node = &node;
+    link->rigidbody = rigidbody;
+    b2BodyDef def;
+    def.type = type;
+    const Vec3 p = node.Position();
+    def.position = {p.x, p.y};
+    def.angle = node.Rotation() * DEG2RAD;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(link);
+    link->body = world.CreateBody(&def);
+    link->version = node.TransformVersion();
+    link->index = links.size();
+    links.push_back(link);
+    return link;
+}
+
+void PhysicsWorld::Impl::DestroyLink(BodyLink* link) {
+    if (!link) return;
+    if (link->freezeJoint) {
+        world.DestroyJoint(link->freezeJoint);
+        link->freezeJoint = nullptr;
+    }
+    world.DestroyBody(link->body); // ends its contacts; EndContact queues the exits
+    BodyLink* last = links.back();
+    links[link->index] = last;
+    last->index = link->index;
+    links.pop_back();
+    delete link;
+}
+
+void PhysicsWorld::Impl::Teleport(BodyLink& link) {
+    const Vec3 p = link.node->Position();
+    const float degrees = link.node->Rotation();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
+        Log::Error("{}: node pose is not finite; its body stays where it was", link.node->Path());
+        link.version = link.node->TransformVersion();
+        return;
+    }
+    link.body->SetTransform({p.x, p.y}, degrees * DEG2RAD);
+    if (link.body->GetType() != b2_staticBody) link.body->SetAwake(true);
+    link.version = link.node->TransformVersion();
+    if (link.freezeJoint && link.rigidbody) link.rigidbody->ApplyConstraints(); // re-anchor at the new pose
+}
+
+void PhysicsWorld::Impl::WriteBack(BodyLink& link) {
+    const b2Vec2 p = link.body->GetPosition();
+    Node& node = *link.node;
+    node.SetPosition(Vec3(p.x, p.y, node.Position().z));
+    node.SetRotation(DeltaAngle(0, link.body->GetAngle() * RAD2DEG));
+    link.version = node.TransformVersion();
+}
+
+bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const Collider* ca = ColliderOf(a);
+    const Collider* cb = ColliderOf(b);
+    if (!ca || !cb) return false;
+    return matrix.Collides(ca->Layer(), cb->Layer());
+}
+
+void PhysicsWorld::Impl::BeginContact(b2Contact* contact) { Record(contact, true); }
+void PhysicsWorld::Impl::EndContact(b2Contact* contact) { Record(contact, false); }
+
+void PhysicsWorld::Impl::Record(b2Contact* contact, bool begin) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider* a = ColliderOf(fa);
+    Collider* b = ColliderOf(fb);
+    if (!a || !b || a == b) return;
+    const std::pair<const Collider*, const Collider*> key = a < b ? std::pair<const Collider*, const Collider*>(a, b)
+                                                                  : std::pair<const Collider*, const Collider*>(b, a);
+    if (begin) {
+        if (++touching[key] > 1) return;
+    } else {
+        auto it = touching.find(key);
+        if (it == touching.end()) return;
+        if (--it->second > 0) return;
+        touching.erase(it);
+    }
+    ContactEvent e;
+    e.begin = begin;
+    e.trigger = fa->IsSensor() || fb->IsSensor();
+    e.a = a;
+    e.b = b;
+    if (!e.trigger) {
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        const int n = contact->GetManifold()->pointCount;
+        e.pointCount = std::clamp(n, 0, 2);
+        for (int i = 0; i < e.pointCount; ++i) e.points[static_cast<size_t>(i)] = FromB2(wm.points[i]);
+        if (e.pointCount > 0) e.normal = FromB2(wm.normal);
+        const b2Vec2 at = e.pointCount > 0 ? wm.points[0] : fb->GetBody()->GetWorldCenter();
+        e.velocityA = FromB2(fa->GetBody()->GetLinearVelocityFromWorldPoint(at));
+        e.velocityB = FromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
+    }
+    events.push_back(std::move(e));
+}
+
+void PhysicsWorld::Impl::Dispatch() {
+    // Handlers may end or start contacts (destroying or disabling bodies); those events are delivered
+    // in a following round, and whatever is still left waits for the next step.
+    for (int round = 0; round < 4 && !events.empty(); ++round) {
+        std::vector<ContactEvent> batch;
+        batch.swap(events);
+        for (ContactEvent& e : batch) {
+            Collider* a = e.a.Get();
+            Collider* b = e.b.Get();
+            if (!a || !b) continue;
+            if (e.trigger) {
+                ForComponents(a->GetNode(), [&](Component& c) {
+                    if (Collider* other = e.b.Get()) e.begin ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+                });
+                ForComponents(b->GetNode(), [&](Component& c) {
+                    if (Collider* other = e.a.Get()) e.begin ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+                });
+                continue;
+            }
+            Collision forA{b, a, e.points, e.pointCount, -e.normal, e.velocityA - e.velocityB};
+            Collision forB{a, b, e.points, e.pointCount, e.normal, e.velocityB - e.velocityA};
+            ForComponents(a->GetNode(), [&](Component& c) {
+                if (!e.b.Get()) return;
+                e.begin ? c.OnCollisionEnter(forA) : c.OnCollisionExit(forA);
+            });
+            ForComponents(b->GetNode(), [&](Component& c) {
+                if (!e.a.Get()) return;
+                e.begin ? c.OnCollisionEnter(forB) : c.OnCollisionExit(forB);
+            });
+        }
+    }
+}
+
+// ---- PhysicsWorld ----
+
+PhysicsWorld::PhysicsWorld(Vec2 gravity) : _impl(std::make_unique<Impl>(Finite(gravity) ? gravity : DEFAULT_GRAVITY)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+Vec2 PhysicsWorld::Gravity() const { return FromB2(_impl->world.GetGravity()); }
+
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+    if (!Finite(gravity)) {
+        Log::Error("PhysicsWorld: gravity must be finite");
+        return;
+    }
+    _impl->world.SetGravity(ToB2(gravity));
+}
+
+const CollisionMatrix& PhysicsWorld::Matrix() const { return _impl->matrix; }
+
+void PhysicsWorld::SetMatrix(const CollisionMatrix& matrix) {
+    _impl->matrix = matrix;
+    for (b2Body* b = _impl->world.GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations) {
+    _impl->velocityIterations = std::clamp(velocityIterations, 1, 100);
+    _impl->positionIterations = std::clamp(positionIterations, 1, 100);
+}
+
+size_t PhysicsWorld::BodyCount() const { return _impl->links.size(); }
+
+void PhysicsWorld::OnPhysicsStep(float step) {
+    Impl& s = *_impl;
+    for (size_t i = 0; i < s.links.size(); ++i) {
+        BodyLink& link = *s.links[i];
+        if (link.node->TransformVersion() != link.version) s.Teleport(link);
+    }
+    s.world.Step(step, s.velocityIterations, s.positionIterations);
+    for (BodyLink* link : s.links)
+        if (link->body->GetType() != b2_staticBody && link->body->IsAwake()) s.WriteBack(*link);
+    s.Dispatch();
+}
+
+RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                 bool includeTriggers) const {
+    RaycastHit hit;
+    if (!Finite(origin) || !Finite(direction) || !std::isfinite(distance) || distance <= 0) return hit;
+    const Vec2 dir = direction.Normalized();
+    if (dir.SqrLength() == 0) return hit;
+    struct Callback : b2RayCastCallback {
+        RaycastHit* hit;
+        uint32_t mask;
+        bool triggers;
+        float length;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            Collider* c = ColliderOf(f);
+            if (!c || (f->IsSensor() && !triggers) || !((mask >> c->Layer()) & 1u)) return -1;
+            hit->collider = c;
+            hit->point = FromB2(point);
+            hit->normal = FromB2(normal);
+            hit->distance = fraction * length;
+            return fraction;
+        }
+    } cb;
+    cb.hit = &hit;
+    cb.mask = layerMask;
+    cb.triggers = includeTriggers;
+    cb.length = distance;
+    _impl->world.RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
+    return hit;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask,
+                                                      bool includeTriggers) const {
+    std::vector<Collider*> out;
+    if (!Finite(center) || !std::isfinite(radius) || radius <= 0) return out;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform at;
+    at.Set(ToB2(center), 0);
+    struct Callback : b2QueryCallback {
+        std::vector<Collider*>* out;
+        const b2CircleShape* circle;
+        const b2Transform* at;
+        uint32_t mask;
+        bool triggers;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider* c = ColliderOf(f);
+            if (!c || (f->IsSensor() && !triggers) || !((mask >> c->Layer()) & 1u)) return true;
+            if (std::find(out->begin(), out->end(), c) != out->end()) return true;
+            const b2Shape* shape = f->GetShape();
+            for (int child = 0; child < shape->GetChildCount(); ++child)
+                if (b2TestOverlap(circle, 0, shape, child, *at, f->GetBody()->GetTransform())) {
+                    out->push_back(c);
+                    break;
+                }
+            return true;
+        }
+    } cb;
+    cb.out = &out;
+    cb.circle = &circle;
+    cb.at = &at;
+    cb.mask = layerMask;
+    cb.triggers = includeTriggers;
+    b2AABB box;
+    box.lowerBound = {center.x - radius, center.y - radius};
+    box.upperBound = {center.x + radius, center.y + radius};
+    _impl->world.QueryAABB(&cb, box);
+    return out;
+}
+
+Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers) const {
+    auto all = OverlapCircleAll(center, radius, layerMask, includeTriggers);
+    return all.empty() ? nullptr : all.front();
+}
+
+} // namespace engine::physics

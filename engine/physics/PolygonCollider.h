@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/physics/Collider.h"
+
+namespace engine::physics {
+
+/// A convex polygon of 3 to 8 points in the node frame (offset added), in either winding.
+class PolygonCollider final : public Collider {
+public:
+    explicit PolygonCollider(std::vector<Vec2> points = {}) : _points(std::move(points)) {}
+    const std::vector<Vec2>& Points() const { return _points; }
+    void SetPoints(std::vector<Vec2> points) {
+        _points = std::move(points);
+        Rebuild();
+    }
+
+protected:
+    bool BuildShapes(std::vector<ShapeDesc>& out, std::string& error) const override;
+    const char* TypeName() const override { return "PolygonCollider"; }
+
+private:
+    std::vector<Vec2> _points;
+};
+
+} // namespace engine::physics

@@ -1,0 +1,285 @@
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonCollider.h"
+#include "engine/physics/Rigidbody2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using namespace engine::physics;
+
+namespace {
+
+struct PhysicsFixture : ::testing::Test {
+    World world;
+    PhysicsWorld& physics = world.AddSystem<PhysicsWorld>(SystemOrder::Physics);
+
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) world.Tick(Time::DEFAULT_FIXED_STEP);
+    }
+    Node* Ground(Vec2 at, Vec2 size, Node* parent = nullptr) {
+        Node* n = world.CreateNode("Ground", parent);
+        n->SetPosition(Vec3(at));
+        n->AddComponent<BoxCollider>(size);
+        return n;
+    }
+    Node* Crate(Vec2 at, Node* parent = nullptr, std::string name = "Crate") {
+        Node* n = world.CreateNode(std::move(name), parent);
+        n->SetPosition(Vec3(at));
+        n->AddComponent<BoxCollider>(Vec2{1, 1});
+        n->AddComponent<Rigidbody2D>();
+        return n;
+    }
+};
+
+struct ContactLog : Component {
+    std::vector<std::string> lines;
+    std::vector<Collision> collisions;
+    void OnTriggerEnter(Collider& other) override { lines.push_back("trigger+" + other.GetNode().Name()); }
+    void OnTriggerExit(Collider& other) override { lines.push_back("trigger-" + other.GetNode().Name()); }
+    void OnCollisionEnter(const Collision& c) override {
+        lines.push_back("hit+" + c.other->GetNode().Name());
+        collisions.push_back(c);
+    }
+    void OnCollisionExit(const Collision& c) override { lines.push_back("hit-" + c.other->GetNode().Name()); }
+};
+
+} // namespace
+
+TEST_F(PhysicsFixture, CrateFallsLandsAndBothNodesHearTheContact) {
+    Node* ground = Ground({0, 0}, {10, 1});
+    auto* groundLog = ground->AddComponent<ContactLog>();
+    Node* crate = Crate({0, 3});
+    auto* crateLog = crate->AddComponent<ContactLog>();
+    Steps(100);
+    EXPECT_NEAR(crate->Position().y, 1.0f, 0.02f); // resting on the top face at y = 0.5
+    EXPECT_NEAR(crate->GetComponent<Rigidbody2D>()->Rotation(), 0, 0.5f);
+    ASSERT_EQ(crateLog->lines, std::vector<std::string>{"hit+Ground"});
+    ASSERT_EQ(groundLog->lines, std::vector<std::string>{"hit+Crate"});
+    const Collision& c = crateLog->collisions[0];
+    EXPECT_NEAR(c.normal.y, 1, 1e-3f); // from the ground toward the crate
+    EXPECT_LT(c.relativeVelocity.y, -3);  // it was falling onto the ground
+    EXPECT_EQ(c.pointCount, 2);
+    EXPECT_NEAR(groundLog->collisions[0].normal.y, -1, 1e-3f);
+
+    crate->GetComponent<Rigidbody2D>()->SetPosition({0, 5}); // lifted away: the contact ends
+    Steps(2);
+    EXPECT_EQ(crateLog->lines.back(), "hit-Ground");
+}
+
+TEST_F(PhysicsFixture, TriggersReportEnterAndExitAndHandlersMayDestroyAndCreate) {
+    Node* zone = world.CreateNode("Zone");
+    zone->SetPosition({0, 2});
+    zone->AddComponent<BoxCollider>(Vec2{2, 2})->SetTrigger(true);
+    auto* log = zone->AddComponent<ContactLog>();
+    // Destroys what enters and drops a new body in its place, from inside the callback.
+    struct Eater : Component {
+        void OnTriggerEnter(Collider& other) override {
+            if (other.GetNode().Name() != "Ball") return;
+            GetWorld().Destroy(&other.GetNode());
+            Node* n = GetWorld().CreateNode("Spawned");
+            n->SetPosition({5, 5});
+            n->AddComponent<CircleCollider>(0.25f);
+            n->AddComponent<Rigidbody2D>();
+        }
+    };
+    zone->AddComponent<Eater>();
+    Node* ball = world.CreateNode("Ball");
+    ball->SetPosition({0, 5});
+    ball->AddComponent<CircleCollider>(0.25f);
+    ball->AddComponent<Rigidbody2D>();
+    Handle<Node> ballHandle(ball);
+    Steps(60);
+    EXPECT_FALSE(ballHandle);
+    EXPECT_EQ(log->lines.front(), "trigger+Ball");
+    EXPECT_NE(world.ActiveScene().Roots().size(), 0u);
+    Node* spawned = nullptr;
+    for (auto& r : world.ActiveScene().Roots())
+        if (r->Name() == "Spawned") spawned = r.get();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_LT(spawned->Position().y, 5); // the body made in the callback simulates
+}
+
+TEST_F(PhysicsFixture, TurningParentTeleportsBodiesThenGravityStaysDown) {
+    Node* level = world.CreateNode("Level");
+    Ground({0, 0}, {10, 1}, level);
+    Node* crate = Crate({3, 1}, level);
+    Steps(50); // settled on the floor
+    ASSERT_NEAR(crate->Position().y, 1.0f, 0.02f);
+    level->SetRotation(90); // the floor is now a wall at x = 0; the crate sits at (-1, 3)
+    Steps(1);
+    EXPECT_NEAR(crate->Position().x, -1.0f, 0.05f);
+    EXPECT_NEAR(crate->Rotation(), 90.0f, 0.5f);
+    Steps(60);
+    EXPECT_LT(crate->Position().y, 0); // fell straight down, past the wall's end
+    EXPECT_NEAR(crate->Position().x, -1.0f, 0.05f);
+}
+
+TEST_F(PhysicsFixture, ConstraintsFreezeAxesAndCanBeSwitchedAtRunTime) {
+    Ground({0, 0}, {40, 1});
+    Node* n = Crate({0, 3});
+    auto* rb = n->GetComponent<Rigidbody2D>();
+    rb->SetConstraints(FREEZE_POSITION_X);
+    rb->SetVelocity({5, 0});
+    Steps(60);
+    EXPECT_NEAR(n->Position().x, 0, 0.01f);
+    EXPECT_NEAR(n->Position().y, 1.0f, 0.02f); // still free to fall
+
+    rb->SetConstraints(FREEZE_POSITION_Y);
+    rb->SetVelocity({0, 6});
+    Steps(30);
+    EXPECT_NEAR(n->Position().y, 1.0f, 0.02f);
+
+    rb->SetConstraints(FREEZE_ALL); // nailed: hit from the side, it does not budge
+    Node* ball = world.CreateNode("Ball");
+    ball->SetPosition({-3, 1});
+    ball->AddComponent<CircleCollider>(0.4f);
+    ball->AddComponent<Rigidbody2D>()->SetVelocity({20, 0});
+    Steps(40);
+    EXPECT_NEAR(n->Position().x, 0, 0.01f);
+    EXPECT_LT(ball->Position().x, -0.5f);
+
+    rb->SetConstraints(CONSTRAINTS_NONE);
+    rb->SetVelocity({4, 0});
+    Steps(20);
+    EXPECT_GT(n->Position().x, 0.5f);
+}
+
+TEST_F(PhysicsFixture, FrozenBodyTurnsWithTheLevelAndStaysFrozenThere) {
+    Node* level = world.CreateNode("Level");
+    Node* n = Crate({2, 0}, level);
+    n->GetComponent<Rigidbody2D>()->SetConstraints(FREEZE_POSITION_X | FREEZE_POSITION_Y);
+    Steps(10);
+    EXPECT_NEAR(n->Position().y, 0, 0.01f);
+    level->SetRotation(90);
+    Steps(30);
+    EXPECT_NEAR(n->Position().x, 0, 0.02f);
+    EXPECT_NEAR(n->Position().y, 2, 0.02f);
+}
+
+TEST_F(PhysicsFixture, RotationIsReportedNearZeroWhenUpright) {
+    Node* n = world.CreateNode("Spinner");
+    n->AddComponent<CircleCollider>(0.5f);
+    auto* rb = n->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetAngularDamping(0);
+    rb->SetAngularVelocity(360); // one turn per second, counter-clockwise
+    Steps(50);
+    EXPECT_NEAR(rb->Rotation(), 0, 1.0f);
+    EXPECT_NEAR(n->Rotation(), 0, 1.0f);
+    Steps(12);
+    EXPECT_NEAR(rb->Rotation(), 86.4f, 1.0f);
+    EXPECT_NEAR(rb->AngularVelocity(), 360, 1.0f);
+}
+
+TEST_F(PhysicsFixture, LayersMatrixAndQueries) {
+    std::string error;
+    auto matrix = CollisionMatrix::Parse(R"({"layers":["Default","Ground","Ghost"],"ignore":[["Ghost","Ground"]]})",
+                                         "layers.json", error);
+    ASSERT_TRUE(matrix) << error;
+    physics.SetMatrix(*matrix);
+    Node* ground = Ground({0, 0}, {10, 1});
+    ground->GetComponent<BoxCollider>()->SetLayer(1);
+    Node* ghost = Crate({0, 3}, nullptr, "Ghost");
+    ghost->GetComponent<BoxCollider>()->SetLayer(2);
+    Node* crate = Crate({3, 3});
+    Steps(60);
+    EXPECT_LT(ghost->Position().y, -2); // passed through the ground
+    EXPECT_NEAR(crate->Position().y, 1, 0.02f);
+
+    const uint32_t groundMask = matrix->GetMask({"Ground"});
+    RaycastHit hit = physics.Raycast({0, 5}, {0, -1}, 10, groundMask);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit.collider->GetNode(), ground);
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    hit = physics.Raycast({3, 5}, {0, -1}, 10); // every layer: the crate is first
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit.collider->GetNode(), crate);
+    EXPECT_FALSE(physics.Raycast({0, 5}, {0, 0}, 10)); // no direction: no hit, no assert
+    EXPECT_FALSE(physics.Raycast({0, 5}, {0, -1}, 3, groundMask));
+
+    EXPECT_EQ(physics.OverlapCircleAll({3, 1}, 0.2f).size(), 1u);
+    EXPECT_EQ(physics.OverlapCircle({3, 1}, 0.2f, groundMask), nullptr);
+    EXPECT_EQ(physics.OverlapCircleAll({1.5f, 1}, 1.0f).size(), 2u); // ground top and the crate's side
+
+    for (const char* bad : {R"({"layers":"x"})", R"({"layers":["A","A"]})", R"({"layers":["A"],"ignore":[["A","B"]]})",
+                            R"([[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]])", "{"}) {
+        EXPECT_FALSE(CollisionMatrix::Parse(bad, "layers.json", error)) << bad;
+        EXPECT_NE(error.find("layers.json"), std::string::npos);
+    }
+}
+
+TEST_F(PhysicsFixture, BadColliderDataIsReportedWithNodeAndFieldAndNotSimulated) {
+    LogCapture log;
+    struct Case {
+        const char* node;
+        std::function<Collider*(Node*)> make;
+        const char* field;
+    };
+    std::vector<Case> cases{
+        {"NegRadius", [](Node* n) { return n->AddComponent<CircleCollider>(-1.0f); }, "radius"},
+        {"NanBox", [](Node* n) { return n->AddComponent<BoxCollider>(Vec2{NAN, 1}); }, "size"},
+        {"FlatCapsule", [](Node* n) { return n->AddComponent<CapsuleCollider>(Vec2{0, 1}); }, "size"},
+        {"NinePoints", [](Node* n) {
+             std::vector<Vec2> pts;
+             for (int i = 0; i < 9; ++i) pts.push_back(Vec2{1, 0}.Rotated(40.0f * i));
+             return n->AddComponent<PolygonCollider>(pts);
+         }, "3 to 8"},
+        {"Concave", [](Node* n) {
+             return n->AddComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {2, 0}, {1, 0.2f}, {2, 2}, {0, 2}});
+         }, "convex"},
+        {"Line", [](Node* n) {
+             return n->AddComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}});
+         }, "line"},
+        {"NegDensity", [](Node* n) {
+             auto* c = n->AddComponent<CircleCollider>(0.5f);
+             c->SetDensity(-2);
+             return c;
+         }, "density"},
+    };
+    for (auto& c : cases) {
+        Node* n = world.CreateNode(c.node);
+        n->AddComponent<Rigidbody2D>();
+        Collider* col = c.make(n);
+        EXPECT_FALSE(col->IsSimulated()) << c.node;
+        bool named = false;
+        for (auto& e : log.Entries())
+            named |= e.level == LogLevel::Error && e.text.find(c.node) != std::string::npos &&
+                     e.text.find(c.field) != std::string::npos;
+        EXPECT_TRUE(named) << c.node;
+    }
+    Steps(5); // the world keeps running with the broken ones left out
+    Node* fixedLater = world.CreateNode("Fixed");
+    auto* circle = fixedLater->AddComponent<CircleCollider>(-1.0f);
+    circle->SetRadius(0.5f);
+    EXPECT_TRUE(circle->IsSimulated());
+}
+
+TEST_F(PhysicsFixture, ColliderAddedBeforeItsRigidbodyMovesOntoIt) {
+    Node* n = world.CreateNode("Late");
+    n->SetPosition({0, 5});
+    auto* capsule = n->AddComponent<CapsuleCollider>(Vec2{0.5f, 1.5f});
+    EXPECT_EQ(capsule->AttachedRigidbody(), nullptr);
+    auto* rb = n->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(capsule->AttachedRigidbody(), rb);
+    EXPECT_EQ(physics.BodyCount(), 1u);
+    Steps(10);
+    EXPECT_LT(n->Position().y, 5);
+    rb->SetEnabled(false); // the collider stays as static geometry
+    EXPECT_TRUE(capsule->IsSimulated());
+    EXPECT_EQ(capsule->AttachedRigidbody(), nullptr);
+    world.Destroy(n);
+    Steps(1);
+    EXPECT_EQ(physics.BodyCount(), 0u);
+}
