@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace Tamblor::Code::Infrastructure {
 
@@ -81,6 +82,7 @@ bool Game::Start() {
 
 void Game::InstallSystems() {
     if (!_world.GetSystem<engine::routine::RoutineSystem>()) engine::routine::RoutineSystem::Install(_world);
+    if (!_world.GetSystem<engine::tween::TweenSystem>()) engine::tween::TweenSystem::Install(_world);
     if (!_world.GetSystem<engine::input::InputSystem>())
         _world.AddSystem<engine::input::InputSystem>(engine::SystemOrder::Input);
     if (!_world.GetSystem<engine::SceneManager>())

@@ -40,6 +40,7 @@ void SceneLoader::LoadScene(Data::SceneID sceneID, std::function<void()> onLoade
 }
 
 void SceneLoader::LoadScene(const std::string& sceneName, std::function<void()> onLoaded, Data::SceneID sceneID) {
+    engine::Log::Info("Loading scene {}", sceneName);
     SetLevelTutorial(sceneID);
     if (_faderImage) _faderImage->raycastTarget = true;
     if (_levelAnimator) _levelAnimator->SetEnabled(true);
