@@ -19,7 +19,7 @@ namespace {
 /// Environment variable that moves the preference folder (tests give each run its own).
 constexpr const char* PREFS_DIR_VARIABLE = "TAMBLOR_PREFS_DIR";
 /// Seconds each gallery page stays on screen in a headless run.
-constexpr float HEADLESS_GALLERY_PAGE_SECONDS = 2.0f;
+constexpr float HEADLESS_GALLERY_PAGE_SECONDS = 3.0f;
 
 uint64_t SeedFor(const AppOptions& options) {
     if (options.seed) return *options.seed;
