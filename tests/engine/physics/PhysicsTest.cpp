@@ -322,3 +322,13 @@ TEST_F(PhysicsFixture, BodiesAndCollidersComeFromTemplates) {
     EXPECT_FALSE(lump->GetComponent<CircleCollider>()->IsSimulated());
     EXPECT_EQ(log.Count(LogLevel::Error, "Lump: CircleCollider radius must be positive"), 1u);
 }
+
+TEST_F(PhysicsFixture, MovingGroundByCodeWakesWhatRestsOnIt) {
+    Node* ground = Ground({0, 0}, {10, 1});
+    Node* crate = Crate({0, 1});
+    Steps(150);
+    ASSERT_FALSE(crate->GetComponent<Rigidbody2D>()->IsAwake()); // asleep on the floor
+    ground->SetRotation(-30);
+    Steps(50);
+    EXPECT_GT(crate->Position().x, 0.5f); // slid down the new slope
+}
