@@ -7,7 +7,7 @@ class ComponentRegistry;
 namespace engine::ui {
 
 /// Registers the UI components for templates and scenes, with their content fields:
-///   RectTransform: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (Vec2 as [x, y])
+///   RectTransform: anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta (as {"x": .., "y": ..})
 ///   Canvas: referenceResolution, matchWidthOrHeight, sortingOrder
 ///   CanvasGroup: alpha, interactable, blocksRaycasts
 ///   Image: sprite (a name), color ("#rrggbb" or "#rrggbbaa"), raycastTarget, raycastPadding ([l, b, r, t])
