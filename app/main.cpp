@@ -1,6 +1,7 @@
 #include "AppOptions.h"
 #include "gallery/RuntimePages.h"
 
+#include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -48,8 +49,9 @@ int RunGame(const AppOptions& options) {
               options.headless ? "headless" : "windowed", settings.seed,
               services.prefFolder.empty() ? "memory" : services.prefFolder.string());
 
-    // The project context: lives for the whole run. The game's boot fills it.
-    world.MarkPersistent(*world.CreateNode("ProjectContext", world.PersistentScene()));
+    // The project context lives for the whole run; the boot scene then starts the game.
+    Tamblor::Code::Infrastructure::Game game(world, services);
+    if (!options.gallery && !game.Start()) return 1;
 
     if (options.gallery) {
         auto& gallery = world.AddSystem<Gallery>(SystemOrder::Ui + 50);

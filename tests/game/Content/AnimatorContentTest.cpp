@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-struct ContentFixture : ::testing::Test {
+struct AnimatorContentFixture : ::testing::Test {
     render::NullRenderer renderer;
     std::unique_ptr<render::TextureAtlas> atlas;
     animation::AnimatorLibrary library;
@@ -37,7 +37,7 @@ struct ContentFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(ContentFixture, EveryStateTheGamePlaysExists) {
+TEST_F(AnimatorContentFixture, EveryStateTheGamePlaysExists) {
     const struct { const char* controller; std::vector<std::string> states; } expected[] = {
         {"character", {"Idle", "Run", "Jump", "Die", "Slide", "Roll", "Landing", "Fall", "Concrete", "Attack", "Push", "Nail"}},
         {"enemy", {"Idle", "Run", "Fall", "Attack", "Die", "Concrete"}},
@@ -53,7 +53,7 @@ TEST_F(ContentFixture, EveryStateTheGamePlaysExists) {
     }
 }
 
-TEST_F(ContentFixture, EveryFrameHasAPictureAndClipsDiffer) {
+TEST_F(AnimatorContentFixture, EveryFrameHasAPictureAndClipsDiffer) {
     for (auto& name : library.Names()) {
         auto c = library.Find(name);
         std::vector<std::vector<std::string>> clips;
@@ -66,7 +66,7 @@ TEST_F(ContentFixture, EveryFrameHasAPictureAndClipsDiffer) {
     }
 }
 
-TEST_F(ContentFixture, DoorOpensWhileTheExitIsAvailable) {
+TEST_F(AnimatorContentFixture, DoorOpensWhileTheExitIsAvailable) {
     World world;
     auto* door = world.CreateNode("door")->AddComponent<animation::Animator>();
     door->SetController(library.Find("door"), atlas.get());

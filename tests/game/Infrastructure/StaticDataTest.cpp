@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 
-#include "../../engine/platform/TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 
