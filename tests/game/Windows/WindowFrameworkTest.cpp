@@ -1,6 +1,7 @@
 #include "WindowTestFixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
 
 using namespace windowtest;
 using engine::Node;
@@ -182,4 +183,20 @@ TEST_F(WindowFixture, ThreeWindowKindsReplaceOneStepEach) {
     EXPECT_EQ(Only(log, "PurchaseNails:"), (std::vector<std::string>{"OnAwake", "own first frame", "Cleanup"}));
     EXPECT_EQ(Only(log, "Lose:"), (std::vector<std::string>{"OnAwake", "Initialize", "SubscribeUpdates",
                                                            "LoadStartupData", "own destroy"}));
+}
+
+TEST_F(WindowFixture, TheShippedUiRootTemplateIsACanvas) {
+    engine::assets::ContentRoot shipped(TAMBLOR_CONTENT_DIR);
+    engine::assets::TemplateLibrary library(shipped, registry, "templates");
+    engine::assets::TemplatePtr root = library.Get("Windows/UiRoot");
+    ASSERT_TRUE(root);
+    Node* node = container.Resolve<Services::InjectingFactory::IInjectingFactory>().Instantiate(*root);
+    ASSERT_TRUE(node);
+    input.SetScreen({2340, 1080, 1});
+    Frame();
+    auto* canvas = node->GetComponent<engine::ui::Canvas>();
+    ASSERT_TRUE(canvas);
+    // Matched on height: a wide phone keeps the 1080 units of height and gains width.
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), 1.0f);
+    EXPECT_FLOAT_EQ(canvas->Size().x, 2340.0f);
 }
