@@ -5,6 +5,8 @@
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
 #include "Code/Infrastructure/GameBootstrapper.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
+#include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
 #include "Ostrevin/Code/Infrastructure/Services/UpdateBehaviorService/UpdateBehaviour.h"
 
@@ -27,6 +29,8 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::UpdateBehaviour>("UpdateBehaviour");
     registry.Register<Services::ProjectData::ProjectDataService>("ProjectDataService");
     registry.Register<Services::Sound::SoundService>("SoundService");
+    registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");
+    registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
 }
 
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder)

@@ -2,8 +2,6 @@
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
 #include "Code/Infrastructure/Services/CharactersFactory/ICharactersFactory.h"
-#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
-#include "Code/Infrastructure/Services/SceneLoader/ISceneLoader.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 
 namespace Tamblor::Code::Infrastructure::DI::Installers {
@@ -30,10 +28,6 @@ private:
     void Drop(const char* eventName);
     bool _reported = false;
 };
-
-class PendingSceneLoader final : public Services::SceneLoader::ISceneLoader {};
-
-class PendingSceneContextService final : public Services::SceneContext::ISceneContextService {};
 
 class PendingCharactersFactory final : public Services::CharactersFactory::ICharactersFactory {};
 
