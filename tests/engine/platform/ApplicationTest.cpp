@@ -39,7 +39,12 @@ struct Recorded {
     std::vector<std::string> log;
     void Attach(Application& app) {
         app.OnSdlEvent.Subscribe(this, [this](const SDL_Event& e) {
-            if (e.type == SDL_WINDOWEVENT || e.type == SDL_QUIT || e.type == SDL_APP_WILLENTERBACKGROUND ||
+            // Only the events the shell acts on; a real window also sends shown, exposed, moved, ...
+            const bool windowChange =
+                e.type == SDL_WINDOWEVENT &&
+                (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                 e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_CLOSE);
+            if (windowChange || e.type == SDL_QUIT || e.type == SDL_APP_WILLENTERBACKGROUND ||
                 e.type == SDL_APP_DIDENTERFOREGROUND)
                 log.push_back("event");
         });
@@ -119,4 +124,26 @@ TEST(Application, QuitAskedDuringAFrameLetsTheFrameFinishAndSkipsPauseWhenAlread
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.FramesRun(), 2u);
     EXPECT_EQ(r.log, (std::vector<std::string>{"event", "pause", "frame", "after", "frame", "after", "quit"}));
+}
+
+TEST(Application, WindowedRunOpensAResizableWindowAndClosingItQuits) {
+    ApplicationSettings s; // the tests run on SDL's dummy video driver, which has windows too
+    s.title = "Window test";
+    s.frameRateCap = 0;
+    Application app(s);
+    ASSERT_TRUE(app.Start()) << app.Error();
+    ASSERT_NE(app.Window(), nullptr);
+    EXPECT_TRUE(SDL_GetWindowFlags(app.Window()) & SDL_WINDOW_RESIZABLE);
+    EXPECT_STREQ(SDL_GetWindowTitle(app.Window()), "Window test");
+    Recorded r;
+    r.Attach(app);
+    ASSERT_TRUE(app.RunFrame());
+    EXPECT_GT(app.GetWorld().GetTime().UnscaledDeltaTime(), 0.0f); // the real clock gives the first frame a nominal length
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = SDL_GetWindowID(app.Window());
+    SDL_PushEvent(&close);
+    EXPECT_FALSE(app.RunFrame());
+    EXPECT_EQ(r.log, (std::vector<std::string>{"event", "pause", "quit"}));
 }

@@ -4,12 +4,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TileMapCollider.h"
+#include "engine/tilemap/JsonText.h"
 #include "engine/tilemap/TileMap.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace engine;
 using namespace engine::tilemap;
@@ -188,4 +190,34 @@ TEST(TileMap, CrateSlidesAlongMergedGroundWithoutCatchingOnSeams) {
     }
     EXPECT_GT(crate->Position().x, 36);
     EXPECT_GT(minSpeed, 7.9f);
+}
+
+TEST(TileMap, MutatedMapsNeverCrashTheLoader) {
+    // Seeded byte mutations of the test room: each parse either succeeds or names the file.
+    std::string text, error;
+    ASSERT_TRUE(ReadTextFile(LEVELS + "TestRoom.tmj", text, error)) << error;
+    std::mt19937 rng(7);
+    const std::string alphabet = "{}[]\",:-0123456789.eE truefalsnl\\AZ+/=";
+    int accepted = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string m = text;
+        const int edits = 1 + static_cast<int>(rng() % 6);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rng() % m.size();
+            switch (rng() % 3) {
+            case 0: m[at] = alphabet[rng() % alphabet.size()]; break;
+            case 1: m.erase(at, 1 + rng() % 8); break;
+            default: m.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
+            }
+        }
+        error.clear();
+        auto map = TileMapData::Parse(m, LEVELS + "Mutated.tmj", Known({"Crate", "PlayerSpawn"}), error);
+        if (map) {
+            ++accepted;
+            (void)map->GroundOutlines();
+        } else {
+            EXPECT_NE(error.find("Mutated.tmj"), std::string::npos) << error;
+        }
+    }
+    EXPECT_GT(accepted, 0); // some edits land in harmless places
 }
