@@ -100,7 +100,8 @@ TEST_F(PhysicsFixture, TriggersReportEnterAndExitAndHandlersMayDestroyAndCreate)
     Handle<Node> ballHandle(ball);
     Steps(60);
     EXPECT_FALSE(ballHandle);
-    EXPECT_EQ(log->lines.front(), "trigger+Ball");
+    // The ball was destroyed inside the zone: the zone still hears it leave.
+    EXPECT_EQ(log->lines, (std::vector<std::string>{"trigger+Ball", "trigger-Ball"}));
     EXPECT_NE(world.ActiveScene().Roots().size(), 0u);
     Node* spawned = nullptr;
     for (auto& r : world.ActiveScene().Roots())
