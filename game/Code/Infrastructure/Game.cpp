@@ -44,14 +44,18 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
 }
 
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
+    engine::physics::RegisterPhysicsComponents(registry);
+    Windows::RegisterWindowComponents(registry);
+    RegisterInfrastructureComponents(registry);
+}
+
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
            bool headless)
     : _world(world), _platform(platform), _headless(headless), _content(std::move(contentFolder)),
       _templates(_content, _registry, TEMPLATES_FOLDER),
       _project(std::make_unique<engine::di::Container>(nullptr, "project")) {
-    RegisterInfrastructureComponents(_registry);
-    engine::physics::RegisterPhysicsComponents(_registry);
-    Windows::RegisterWindowComponents(_registry);
+    RegisterContentComponents(_registry);
 }
 
 Game::~Game() = default;
