@@ -26,3 +26,13 @@ add_custom_command(
 
 add_custom_target(art ALL DEPENDS "${TAMBLOR_ART_OUT}/atlas.json" "${TAMBLOR_GENERATED_DIR}/fonts/DejaVuSans.ttf")
 add_dependencies(tamblor_game art)
+
+# Tools for looking at the art: every animator state on one sheet, and a scene with every picture.
+foreach(tool contact_sheet art_scene)
+  add_executable(${tool} "${CMAKE_CURRENT_SOURCE_DIR}/${tool}.cpp")
+  target_compile_options(${tool} PRIVATE ${TAMBLOR_WARNINGS})
+  target_compile_definitions(${tool} PRIVATE
+    TAMBLOR_CONTENT_DIR="${TAMBLOR_CONTENT_DIR}" TAMBLOR_GENERATED_DIR="${TAMBLOR_GENERATED_DIR}")
+  target_link_libraries(${tool} PRIVATE engine)
+  add_dependencies(${tool} art)
+endforeach()

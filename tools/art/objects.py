@@ -266,7 +266,20 @@ def icons():
 
 def goose():
     out = {}
+    def ball(angle):
+        # Tucked into a feathered ball: head and feet pressed to the body, turning as it rolls.
+        parts = [circle(40, 34, 22, "#ffffff"),
+                 path("M 26 30 Q 40 18 54 30 Q 44 40 30 38 Z", fill="#e3e7ee", width=2.5),
+                 rect(26, 42, 26, 5, "#ff7a1a", rx=2, sw=2),
+                 circle(58, 22, 8, "#ffffff"),
+                 path("M 63 18 L 72 24 L 62 27 Z", fill="#ff9f1c", width=2.2),
+                 circle(59, 20, 2.6, "#ffffff", sw=1.4) + circle(59.6, 20, 1.4, OUT, outline=False),
+                 ellipse(30, 55, 6, 3, "#ff9f1c", sw=2), ellipse(44, 56, 6, 3, "#ff9f1c", sw=2)]
+        return group("".join(parts), f"rotate({angle} 40 34)")
+
     def body(pose):
+        if pose[0] == "ball":
+            return ball(pose[1])
         neck, head_dx, head_dy, legs, wings, spin, face, lie = pose
         parts = []
         if not lie:
@@ -296,7 +309,7 @@ def goose():
         return svg
     idle = [(0, 0, 0, [(30, 0), (42, 0)], False, 0, "", False), (0, 6, 12, [(30, 0), (42, 0)], False, 0, "", False)]
     slide = [(0, 8, 14, [], False, 0, "surprised", True), (0, 9, 13, [], False, 0, "surprised", True)]
-    roll = [(0, -14, 18, [(30, 60), (40, 60)], False, a, "surprised", False) for a in (0, 90, 180, 270)]
+    roll = [("ball", a) for a in (0, 90, 180, 270)]
     landing = [(0, 2, 10, [(28, -30), (44, 30)], True, 0, "surprised", False),
                (0, 0, 4, [(30, -10), (42, 10)], True, 0, "", False), (0, 0, 0, [(30, 0), (42, 0)], False, 0, "", False)]
     clips = {"Idle": (3, True, idle), "Slide": (6, True, slide), "Roll": (12, True, roll), "Landing": (10, False, landing)}
