@@ -107,9 +107,11 @@ def crates():
               f'stroke-dasharray="9 5"/>' +
               symbol(sym, 32, 32, 13, fill="none", sw=3.5).replace(f'stroke="{OUT}"', f'stroke="{color}"'))
         out[f"blueprint_{name}"] = doc(64, 64, bp)
-    plank = (rect(2, 4, 60, 14, "#e0b07a", rx=3) + rect(5, 7, 54, 2.5, "#f0c896", rx=1.2, outline=False) +
-             "".join(circle(x, 11, 3.6, "#aeb8c2", sw=2) + circle(x - 0.8, 10.2, 1.1, "#ffffff", outline=False) for x in (11, 53)))
-    out["nail_plank"] = doc(64, 22, plank)
+    # Nailed across the top of a crate, so the kind's symbol stays in sight.
+    plank = group(rect(0, 0, 66, 13, "#e0b07a", rx=3) + rect(3, 3, 60, 2.5, "#f0c896", rx=1.2, outline=False) +
+                  "".join(circle(x, 6.5, 3.6, "#aeb8c2", sw=2) + circle(x - 0.8, 5.7, 1.1, "#ffffff", outline=False)
+                          for x in (9, 57)), "translate(-1 3) rotate(-4 33 6)")
+    out["nail_plank"] = doc(64, 64, plank)
     return out
 
 
