@@ -6,7 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/TileLayerCells.h"
 #include "engine/render/TileMapRenderer.h"
+#include "engine/tilemap/TileMapData.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -204,4 +206,24 @@ TEST(SdlRenderer, TextIsMeasuredAndCached) {
     LogCapture log;
     EXPECT_FALSE(renderer->Fonts().SetFontFile("/no/such/font.ttf"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/font.ttf"));
+}
+
+TEST(TileMapRenderer, CellsOfATiledLayerHangBelowTheMapOrigin) {
+    tilemap::TileLayer layer;
+    layer.width = 3;
+    layer.height = 2;
+    layer.tiles = {0, 5, 6,  // top row
+                   4, 0, 2}; // bottom row; 2 is below firstGid 4 (another tileset's)
+    auto cells = CellsFromLayer(layer, 4);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0].column, 1);
+    EXPECT_EQ(cells[0].row, -1);
+    EXPECT_EQ(cells[0].tile, 1);
+    EXPECT_EQ(cells[1].column, 2);
+    EXPECT_EQ(cells[1].tile, 2);
+    EXPECT_EQ(cells[2].column, 0);
+    EXPECT_EQ(cells[2].row, -2);
+    EXPECT_EQ(cells[2].tile, 0);
+    layer.tiles.pop_back(); // a layer shorter than its size draws nothing rather than reading past it
+    EXPECT_TRUE(CellsFromLayer(layer, 1).empty());
 }
