@@ -227,3 +227,27 @@ TEST(TileMapRenderer, CellsOfATiledLayerHangBelowTheMapOrigin) {
     layer.tiles.pop_back(); // a layer shorter than its size draws nothing rather than reading past it
     EXPECT_TRUE(CellsFromLayer(layer, 1).empty());
 }
+
+TEST(RenderSystem, DrawsTheActiveAndPersistentScenesOnly) {
+    World world;
+    NullRenderer renderer(320, 180);
+    auto& rs = world.AddSystem<RenderSystem>(SystemOrder::Render, renderer);
+    auto tex = std::make_shared<Texture>(8, 8, nullptr, "t");
+    auto add = [&](Node* n) {
+        n->AddComponent<SpriteRenderer>()->SetSprite(TestSprite(tex, {0, 0, 8, 8}, {0.5f, 0.5f}));
+        return n;
+    };
+    add(world.CreateNode("active"));
+    Node* persistent = add(world.CreateNode("persistent"));
+    world.MarkPersistent(*persistent);
+    Scene& loading = world.CreateScene("Loading");
+    add(world.CreateNode("not yet", loading));
+    Node* hidden = add(world.CreateNode("hidden"));
+    hidden->SetActive(false);
+    add(world.CreateNode("disabled"))->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    world.Tick(0.016f);
+    EXPECT_EQ(rs.LastDrawableCount(), 2u);
+    world.SetActiveScene(loading);
+    world.Tick(0.016f);
+    EXPECT_EQ(rs.LastDrawableCount(), 2u) << "the loaded scene and the persistent one";
+}
