@@ -12,4 +12,6 @@ void RegisterAppOptions(engine::platform::OptionParser& parser, AppOptions& opti
                       [&options](int64_t n) { options.seed = static_cast<uint64_t>(n); });
     parser.AddFlag("--gallery", "show the gallery: one page per runtime feature (arrow keys turn pages)",
                    options.gallery);
+    parser.AddText("--screenshot", "FILE", "write the last frame to FILE (a PNG) and quit; with --frames N, frame N",
+                   options.screenshot);
 }

@@ -1,4 +1,5 @@
 #include "AppOptions.h"
+#include "AppRendering.h"
 #include "gallery/RuntimePages.h"
 
 #include "Code/Infrastructure/Game.h"
@@ -19,7 +20,7 @@ namespace {
 /// Environment variable that moves the preference folder (tests give each run its own).
 constexpr const char* PREFS_DIR_VARIABLE = "TAMBLOR_PREFS_DIR";
 /// Seconds each gallery page stays on screen in a headless run.
-constexpr float HEADLESS_GALLERY_PAGE_SECONDS = 2.0f;
+constexpr float HEADLESS_GALLERY_PAGE_SECONDS = 3.0f;
 
 uint64_t SeedFor(const AppOptions& options) {
     if (options.seed) return *options.seed;
@@ -35,6 +36,9 @@ int RunGame(const AppOptions& options) {
     settings.title = Tamblor::Code::Infrastructure::GameName();
     settings.headless = options.headless;
     settings.maxFrames = options.frames;
+    const bool screenshot = !options.screenshot.empty();
+    // A screenshot run ends on the frame it keeps.
+    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     settings.seed = SeedFor(options);
     Application app(settings);
     if (!app.Start()) {
@@ -45,6 +49,13 @@ int RunGame(const AppOptions& options) {
     PlatformServices services =
         PlatformServices::ForDevice(ResolvePrefFolder(settings.title, settings.title, PREFS_DIR_VARIABLE));
     World& world = app.GetWorld();
+    AppRendering rendering; // goes before the application (and SDL) on the way out
+    std::string renderError;
+    if (!StartRendering(app, screenshot, rendering, renderError)) {
+        Log::Error("{}: cannot draw: {}", settings.title, renderError);
+        return 1;
+    }
+    if (screenshot) rendering.system->RequestScreenshotAtFrame(options.screenshot, settings.maxFrames);
     Log::Info("{} {}: {}, seed {}, preferences in {}", settings.title, Tamblor::Code::Infrastructure::GameVersion(),
               options.headless ? "headless" : "windowed", settings.seed,
               services.prefFolder.empty() ? "memory" : services.prefFolder.string());
@@ -61,8 +72,14 @@ int RunGame(const AppOptions& options) {
         gallery.Open(0);
     }
 
-    const int code = app.Run();
+    int code = app.Run();
     Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
+    if (screenshot && rendering.system->ScreenshotsTaken() == 0) {
+        Log::Error("{}: no screenshot written to {}: {}", settings.title, options.screenshot,
+                   rendering.system->LastScreenshotError().empty() ? "no frame was drawn"
+                                                                   : rendering.system->LastScreenshotError());
+        if (code == 0) code = 1;
+    }
     return code;
 }
 

@@ -47,7 +47,7 @@ void RenderSystem::DrawFrame() {
 
 void RenderSystem::OnRender() {
     DrawFrame();
-    if (!_screenshotPath.empty()) {
+    if (!_screenshotPath.empty() && GetWorld().GetTime().FrameCount() >= _screenshotFrame) {
         std::string error;
         if (_renderer->SavePng(_screenshotPath, error)) {
             _screenshotError.clear();

@@ -16,6 +16,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
 
 SdlRenderer::~SdlRenderer() {
     _fonts.Clear(); // its textures belong to this renderer
+    _alive.reset();
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -99,7 +100,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(w, h, t, path);
+    return std::make_shared<Texture>(w, h, t, path, _alive);
 }
 
 void SdlRenderer::Draw(const Texture& texture, const DrawQuad& q) {

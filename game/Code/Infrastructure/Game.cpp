@@ -5,6 +5,8 @@
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
 #include "Code/Infrastructure/GameBootstrapper.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
+#include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
 #include "Ostrevin/Code/Infrastructure/Services/UpdateBehaviorService/UpdateBehaviour.h"
 
@@ -17,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace Tamblor::Code::Infrastructure {
 
@@ -27,6 +30,8 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::UpdateBehaviour>("UpdateBehaviour");
     registry.Register<Services::ProjectData::ProjectDataService>("ProjectDataService");
     registry.Register<Services::Sound::SoundService>("SoundService");
+    registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");
+    registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
 }
 
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder)
@@ -77,6 +82,7 @@ bool Game::Start() {
 
 void Game::InstallSystems() {
     if (!_world.GetSystem<engine::routine::RoutineSystem>()) engine::routine::RoutineSystem::Install(_world);
+    if (!_world.GetSystem<engine::tween::TweenSystem>()) engine::tween::TweenSystem::Install(_world);
     if (!_world.GetSystem<engine::input::InputSystem>())
         _world.AddSystem<engine::input::InputSystem>(engine::SystemOrder::Input);
     if (!_world.GetSystem<engine::SceneManager>())

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Injectable.h"
@@ -52,6 +53,12 @@ public:
     /// way out is not closed again, so a double click reports one close.
     virtual void CloseWindow();
     virtual void Cleanup() {}
+
+    /// Content fields: "_closeButton" (a node path to a button). Window classes with fields of their own
+    /// call this first from theirs.
+    template <class T> static void DescribeFields(engine::assets::ComponentType<T>& type) {
+        type.Field("_closeButton", static_cast<engine::Handle<engine::ui::Button> T::*>(&WindowBase::_closeButton));
+    }
 
     void OnCreated() override { OnAwake(); }
     void OnFirstFrame() override;

@@ -23,6 +23,8 @@
 #include "engine/routine/RoutineSystem.h"
 #include "engine/routine/Wait.h"
 
+#include "engine/tween/TweenSystem.h"
+
 #include <gtest/gtest.h>
 
 using namespace Tamblor::Code::Infrastructure;
@@ -69,6 +71,9 @@ TEST(Composition, NothingIsMadeAtInstallationAndEverySingleIsShared) {
     project.Bind<engine::platform::PreferenceStore>().FromInstance(platform.preferences.get());
     project.Bind<engine::platform::DeviceInfo>().FromInstance(platform.device.get());
     project.Bind<engine::assets::ContentRoot>().FromInstance(&content);
+    project.Bind<engine::assets::TemplateLibrary>().FromInstance(&templates);
+    engine::tween::TweenSystem::Install(world);
+    engine::LogCapture log;
     world.SetDefaultInjector(project.MakeInjector());
 
     // No input system is bound yet: the context installs and injects all the same, because the input
@@ -94,7 +99,7 @@ TEST(Composition, NothingIsMadeAtInstallationAndEverySingleIsShared) {
     EXPECT_EQ(&machine, &project.Resolve<StateMachine::IGameStateMachine>());
     // The machine holds the very states the container hands out.
     machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(Data::SceneID::Level02);
-    EXPECT_EQ(project.Resolve<StateMachine::States::LoadLevelState>().RequestedScene(), "Level02");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Information, "Loading scene Level02"));
     EXPECT_EQ(static_cast<StateMachine::GameStateMachine&>(machine).ActiveState(),
               static_cast<StateMachine::IExitableState*>(&project.Resolve<StateMachine::States::LoadLevelState>()));
     EXPECT_EQ(&project.Resolve<Services::SaveLoadService::IPersistentProgressService>(),
@@ -129,7 +134,7 @@ TEST(Composition, TheGameBootsOnItsFirstFrameAndSharesOneRecord) {
     EXPECT_EQ(record->LevelProgress.CoinsCollected(), 3);
     EXPECT_EQ(history->inner.WriteCount(), writes + 1);
     EXPECT_NE(history->texts.back().find("\"_coinsCollected\":3,"), std::string::npos);
-    EXPECT_EQ(project.Resolve<StateMachine::States::LoadLevelState>().RequestedScene(), "Level01");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Information, "Loading scene Level01"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0u);
 }
 

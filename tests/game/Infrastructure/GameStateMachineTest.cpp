@@ -5,6 +5,7 @@
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
+#include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 #include "Code/Infrastructure/Services/Sound/ISoundService.h"
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
@@ -94,6 +95,9 @@ struct Analytics final : Services::Analytics::IAnalyticsEventHandler {
     void Handle(const Services::Analytics::GameLoadedEvent& e) override {
         calls.push_back("start_game " + std::to_string(e.SessionNumber) + (e.RAM > 0 ? " RAM" : " no RAM"));
     }
+    void Handle(const Services::Analytics::LevelStartedEvent& e) override {
+        calls.push_back("level_start " + std::to_string(e.LevelCount));
+    }
 };
 
 struct Wallet final : Services::ProjectData::IProjectDataService {
@@ -119,6 +123,20 @@ struct Assets final : Services::AssetProvider::IAssetProvider {
     StaticData::GameStaticData* GetGameStaticData() override { return &data; }
 };
 
+// Remembers which scene was asked for; the load itself is the loader's own business.
+struct Loader final : Services::SceneLoaderService::ISceneLoader {
+    std::string requested;
+    void LoadScene(const std::string& sceneName, std::function<void()>, Data::SceneID) override {
+        requested = sceneName;
+    }
+    void LoadScene(Data::SceneID sceneID, std::function<void()>) override { requested = Data::ToText(sceneID); }
+};
+
+struct NoCharacters final : Services::PlayerFactory::ICharactersFactory {
+    engine::Node* CreatePlayer(engine::Vec2) override { return nullptr; }
+    engine::Node* CreateEnemy(engine::Vec3) override { return nullptr; }
+};
+
 struct Machine : ::testing::Test {
     Calls calls;
     engine::World world;
@@ -139,7 +157,10 @@ struct Machine : ::testing::Test {
     Tamblor::Input::PlayerInput playerInput{input};
     BootstrapState boot{progress, saveLoad, ui, staticData, sound, levelData, analytics, wallet, device};
     LoadMainMenuState menu;
-    LoadLevelState level;
+    Loader loader;
+    Services::SceneContext::SceneContextService sceneContext;
+    NoCharacters characters;
+    LoadLevelState level{loader, staticData, sceneContext, ui, sound, characters, analytics, progress, world};
     GameLoopState loop{ui, sound, playerInput};
     StateMachine::GameStateMachine machine{boot, menu, level, loop};
     int escapes = 0;
@@ -169,7 +190,7 @@ TEST_F(Machine, FirstBootRunsItsStepsInOrderAndGoesOnToLevel01) {
     EXPECT_EQ(calls, (Calls{Record(0), "StaticData.Load", "CreateUiRoot", "Sound.Init", "LevelData.Init", "Wallet.Init",
                             "first_session 1", Record(1), "start_game 1 RAM", "ClearUIRoot"}));
     EXPECT_EQ(machine.ActiveState(), static_cast<StateMachine::IExitableState*>(&level));
-    EXPECT_EQ(level.RequestedScene(), "Level01");
+    EXPECT_EQ(loader.requested, "Level01");
 }
 
 TEST_F(Machine, LaterBootReportsOnlyTheGameStartAndLoadsTheSavedLevel) {
@@ -180,7 +201,7 @@ TEST_F(Machine, LaterBootReportsOnlyTheGameStartAndLoadsTheSavedLevel) {
     machine.Enter<BootstrapState>();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](auto& c) { return c.rfind("first_session", 0) == 0; }), 0);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "start_game 2 RAM"), calls.end());
-    EXPECT_EQ(level.RequestedScene(), "Level06");
+    EXPECT_EQ(loader.requested, "Level06");
     EXPECT_EQ(progress.Progress()->LevelProgress.SessionNumber(), 2);
 }
 
@@ -196,7 +217,7 @@ TEST_F(Machine, EscapeWorksOnlyWhilePlayingAndLeavingPlayClosesWindowsAndForgets
     EXPECT_FALSE(EscapeHeard());
 
     machine.Enter<LoadLevelState, std::string>("Level09");
-    EXPECT_EQ(level.RequestedScene(), "Level09");
+    EXPECT_EQ(loader.requested, "Level09");
     machine.Enter<GameLoopState>();
     machine.Enter<LoadMainMenuState, bool>(true);
     EXPECT_EQ(machine.ActiveState(), static_cast<StateMachine::IExitableState*>(&menu));

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Node.h"
@@ -11,6 +12,10 @@ namespace Tamblor::Code::UI::Components {
 class BlueprintUI : public engine::Component, public engine::ui::PointerDownHandler {
 public:
     void SetBlueprint(engine::Node* bpComponent) { _bpComponent = bpComponent; }
+    /// Content fields: "_bpComponent" (a node path).
+    static void DescribeFields(engine::assets::ComponentType<BlueprintUI>& type) {
+        type.Field("_bpComponent", &BlueprintUI::_bpComponent);
+    }
     void OnPointerDown(const engine::ui::PointerEvent& e) override;
 
 private:

@@ -1,9 +1,12 @@
 #pragma once
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandlers.h"
+
+#include <string>
 
 namespace Tamblor::Code::UI::Components {
 
@@ -13,6 +16,10 @@ class ButtonMouseInteractHandler : public engine::Component,
                                    public engine::ui::PointerUpHandler {
 public:
     void SetHoverSprite(const engine::render::Sprite& sprite) { _hoverSprite = sprite; }
+    /// Content fields: "_hoverSprite" (a sprite name, found through the UI system's sprite source).
+    static void DescribeFields(engine::assets::ComponentType<ButtonMouseInteractHandler>& type) {
+        type.Field("_hoverSprite", &ButtonMouseInteractHandler::_hoverSpriteName);
+    }
 
     void OnCreated() override;
     void OnPointerDown(const engine::ui::PointerEvent& e) override;
@@ -20,6 +27,7 @@ public:
 
 private:
     engine::render::Sprite _hoverSprite;
+    std::string _hoverSpriteName;
     engine::render::Sprite _defaultSprite;
     engine::Handle<engine::ui::Image> _image;
 };

@@ -2,6 +2,7 @@
 #include "Code/Infrastructure/Data/WindowID.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Injectable.h"
@@ -14,6 +15,9 @@ class OpenWindowButton : public engine::Component, public engine::di::Injectable
 public:
     void Construct(Infrastructure::Services::UIFactory::IUIFactory& uiFactory) { _uiFactory = &uiFactory; }
     void SetWindowID(Infrastructure::Data::WindowID windowID) { _windowID = windowID; }
+
+    /// Content fields: "_windowID" (a WindowID member name).
+    static void DescribeFields(engine::assets::ComponentType<OpenWindowButton>& type);
 
     void OnCreated() override;
     void OnDestroyed() override;

@@ -2,9 +2,12 @@
 
 #include "Code/Infrastructure/Services/AssetProvider/AssetProvider.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
+#include "Code/Infrastructure/Services/PlayerFactory/CharactersFactory.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
+#include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
 #include "Code/Infrastructure/StateMachine/GameStateMachine.h"
@@ -50,7 +53,7 @@ void ProjectContextInstaller::InstallBindings(engine::di::Container& container) 
 void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     container.Bind<S::AssetProvider::IAssetProvider>().To<S::AssetProvider::AssetProvider>().AsSingle();
     container.Bind<S::StaticData::IStaticDataService>().To<S::StaticData::StaticDataService>().AsSingle();
-    container.Bind<S::SceneContext::ISceneContextService>().To<PendingSceneContextService>().AsSingle();
+    container.Bind<S::SceneContext::ISceneContextService>().To<S::SceneContext::SceneContextService>().AsSingle();
     container.Bind<S::RoutineRunner::IRoutineRunner>().FromInstance(static_cast<S::RoutineRunner::IRoutineRunner*>(this));
     container.Bind<S::SaveLoadService::ISaveLoadService>().To<S::SaveLoadService::SaveLoadService>().AsSingle();
     container.Bind<S::SaveLoadService::IPersistentProgressService>()
@@ -62,8 +65,9 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
         container.Bind<S::Sound::ISoundService>().FromInstance(_soundService);
 
     // Context components that are not built yet: their stand-ins keep the container complete.
-    if (!_sceneLoader) _sceneLoader = (_pendingSceneLoader = std::make_unique<PendingSceneLoader>()).get();
-    container.Bind<S::SceneLoader::ISceneLoader>().FromInstance(_sceneLoader);
+    if (Check(_sceneLoader, "_sceneLoader", "ISceneLoader"))
+        container.Bind<S::SceneLoaderService::ISceneLoader>().FromInstance(
+            static_cast<S::SceneLoaderService::ISceneLoader*>(_sceneLoader));
     if (!_levelData) _levelData = (_pendingLevelData = std::make_unique<PendingLevelDataService>()).get();
     container.Bind<S::Analytics::ILevelDataService>().FromInstance(_levelData);
     if (!_analyticsEventHandler)
@@ -79,7 +83,7 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
 
 void ProjectContextInstaller::BindFactories(engine::di::Container& container) {
     container.Bind<S::UIFactory::IUIFactory>().To<PendingUIFactory>().AsSingle();
-    container.Bind<S::CharactersFactory::ICharactersFactory>().To<PendingCharactersFactory>().AsSingle();
+    container.Bind<S::PlayerFactory::ICharactersFactory>().To<S::PlayerFactory::CharactersFactory>().AsSingle();
     container.Bind<S::InjectingFactory::IInjectingFactory>().To<S::InjectingFactory::InjectingFactory>().AsSingle();
 }
 

@@ -18,6 +18,9 @@ class SoundService;
 namespace ProjectData {
 class ProjectDataService;
 }
+namespace SceneLoaderService {
+class SceneLoader;
+}
 } // namespace Tamblor::Code::Infrastructure::Services
 
 namespace Tamblor::Code::Infrastructure::DI::Installers {
@@ -51,13 +54,12 @@ private:
 
     Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::UpdateBehaviour* _updateBehaviour = nullptr;
     Services::Sound::SoundService* _soundService = nullptr;
-    Services::SceneLoader::ISceneLoader* _sceneLoader = nullptr;
+    Services::SceneLoaderService::SceneLoader* _sceneLoader = nullptr;
     Services::Analytics::ILevelDataService* _levelData = nullptr;
     Services::Analytics::IAnalyticsEventHandler* _analyticsEventHandler = nullptr;
     Services::ProjectData::ProjectDataService* _projectDataService = nullptr;
 
     // Stand-ins for the context components this build does not have yet (see PendingServices.h).
-    std::unique_ptr<PendingSceneLoader> _pendingSceneLoader;
     std::unique_ptr<PendingLevelDataService> _pendingLevelData;
     std::unique_ptr<PendingAnalyticsEventHandler> _pendingAnalytics;
 };
