@@ -4,6 +4,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 
 #include <algorithm>
 
@@ -97,6 +98,12 @@ private:
     std::vector<PendingReferences> _pending;
 };
 
+// Hierarchy order, like the batch; the batch's own injection then finds them done.
+void InjectSubtree(Node& node, di::Container& container) {
+    for (size_t i = 0; i < node.Components().size(); ++i) container.InjectInto(*node.Components()[i]);
+    for (size_t i = 0; i < node.ChildCount(); ++i) InjectSubtree(*node.Child(i), container);
+}
+
 } // namespace
 
 Node* TemplateInstantiator::Instantiate(World& world, const ObjectTemplate& objectTemplate,
@@ -111,6 +118,7 @@ Node* TemplateInstantiator::Instantiate(World& world, const ObjectTemplate& obje
     if (options.rotation) root->SetRotation(*options.rotation);
     builder.ResolveReferences();
     if (options.beforeInjection) options.beforeInjection(*root);
+    if (options.container) InjectSubtree(*root, *options.container);
     return root;
 }
 

@@ -11,6 +11,10 @@ class Scene;
 class World;
 } // namespace engine
 
+namespace engine::di {
+class Container;
+}
+
 namespace engine::assets {
 
 /// Where and how a template instance is made.
@@ -24,6 +28,9 @@ struct InstantiateOptions {
     /// Runs once the whole tree exists with its fields and references set, before anything is injected
     /// (installers bind here).
     std::function<void(Node& root)> beforeInjection{};
+    /// Injects the new components from this container rather than their scene's (a factory bound in the
+    /// project container makes objects that see only project bindings).
+    di::Container* container = nullptr;
 };
 
 /// Builds templates and scenes into a world. Everything is made inside one creation batch: nodes in

@@ -21,6 +21,8 @@ void JsonLinesAnalyticsReporter::ReportEvent(const std::string& name, const Para
     if (!_file && !_openFailed) {
         std::error_code ec;
         if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
+        const auto size = std::filesystem::file_size(_path, ec);
+        if (!ec && size > MAX_FILE_BYTES) std::filesystem::rename(_path, _path.string() + ".1", ec);
         _file = std::fopen(_path.c_str(), "ab");
         if (!_file) {
             _openFailed = true;

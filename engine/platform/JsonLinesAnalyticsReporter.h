@@ -2,6 +2,7 @@
 #include "engine/platform/AnalyticsReporter.h"
 #include "engine/platform/UtcClock.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,7 +11,8 @@ namespace engine::platform {
 /// Appends each event to a file as one JSON object per line, flushed at once:
 ///   {"event":"start_game","time":"2026-03-03T07:05:09Z","parameters":{"ram":"8192"}}
 /// The file is opened on the first event; if it cannot be opened, the reason is logged once and events
-/// are dropped (the game never waits for analytics).
+/// are dropped (the game never waits for analytics). A file past MAX_FILE_BYTES when it is opened is
+/// moved aside to "<file>.1" (replacing the older one), so the log never grows without bound.
 class JsonLinesAnalyticsReporter final : public AnalyticsReporter {
 public:
     /// The clock must outlive the reporter.
@@ -18,6 +20,8 @@ public:
     ~JsonLinesAnalyticsReporter() override;
     JsonLinesAnalyticsReporter(const JsonLinesAnalyticsReporter&) = delete;
     JsonLinesAnalyticsReporter& operator=(const JsonLinesAnalyticsReporter&) = delete;
+
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 4u * 1024u * 1024u;
 
     void ReportEvent(const std::string& name, const Parameters& parameters) override;
 

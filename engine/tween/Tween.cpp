@@ -86,7 +86,7 @@ void Tween::GotoNested(double t, bool fire) {
         return;
     }
     const double loops = LoopsDuration();
-    const bool reached = t >= 0 && (t > _delay || (t >= _delay && loops <= 0));
+    const bool reached = t >= 0 && t >= _delay;
     if (!reached) {
         if (_started) Rewind();
         _completeFired = false;

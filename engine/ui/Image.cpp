@@ -1,9 +1,19 @@
 #include "engine/ui/Image.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine::ui {
+
+void Image::OnCreated() {
+    if (spriteName.empty() || sprite.IsValid()) return;
+    const UiSystem* ui = GetWorld().GetSystem<UiSystem>();
+    if (const render::Sprite* found = ui ? ui->FindSprite(spriteName) : nullptr) sprite = *found;
+    else Log::Warning("Image on '{}': no sprite '{}'; drawn as a plain rectangle", GetNode().Path(), spriteName);
+}
 
 void Image::Draw(render::Renderer& renderer, const Canvas& canvas, float alpha) const {
     render::RectF dest;

@@ -28,6 +28,13 @@ void Slider::SetWholeNumbers(bool whole) {
     Set(_value, true);
 }
 
+void Slider::OnCreated() {
+    // Content may have set the fields in any order: put them in shape once.
+    if (!std::isfinite(_min) || !std::isfinite(_max)) _min = 0, _max = 1;
+    if (_min > _max) std::swap(_min, _max);
+    Set(_value, false);
+}
+
 void Slider::SetValue(float value) { Set(value, true); }
 void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
 

@@ -5,6 +5,10 @@
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 
+namespace engine::assets {
+template <class T> class ComponentType;
+}
+
 namespace engine::ui {
 
 /// A horizontal slider from minValue (left) to maxValue (right). Pressing or dragging on it sets the
@@ -32,7 +36,9 @@ public:
     float NormalizedValue() const;
     bool IsInteractable() const;
 
-    void OnCreated() override { UpdateVisuals(); }
+    void OnCreated() override;
+    /// Content fields (see RegisterUiComponents).
+    static void DescribeFields(assets::ComponentType<Slider>& type);
     void OnPointerDown(const PointerEvent& e) override;
     void OnDrag(const PointerEvent& e) override;
 

@@ -2,10 +2,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Types.h"
 #include "engine/ui/EventSystem.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine::input {
@@ -56,6 +58,12 @@ public:
     /// The UI target under the point, else what the world raycaster finds.
     Node* RaycastForEvents(Vec2 screen) const;
 
+    /// Where images find the sprites content names (an atlas); without one, named sprites stay empty.
+    using SpriteSource = std::function<const render::Sprite*(std::string_view name)>;
+    void SetSpriteSource(SpriteSource source) { _spriteSource = std::move(source); }
+    /// The named sprite, or nullptr.
+    const render::Sprite* FindSprite(std::string_view name) const { return _spriteSource ? _spriteSource(name) : nullptr; }
+
     EventSystem& Events() { return _events; }
     /// True if a UI target is under the screen point (game code ignores taps there).
     bool IsPointerOverUi(Vec2 screen) const { return Raycast(screen) != nullptr; }
@@ -76,6 +84,7 @@ private:
     Vec2 _screen{1920, 1080};
     render::RectF _safeArea{};
     WorldRaycaster _worldRaycaster;
+    SpriteSource _spriteSource;
     std::vector<Handle<Canvas>> _canvases;
     EventSystem _events{*this};
 };

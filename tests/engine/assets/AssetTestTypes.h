@@ -19,7 +19,9 @@ struct Clock : IClock {};
 struct Sprite : engine::Component, engine::di::Injectable<Sprite> {
     static inline std::vector<std::string>* log = nullptr;
     std::string _color;
-    void Construct(IClock&) {
+    IClock* clock = nullptr;
+    void Construct(IClock& c) {
+        clock = &c;
         if (log) log->push_back("inject:" + GetNode().Name());
     }
     void OnCreated() override {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace engine;
@@ -121,6 +122,27 @@ TEST_F(Fixture, TemplateComponentsAreInjectedInHierarchyOrderBeforeAnyIsCreated)
     EXPECT_TRUE(atInstallTime.empty()) << "nothing injected before the hook";
     EXPECT_EQ(log, (std::vector<std::string>{"inject:Player", "inject:Body", "inject:Hidden", "created:Player",
                                              "created:Body"}));
+}
+
+TEST_F(Fixture, AFactoryContainerInjectsTheInstanceOnceInsteadOfTheScene) {
+    Sprite::log = &log;
+    DataErrors errors;
+    TemplatePtr player = Load(PLAYER, errors);
+    ASSERT_TRUE(player) << errors.Text();
+    Scene& scene = world.CreateScene("Level");
+    auto sceneContainer = std::make_shared<di::Container>(&project, "scene");
+    Clock sceneClock;
+    sceneContainer->Bind<IClock>().FromInstance(&sceneClock);
+    di::Container::AttachToScene(scene, sceneContainer);
+
+    InstantiateOptions viaProject;
+    viaProject.scene = &scene;
+    viaProject.container = &project;
+    Node* fromFactory = TemplateInstantiator::Instantiate(world, *player, viaProject);
+    Node* fromScene = TemplateInstantiator::Instantiate(world, *player, {.scene = &scene});
+    EXPECT_EQ(fromFactory->Find("Body")->GetComponent<Sprite>()->clock, &project.Resolve<IClock>());
+    EXPECT_EQ(fromScene->Find("Body")->GetComponent<Sprite>()->clock, &sceneClock);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "inject:Body"), 2) << "once per instance";
 }
 
 TEST_F(Fixture, MalformedTemplatesAreRejectedNamingFileAndField) {

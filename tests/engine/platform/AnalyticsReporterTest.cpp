@@ -53,3 +53,17 @@ TEST(JsonLinesAnalyticsReporter, UnwritableFileIsReportedOnceAndEventsAreDropped
     EXPECT_EQ(reporter.DroppedCount(), 2);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, folder.Path().string()), 1u);
 }
+
+TEST(JsonLinesAnalyticsReporter, FullFileIsMovedAsideWhenOpened) {
+    testing_support::TempFolder folder;
+    const auto file = folder.Path() / "analytics.jsonl";
+    {
+        std::ofstream big(file);
+        big << std::string(JsonLinesAnalyticsReporter::MAX_FILE_BYTES + 1, 'x');
+    }
+    ManualUtcClock clock;
+    JsonLinesAnalyticsReporter reporter(file, clock);
+    reporter.ReportEvent("a", {});
+    EXPECT_EQ(ReadLines(file).size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".1"), JsonLinesAnalyticsReporter::MAX_FILE_BYTES + 1);
+}

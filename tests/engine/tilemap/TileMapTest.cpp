@@ -4,7 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TileMapCollider.h"
-#include "engine/tilemap/JsonText.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/tilemap/TileMap.h"
 
 #include <gtest/gtest.h>
@@ -142,9 +142,10 @@ TEST(TileMap, MalformedMapsAreRejectedNamingFileAndProblem) {
         {"unknown property type", MapJson({"#"}, crate + R"(,"properties":[{"name":"x","type":"vector","value":1}]})"),
          "unknown property type \"vector\""},
         {"gid without tileset", MapJson({"#"}).replace(MapJson({"#"}).find("\"data\":[1]"), 10, "\"data\":[9]"), "belongs to no tileset"},
+        {"object template", MapJson({"#"}, R"({"id":2,"template":"crate.tx","x":0,"y":0})"), "templates detached"},
         {"infinite", R"({"infinite":true,"width":1,"height":1,"tilewidth":16,"tileheight":16,"layers":[]})", "infinite"},
         {"huge", R"({"width":4096,"height":4096,"tilewidth":16,"tileheight":16,"layers":[]})", "too many cells"},
-        {"deep", std::string(100, '[') + std::string(100, ']'), "nesting deeper"},
+        {"deep", std::string(100, '[') + std::string(100, ']'), "nested deeper"},
         {"not json", "{\"width\":", "not valid JSON"},
         {"escaping tileset", R"({"width":1,"height":1,"tilewidth":16,"tileheight":16,"tilesets":[{"firstgid":1,"source":"../../../etc/passwd"}],"layers":[]})",
          "outside the level folder"},
@@ -194,8 +195,11 @@ TEST(TileMap, CrateSlidesAlongMergedGroundWithoutCatchingOnSeams) {
 
 TEST(TileMap, MutatedMapsNeverCrashTheLoader) {
     // Seeded byte mutations of the test room: each parse either succeeds or names the file.
-    std::string text, error;
-    ASSERT_TRUE(ReadTextFile(LEVELS + "TestRoom.tmj", text, error)) << error;
+    assets::DataErrors errors;
+    auto file = assets::JsonReader::ReadText(LEVELS + "TestRoom.tmj", "TestRoom.tmj", errors, 1 << 20);
+    ASSERT_TRUE(file) << errors.Text();
+    const std::string text = *file;
+    std::string error;
     std::mt19937 rng(7);
     const std::string alphabet = "{}[]\",:-0123456789.eE truefalsnl\\AZ+/=";
     int accepted = 0;

@@ -97,6 +97,7 @@ AudioEmitter* SoundService::InitializeEventEmitter(const EventReference& referen
         emitter = node.AddComponent<AudioEmitter>();
     }
     emitter->SetEvent(reference);
+    std::erase_if(_eventEmitters, [](const engine::Handle<AudioEmitter>& h) { return !h; }); // destroyed with their levels
     _eventEmitters.emplace_back(emitter);
     return emitter;
 }
