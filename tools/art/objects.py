@@ -155,12 +155,15 @@ def pickups():
         sparkle = poly(star_points(40 - 30 * (i % 2), 8 + 30 * (i // 2), 5, 1.5, n=4), "#ffffff", sw=1.2)
         out[f"star_{i}"] = doc(48, 48, star + sparkle)
     for i in range(6):
-        k = abs(math.cos(i * math.pi / 6))
-        rx = max(2.5, 16 * k)
-        coin = ellipse(20, 20, rx, 16, "#f5b82e") + ellipse(20, 20, max(1.2, 11 * k), 11, "#ffd45c", sw=2)
+        # A spin that never goes fully edge-on, so every frame still reads as a gold coin.
+        k = max(0.32, abs(math.cos(i * math.pi / 6)))
+        rx = 16 * k
+        coin = (ellipse(20 + 2.5 * (1 - k), 20, rx, 16, "#c98a10") + ellipse(20, 20, rx, 16, "#f5b82e") +
+                ellipse(20, 20, 11 * k, 11, "#ffd45c", sw=2))
         if k > 0.5:
             coin += path(f"M {f(20 - 3 * k)} 14 L {f(20 + 3 * k)} 14 M 20 13 L 20 27 M {f(20 - 3 * k)} 26 L {f(20 + 3 * k)} 26",
                          width=2.4, color="#c98a10")
+        coin += ellipse(20 - 6 * k, 13, 2.2 * k, 3, "#fff4c2", outline=False)
         out[f"coin_{i}"] = doc(40, 40, coin)
     return out
 
