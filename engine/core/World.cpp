@@ -86,6 +86,12 @@ void World::Destroy(Component* component) {
     _pendingDestroyComponents.emplace_back(component);
 }
 
+void World::DestroyImmediate(Node* node) {
+    ENGINE_ASSERT(_phase == FramePhase::Idle || _phase == FramePhase::BeginFrame,
+                  "DestroyImmediate only between frames or while a scene is built");
+    if (node) DestroyNow(*node);
+}
+
 void World::CollectSubtree(Node& node, std::vector<Node*>& out) {
     out.push_back(&node);
     for (auto& c : node._children) CollectSubtree(*c, out);
@@ -94,9 +100,7 @@ void World::CollectSubtree(Node& node, std::vector<Node*>& out) {
 void World::EndCreationBatch() {
     ENGINE_ASSERT(_batchDepth > 0, "EndCreationBatch without BeginCreationBatch");
     if (--_batchDepth > 0) return;
-    std::vector<Handle<Component>> batch;
-    batch.reserve(_batch.size());
-    for (Component* c : _batch) batch.emplace_back(c);
+    std::vector<Handle<Component>> batch = std::move(_batch);
     _batch.clear();
     for (auto& h : batch)
         if (Component* c = h.Get()) Inject(*c);
@@ -106,7 +110,7 @@ void World::EndCreationBatch() {
 
 void World::OnComponentAttached(Component& c) {
     if (_batchDepth > 0) {
-        _batch.push_back(&c);
+        _batch.emplace_back(&c);
         return;
     }
     Inject(c);

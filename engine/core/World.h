@@ -52,6 +52,9 @@ public:
     /// Destroys at the end of the frame; hooks stop at once.
     void Destroy(Node* node);
     void Destroy(Component* component);
+    /// Destroys at once. Only where no hook is running: between frames, or while building a scene before
+    /// its components are injected (e.g. dropping a placeholder the level does not use).
+    void DestroyImmediate(Node* node);
 
     /// While a batch is open, new components are collected; when the outermost batch closes, all are
     /// injected in creation (hierarchy) order, and only then created.
@@ -114,7 +117,7 @@ private:
     std::vector<Handle<Node>> _pendingDestroyNodes;
     std::vector<Handle<Component>> _pendingDestroyComponents;
     std::vector<Scene*> _pendingUnloadScenes;
-    std::vector<Component*> _batch;
+    std::vector<Handle<Component>> _batch;
     int _batchDepth = 0;
     Scene::Injector _defaultInjector;
     FramePhase _phase = FramePhase::Idle;

@@ -68,10 +68,14 @@ void Container::Fail(const std::string& message) const {
 }
 
 void Container::InjectInto(Component& component) {
-    if (auto* injectable = dynamic_cast<IInjectable*>(&component)) injectable->InjectFrom(*this);
+    if (auto* injectable = dynamic_cast<IInjectable*>(&component)) InjectInto(*injectable);
 }
 
-void Container::InjectInto(IInjectable& object) { object.InjectFrom(*this); }
+void Container::InjectInto(IInjectable& object) {
+    if (object._injected) return;
+    object._injected = true;
+    object.InjectFrom(*this);
+}
 
 Scene::Injector Container::MakeInjector() {
     return [this](Component& component) { InjectInto(component); };

@@ -67,9 +67,9 @@ public:
                           std::move(args));
     }
 
-    /// Runs the component's injection method, if it has one (see Injectable).
+    /// Runs the component's injection method, if it has one (see Injectable) and it has not run yet.
     void InjectInto(Component& component);
-    /// Runs an object's injection method.
+    /// Runs an object's injection method unless it has run already.
     void InjectInto(IInjectable& object);
     /// An injector for Scene::SetInjector or World::SetDefaultInjector; this container must outlive it.
     Scene::Injector MakeInjector();
@@ -133,6 +133,8 @@ private:
         using Bare = std::remove_cvref_t<std::remove_pointer_t<A>>;
         if constexpr (std::is_same_v<std::remove_cvref_t<A>, Container> && std::is_lvalue_reference_v<A>) {
             return *this;
+        } else if constexpr (std::is_same_v<A, Container*>) {
+            return this;
         } else if constexpr (std::is_lvalue_reference_v<A>) {
             return *static_cast<Bare*>(ResolveRaw(typeid(Bare), path));
         } else if constexpr (std::is_pointer_v<A>) {

@@ -11,7 +11,8 @@ namespace engine::di {
 ///         using Inject = engine::di::Inject<IGameStateMachine&, ISceneLoader&>;
 ///         LoadLevelState(IGameStateMachine& machine, ISceneLoader& loader);
 ///     };
-/// Each parameter is `T&` or `T*` (resolved, never null) or `Container&` (the container that creates it).
+/// Each parameter is `T&` or `T*` (resolved, never null), or `Container&` / `Container*` (the container that
+/// creates it). The same holds for the parameters of an injection method.
 /// A class without `Inject` is created with its default constructor.
 template <class... Deps> struct Inject {};
 

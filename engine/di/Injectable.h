@@ -11,9 +11,10 @@ namespace engine::di {
 ///     public:
 ///         void Construct(IGameStateMachine& gameStateMachine);
 ///     };
-/// A subclass with a method of its own overrides InjectFrom and calls the base's first.
+/// The method must be public (the trait takes its address). A subclass with a method of its own overrides
+/// InjectFrom and calls the base's first.
 template <class Self> class Injectable : public IInjectable {
-public:
+protected:
     void InjectFrom(Container& container) override {
         constexpr auto method = InjectMethod<Self>::Get();
         static_assert(!std::is_null_pointer_v<decltype(method)>,

@@ -145,6 +145,10 @@ void InputSystem::Apply(const SDL_Event& e) {
         break;
     }
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0) {
+            _screen.pixelWidth = int(float(e.window.data1) * _screen.pixelsPerPoint);
+            _screen.pixelHeight = int(float(e.window.data2) * _screen.pixelsPerPoint);
+        }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             bool wasDown = _touchscreen.IsPrimaryDown();
             bool mouseDown = _mouse.IsPressed(SDL_BUTTON_LEFT);

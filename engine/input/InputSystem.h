@@ -35,6 +35,7 @@ public:
     void OnBeginFrame() override { ProcessQueued(); }
 
     /// Window size in pixels and pixels per window point (high-DPI screens); mouse and touch use it.
+    /// A window size-changed event updates the size.
     void SetScreen(const ScreenMapping& screen) { _screen = screen; }
     const ScreenMapping& Screen() const { return _screen; }
 

@@ -178,14 +178,16 @@ void Collider::Detach() {
     auto& cols = _link->colliders;
     cols.erase(std::remove(cols.begin(), cols.end(), this), cols.end());
     auto* pw = GetWorld().GetSystem<PhysicsWorld>();
+    const size_t queued = pw ? pw->Internal().events.size() : 0;
     if (_ownsLink) {
         if (pw) pw->Internal().DestroyLink(_link);
     } else {
-        for (b2Fixture* f : _fixtures) _link->body->DestroyFixture(f);
+        for (b2Fixture* f : _fixtures) _link->body->DestroyFixture(f); // ends its contacts
     }
     _fixtures.clear();
     _link = nullptr;
     _ownsLink = false;
+    if (pw && IsDestroying()) pw->Internal().ForgetDying(this, queued);
 }
 
 } // namespace engine::physics

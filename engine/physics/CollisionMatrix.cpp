@@ -1,6 +1,6 @@
 #include "engine/physics/CollisionMatrix.h"
 
-#include "engine/tilemap/JsonText.h"
+#include "engine/assets/JsonReader.h"
 
 namespace engine::physics {
 
@@ -52,8 +52,13 @@ uint32_t CollisionMatrix::GetMask(std::initializer_list<std::string_view> names)
 
 std::optional<CollisionMatrix> CollisionMatrix::Parse(std::string_view text, const std::string& source,
                                                       std::string& error) {
-    nlohmann::json doc;
-    if (!tilemap::ParseJson(text, source, doc, error, {1u << 20, 16})) return std::nullopt;
+    assets::DataErrors errors;
+    auto parsed = assets::JsonReader::Parse(text, source, errors, {1u << 20, 16});
+    if (!parsed) {
+        error = errors.Text();
+        return std::nullopt;
+    }
+    const nlohmann::json& doc = *parsed;
     auto fail = [&](const std::string& what) {
         error = source + ": " + what;
         return std::nullopt;
@@ -87,9 +92,13 @@ std::optional<CollisionMatrix> CollisionMatrix::Parse(std::string_view text, con
 }
 
 std::optional<CollisionMatrix> CollisionMatrix::LoadFile(const std::string& path, std::string& error) {
-    std::string text;
-    if (!tilemap::ReadTextFile(path, text, error, {1u << 20, 16})) return std::nullopt;
-    return Parse(text, path, error);
+    assets::DataErrors errors;
+    auto text = assets::JsonReader::ReadText(path, path, errors, 1u << 20);
+    if (!text) {
+        error = errors.Text();
+        return std::nullopt;
+    }
+    return Parse(*text, path, error);
 }
 
 } // namespace engine::physics

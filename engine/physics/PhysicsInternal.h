@@ -54,6 +54,11 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Record(b2Contact* contact, bool begin);
     void Dispatch();
+    /// Delivers one event to the components of either side.
+    void Deliver(const ContactEvent& e, bool toA, bool toB);
+    /// A collider going away for good: its contacts that just ended are told to the other side at once
+    /// (later it could not be named), and nothing else queued about it is kept.
+    void ForgetDying(const Collider* dying, size_t firstNew);
 
     b2World world;
     b2Body* anchor = nullptr; // static body at the origin that freeze joints hold on to

@@ -99,6 +99,9 @@ void PhysicsWorld::Impl::Teleport(BodyLink& link) {
     }
     link.body->SetTransform({p.x, p.y}, degrees * DEG2RAD);
     if (link.body->GetType() != b2_staticBody) link.body->SetAwake(true);
+    // Whatever rested on it must notice that it moved.
+    for (b2ContactEdge* edge = link.body->GetContactList(); edge; edge = edge->next)
+        if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
     link.version = link.node->TransformVersion();
     if (link.freezeJoint && link.rigidbody) link.rigidbody->ApplyConstraints(); // re-anchor at the new pose
 }
@@ -156,37 +159,59 @@ void PhysicsWorld::Impl::Record(b2Contact* contact, bool begin) {
     events.push_back(std::move(e));
 }
 
+void PhysicsWorld::Impl::Deliver(const ContactEvent& e, bool toA, bool toB) {
+    Collider* a = e.a.Get();
+    Collider* b = e.b.Get();
+    if (!a || !b) return;
+    if (e.trigger) {
+        if (toA)
+            ForComponents(a->GetNode(), [&](Component& c) {
+                if (Collider* other = e.b.Get()) e.begin ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+            });
+        if (toB)
+            ForComponents(b->GetNode(), [&](Component& c) {
+                if (Collider* other = e.a.Get()) e.begin ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
+            });
+        return;
+    }
+    if (toA) {
+        const Collision forA{b, a, e.points, e.pointCount, -e.normal, e.velocityA - e.velocityB};
+        ForComponents(a->GetNode(), [&](Component& c) {
+            if (e.b.Get()) e.begin ? c.OnCollisionEnter(forA) : c.OnCollisionExit(forA);
+        });
+    }
+    if (toB) {
+        const Collision forB{a, b, e.points, e.pointCount, e.normal, e.velocityB - e.velocityA};
+        ForComponents(b->GetNode(), [&](Component& c) {
+            if (e.a.Get()) e.begin ? c.OnCollisionEnter(forB) : c.OnCollisionExit(forB);
+        });
+    }
+}
+
 void PhysicsWorld::Impl::Dispatch() {
     // Handlers may end or start contacts (destroying or disabling bodies); those events are delivered
     // in a following round, and whatever is still left waits for the next step.
     for (int round = 0; round < 4 && !events.empty(); ++round) {
         std::vector<ContactEvent> batch;
         batch.swap(events);
-        for (ContactEvent& e : batch) {
-            Collider* a = e.a.Get();
-            Collider* b = e.b.Get();
-            if (!a || !b) continue;
-            if (e.trigger) {
-                ForComponents(a->GetNode(), [&](Component& c) {
-                    if (Collider* other = e.b.Get()) e.begin ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
-                });
-                ForComponents(b->GetNode(), [&](Component& c) {
-                    if (Collider* other = e.a.Get()) e.begin ? c.OnTriggerEnter(*other) : c.OnTriggerExit(*other);
-                });
-                continue;
-            }
-            Collision forA{b, a, e.points, e.pointCount, -e.normal, e.velocityA - e.velocityB};
-            Collision forB{a, b, e.points, e.pointCount, e.normal, e.velocityB - e.velocityA};
-            ForComponents(a->GetNode(), [&](Component& c) {
-                if (!e.b.Get()) return;
-                e.begin ? c.OnCollisionEnter(forA) : c.OnCollisionExit(forA);
-            });
-            ForComponents(b->GetNode(), [&](Component& c) {
-                if (!e.a.Get()) return;
-                e.begin ? c.OnCollisionEnter(forB) : c.OnCollisionExit(forB);
-            });
-        }
+        for (const ContactEvent& e : batch) Deliver(e, true, true);
     }
+}
+
+void PhysicsWorld::Impl::ForgetDying(const Collider* dying, size_t firstNew) {
+    auto involves = [dying](const ContactEvent& e) { return e.a.Get() == dying || e.b.Get() == dying; };
+    std::vector<ContactEvent> now;
+    for (size_t i = firstNew; i < events.size(); ++i) {
+        const ContactEvent& end = events[i];
+        if (end.begin || !involves(end)) continue;
+        // An enter nobody heard yet cancels out with this exit.
+        bool unheard = false;
+        for (size_t j = 0; j < firstNew && !unheard; ++j)
+            unheard = events[j].begin && involves(events[j]) && events[j].a == end.a && events[j].b == end.b;
+        if (!unheard) now.push_back(end);
+    }
+    events.erase(std::remove_if(events.begin(), events.end(), involves), events.end());
+    for (const ContactEvent& e : now) Deliver(e, e.a.Get() != dying, e.b.Get() != dying);
 }
 
 // ---- PhysicsWorld ----

@@ -9,6 +9,7 @@
 namespace engine::render {
 
 class Texture;
+struct Sprite;
 
 /// One textured quad in screen pixels (y down). The angle turns it clockwise on screen about the
 /// centre of dst; flips mirror the source region.
@@ -19,6 +20,8 @@ struct DrawQuad {
     bool flipX = false;
     bool flipY = false;
     Color tint = Color::White();
+    /// The source pixels are all opaque, so the quad may be copied without blending.
+    bool opaque = false;
 };
 
 /// The drawing backend. Everything is in output pixels, which on a high-density screen are more than
@@ -52,6 +55,9 @@ public:
                           TextAlign align = TextAlign::Left) = 0;
     /// Width and height in pixels of the text as DrawText would draw it.
     virtual Vec2 MeasureText(const std::string& text, float sizePixels) = 0;
+
+    /// Draws a sprite into a screen rectangle (UI): tinted, turned clockwise by angleDegrees about its centre.
+    void DrawSprite(const Sprite& sprite, const RectF& dest, Color tint = Color::White(), float angleDegrees = 0);
 
     /// Writes the pixels drawn so far in this frame to a PNG file.
     virtual bool SavePng(const std::string& path, std::string& error) = 0;

@@ -22,6 +22,12 @@ public:
     static std::unique_ptr<TextureAtlas> Load(Renderer& renderer, const std::string& path, float scale,
                                               std::string& error);
 
+    /// The page scale to load for a view showing screenPixelsPerUnit pixels per world unit: 2 once the
+    /// 1x page would be magnified by more than a quarter (high-density screens), else 1.
+    static float ChooseScale(float screenPixelsPerUnit, float atlasPixelsPerUnit) {
+        return atlasPixelsPerUnit > 0 && screenPixelsPerUnit > 1.25f * atlasPixelsPerUnit ? 2.0f : 1.0f;
+    }
+
     /// The sprite of that name, or nullptr.
     const Sprite* Find(std::string_view name) const;
     std::vector<std::string> Names() const;

@@ -1,6 +1,6 @@
 #include "engine/tilemap/TileMapData.h"
 
-#include "engine/tilemap/JsonText.h"
+#include "engine/assets/JsonReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +18,23 @@ constexpr int MAX_SIDE = 4096;
 constexpr long long MAX_CELLS = 1 << 20;
 constexpr int MAX_GROUP_DEPTH = 8;
 constexpr uint32_t FLIP_FLAGS = 0xF0000000u; // horizontal, vertical, diagonal, hexagonal-rotation
+
+// Data files go through the shared reader, which caps size and nesting before parsing.
+bool ReadText(const std::string& path, std::string& out, std::string& error) {
+    assets::DataErrors errors;
+    auto text = assets::JsonReader::ReadText(path, path, errors, assets::JsonLimits{}.maxBytes);
+    if (!text) return error = errors.Text(), false;
+    out = std::move(*text);
+    return true;
+}
+
+bool ParseJson(std::string_view text, const std::string& file, json& out, std::string& error) {
+    assets::DataErrors errors;
+    auto doc = assets::JsonReader::Parse(text, file, errors);
+    if (!doc) return error = errors.Text(), false;
+    out = std::move(*doc);
+    return true;
+}
 
 bool IsInt(const json& j) { return j.is_number_integer() || j.is_number_unsigned(); }
 
@@ -170,7 +187,7 @@ private:
             std::string file;
             if (!ResolveInsideRoot(ts.source, file)) return Fail(where + ": \"" + ts.source + "\" lies outside the level folder");
             std::string text;
-            if (!ReadTextFile(file, text, _error)) return false;
+            if (!ReadText(file, text, _error)) return false;
             if (!ParseJson(text, file, external, _error)) return false;
             if (!external.is_object()) {
                 _error = file + ": the tileset is not a JSON object";
@@ -301,6 +318,8 @@ private:
                 obj.name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
                 const std::string at = where + " object " + std::to_string(obj.id) +
                                        (obj.name.empty() ? "" : " \"" + obj.name + "\"");
+                if (o.contains("template"))
+                    return Fail(at + ": uses an object template file; export the map with templates detached");
                 for (const char* key : {"class", "type"})
                     if (auto c = o.find(key); c != o.end() && c->is_string() && obj.className.empty())
                         obj.className = c->get<std::string>();
@@ -349,7 +368,7 @@ std::optional<TileMapData> TileMapData::Parse(std::string_view text, const std::
 std::optional<TileMapData> TileMapData::Load(const std::string& path, const TileMapLoadOptions& options,
                                              std::string& error) {
     std::string text;
-    if (!ReadTextFile(path, text, error)) return std::nullopt;
+    if (!ReadText(path, text, error)) return std::nullopt;
     return Parse(text, path, options, error);
 }
 

@@ -32,7 +32,9 @@ std::vector<float> Clank(uint32_t seed, float base, float decay) {
     Noise n(seed);
     return Render(decay * 5, [&](float t, size_t) {
         float s = 0;
-        for (int k = 0; k < 5; ++k) s += std::sin(TAU * base * ratios[k] * t) * Pluck(t, 0.0005f, decay / (1 + k * 0.6f)) / (1 + k * 0.5f);
+        for (int k = 0; k < 5; ++k)
+            if (base * ratios[k] < 11000) // higher partials only sound shrill (and fold back near the top)
+                s += std::sin(TAU * base * ratios[k] * t) * Pluck(t, 0.0005f, decay / (1 + k * 0.6f)) / (1 + k * 0.5f);
         return s + 0.3f * n.Next() * Pluck(t, 0.0005f, 0.004f);
     });
 }
@@ -270,7 +272,7 @@ Sound PageSlide() {
 
 Sound Win() {
     // A bright little fanfare: C E G C' on marimba with a lead on top, then a held chord.
-    Buffer out(2.2, 2, false);
+    Buffer out(2.6, 2, false);
     const int notes[4] = {72, 76, 79, 84};
     for (int k = 0; k < 4; ++k) {
         out.Mix(Marimba(MidiToHz(static_cast<float>(notes[k])), 0.3f), k * 0.11, 0.5f, (k - 1.5f) * 0.3f);
@@ -278,6 +280,8 @@ Sound Win() {
     }
     for (int n : {72, 76, 79, 84}) out.Mix(Lead(MidiToHz(static_cast<float>(n)), 1.1f), 0.5, 0.12f, (n - 78) / 12.0f);
     out.Mix(Bass(MidiToHz(48), 1.1f), 0.5, 0.4f);
+    // the chord rings on after the held notes end
+    for (int n : {60, 67, 72, 76}) out.Mix(Marimba(MidiToHz(static_cast<float>(n)), 0.45f), 1.55, 0.22f, (n - 68) / 16.0f);
     out.Mix(Kick(), 0.5, 0.3f);
     for (int k = 0; k < 6; ++k) out.Mix(Shaker(160 + k, 0.05f), 0.5 + k * 0.12, 0.12f, k % 2 ? 0.5f : -0.5f);
     return Finish("win_sting.wav", out, 0.8f);

@@ -51,9 +51,8 @@ inline std::vector<float> Pad(float hz, float length) {
 
 inline std::vector<float> Kick() {
     return Render(0.35, [](float t, size_t) {
-        float f = 48 + 70 * std::exp(-t / 0.03f);
+        // pitch falls from 118 Hz to 48 Hz; the phase is the integral of that sweep
         float ph = TAU * (48 * t + 70 * 0.03f * (1 - std::exp(-t / 0.03f)));
-        (void)f;
         return std::sin(ph) * Pluck(t, 0.002f, 0.11f);
     });
 }
@@ -77,7 +76,7 @@ inline std::vector<float> Clap(uint32_t seed) {
         // three quick hand hits smeared into one
         float e = Pluck(t, 0.001f, 0.01f) + 0.7f * Pluck(std::max(0.0f, t - 0.011f), 0.001f, 0.012f) +
                   0.5f * Pluck(std::max(0.0f, t - 0.022f), 0.001f, 0.06f);
-        return bp.Process(n.Next()) * e * (t < 0.011f || t > 0.012f ? 1.0f : 0.0f);
+        return bp.Process(n.Next()) * e;
     });
 }
 

@@ -99,7 +99,7 @@ TEST(AudioEngine, UnknownOrEmptyEventIsSilentAndWarnsOnce) {
 TEST(AudioEngine, WinStingIsAudibleAndMasterAtZeroIsSilence) {
     auto e = OfflineEngine();
     e->PlayOneShot("event:/UI/Win", {0, 0});
-    auto sting = RenderFor(*e, 2.3);
+    auto sting = RenderFor(*e, 2.7);
     double db = ToDb(Rms(sting));
     EXPECT_GT(db, AUDIBLE_RMS_FLOOR_DB) << "win sting RMS " << db << " dBFS";
     std::string error;

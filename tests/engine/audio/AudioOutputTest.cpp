@@ -29,8 +29,8 @@ TEST(AudioOutput, NoDeviceFallsBackToSilentWithOneWarningAndTimeStillRuns) {
     win.Start();
     e->Update(1.0f / 60);
     EXPECT_EQ(win.GetPlaybackState(), PlaybackState::Playing);
-    for (int i = 0; i < 150; ++i) e->Update(1.0f / 60);
-    EXPECT_EQ(win.GetPlaybackState(), PlaybackState::Stopped); // 2.2 s sting over after 2.5 s
+    for (int i = 0; i < 170; ++i) e->Update(1.0f / 60);
+    EXPECT_EQ(win.GetPlaybackState(), PlaybackState::Stopped); // the 2.6 s sting is over after 2.85 s
     EXPECT_TRUE(e->Captured().empty());
 }
 

@@ -130,12 +130,13 @@ TEST_F(RoutineWorld, ConditionalWaits) {
 }
 
 TEST(Routine, NeverResumesOnceItsOwnerGoesOrItIsStopped) {
-    enum class How { DestroyComponent, DestroyNode, Stop, StopAll, StopItself };
-    for (How how : {How::DestroyComponent, How::DestroyNode, How::Stop, How::StopAll, How::StopItself}) {
+    enum class How { DestroyComponent, DestroyNode, Stop, StopAll, StopItself, WorldEnds };
+    for (How how : {How::DestroyComponent, How::DestroyNode, How::Stop, How::StopAll, How::StopItself,
+                    How::WorldEnds}) {
         SCOPED_TRACE(static_cast<int>(how));
-        World world;
-        RoutineSystem& routines = RoutineSystem::Install(world);
-        Owner* owner = world.CreateNode("n")->AddComponent<Owner>();
+        auto world = std::make_unique<World>();
+        RoutineSystem& routines = RoutineSystem::Install(*world);
+        Owner* owner = world->CreateNode("n")->AddComponent<Owner>();
         bool freed = false, stopItself = false;
         int resumed = 0;
         RoutineHandle handle;
@@ -151,39 +152,71 @@ TEST(Routine, NeverResumesOnceItsOwnerGoesOrItIsStopped) {
                     }
                 }
             }(owner, &freed, &stopItself, &resumed, &handle));
-        world.Tick(DT);
+        world->Tick(DT);
         ASSERT_EQ(resumed, 1);
         ASSERT_TRUE(handle);
         switch (how) {
         case How::DestroyComponent:
-            world.Destroy(owner);
+            world->Destroy(owner);
             break;
         case How::DestroyNode:
-            world.Destroy(&owner->GetNode());
+            world->Destroy(&owner->GetNode());
             break;
         case How::Stop:
             routines.Stop(handle);
-            EXPECT_TRUE(freed);
             break;
         case How::StopAll:
             routines.StopAll(*owner);
-            EXPECT_TRUE(freed);
             break;
         case How::StopItself:
             stopItself = true;
             break;
+        case How::WorldEnds:
+            world.reset();
+            break;
+        }
+        if (how == How::Stop || how == How::StopAll || how == How::WorldEnds) {
+            EXPECT_TRUE(freed); // at once
         }
         if (how != How::StopItself) {
             EXPECT_FALSE(handle);
         }
+        if (!world) continue;
         for (int i = 0; i < 3; ++i)
-            world.Tick(DT);
+            world->Tick(DT);
         EXPECT_EQ(resumed, how == How::StopItself ? 2 : 1);
         EXPECT_TRUE(freed);
         EXPECT_FALSE(handle);
         EXPECT_EQ(routines.RunningCount(), 0u);
         routines.Stop(handle); // stale handle: harmless
     }
+}
+
+TEST_F(RoutineWorld, AMemberRoutineMayDestroyItsOwnNode) {
+    // Plays out a death: wait for the end of the frame, then poll frame by frame, then remove itself.
+    struct Dying : Component {
+        int framesLeft = 3;
+        std::vector<uint64_t>* polls;
+        explicit Dying(std::vector<uint64_t>* p) : polls(p) {}
+        Routine Die() {
+            co_await EndOfFrame();
+            while (framesLeft-- > 0) {
+                polls->push_back(GetWorld().GetTime().FrameCount());
+                co_await WaitSeconds(GetWorld().GetTime().DeltaTime());
+            }
+            GetWorld().Destroy(&GetNode());
+        }
+        void OnFirstFrame() override { StartRoutine(*this, Die()); }
+    };
+    std::vector<uint64_t> polls;
+    Handle<Node> dying(world.CreateNode("dying"));
+    dying->AddComponent<Dying>(&polls);
+    Ticks(3);
+    EXPECT_TRUE(dying);
+    world.Tick(DT);
+    EXPECT_FALSE(dying);
+    EXPECT_EQ(polls, (std::vector<uint64_t>{1, 2, 3}));
+    EXPECT_EQ(Routines(world).RunningCount(), 0u);
 }
 
 TEST_F(RoutineWorld, StartingOnAnOwnerBeingDestroyedRunsNothing) {

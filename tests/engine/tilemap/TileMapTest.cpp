@@ -4,12 +4,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TileMapCollider.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/tilemap/TileMap.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace engine;
 using namespace engine::tilemap;
@@ -140,9 +142,10 @@ TEST(TileMap, MalformedMapsAreRejectedNamingFileAndProblem) {
         {"unknown property type", MapJson({"#"}, crate + R"(,"properties":[{"name":"x","type":"vector","value":1}]})"),
          "unknown property type \"vector\""},
         {"gid without tileset", MapJson({"#"}).replace(MapJson({"#"}).find("\"data\":[1]"), 10, "\"data\":[9]"), "belongs to no tileset"},
+        {"object template", MapJson({"#"}, R"({"id":2,"template":"crate.tx","x":0,"y":0})"), "templates detached"},
         {"infinite", R"({"infinite":true,"width":1,"height":1,"tilewidth":16,"tileheight":16,"layers":[]})", "infinite"},
         {"huge", R"({"width":4096,"height":4096,"tilewidth":16,"tileheight":16,"layers":[]})", "too many cells"},
-        {"deep", std::string(100, '[') + std::string(100, ']'), "nesting deeper"},
+        {"deep", std::string(100, '[') + std::string(100, ']'), "nested deeper"},
         {"not json", "{\"width\":", "not valid JSON"},
         {"escaping tileset", R"({"width":1,"height":1,"tilewidth":16,"tileheight":16,"tilesets":[{"firstgid":1,"source":"../../../etc/passwd"}],"layers":[]})",
          "outside the level folder"},
@@ -188,4 +191,37 @@ TEST(TileMap, CrateSlidesAlongMergedGroundWithoutCatchingOnSeams) {
     }
     EXPECT_GT(crate->Position().x, 36);
     EXPECT_GT(minSpeed, 7.9f);
+}
+
+TEST(TileMap, MutatedMapsNeverCrashTheLoader) {
+    // Seeded byte mutations of the test room: each parse either succeeds or names the file.
+    assets::DataErrors errors;
+    auto file = assets::JsonReader::ReadText(LEVELS + "TestRoom.tmj", "TestRoom.tmj", errors, 1 << 20);
+    ASSERT_TRUE(file) << errors.Text();
+    const std::string text = *file;
+    std::string error;
+    std::mt19937 rng(7);
+    const std::string alphabet = "{}[]\",:-0123456789.eE truefalsnl\\AZ+/=";
+    int accepted = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string m = text;
+        const int edits = 1 + static_cast<int>(rng() % 6);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = rng() % m.size();
+            switch (rng() % 3) {
+            case 0: m[at] = alphabet[rng() % alphabet.size()]; break;
+            case 1: m.erase(at, 1 + rng() % 8); break;
+            default: m.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
+            }
+        }
+        error.clear();
+        auto map = TileMapData::Parse(m, LEVELS + "Mutated.tmj", Known({"Crate", "PlayerSpawn"}), error);
+        if (map) {
+            ++accepted;
+            (void)map->GroundOutlines();
+        } else {
+            EXPECT_NE(error.find("Mutated.tmj"), std::string::npos) << error;
+        }
+    }
+    EXPECT_GT(accepted, 0); // some edits land in harmless places
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
 
-#include "../../engine/platform/TempFolder.h"
+#include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
 

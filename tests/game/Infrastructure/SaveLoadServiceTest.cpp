@@ -1,3 +1,4 @@
+#include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 #include "Code/Extensions/Utils.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
@@ -84,7 +85,7 @@ TEST_F(SaveFixture, StoredTextThatIsNotACompleteRecordIsHandledWithoutLoss) {
 
 namespace {
 
-struct NoSceneContext final : SceneContext::ISceneContextService {};
+using NoSceneContext = SceneContext::SceneContextService;
 
 struct WalletFixture : SaveFixture {
     engine::World world;

@@ -65,6 +65,7 @@ TEST_F(PlayerInputTest, VectorCompositesCombineHeldKeys) {
         Vec2 v = c.action->ReadValue<Vec2>();
         EXPECT_NEAR(v.x, c.expected.x, 1e-5f) << c.action->name() << " with " << c.keys.size() << " keys";
         EXPECT_NEAR(v.y, c.expected.y, 1e-5f) << c.action->name() << " with " << c.keys.size() << " keys";
+        EXPECT_NEAR(v.Length(), c.expected.Length(), 1e-5f);
         for (auto k : c.keys) synth.KeyUp(k);
         Frame();
         EXPECT_EQ(c.action->ReadValue<Vec2>(), Vec2(0, 0));

@@ -5,12 +5,15 @@
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 
 #include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 
 namespace Tamblor::Code::Infrastructure::Services::ProjectData {
 
 /// The wallet, a component of the project context. It keeps working copies of the three counts and
 /// writes each change into the progress record, then saves the whole record.
-class ProjectDataService final : public engine::Component, public IProjectDataService {
+class ProjectDataService final : public engine::Component,
+                                 public engine::di::Injectable<ProjectDataService>,
+                                 public IProjectDataService {
 public:
     void Construct(SaveLoadService::IPersistentProgressService& progressService,
                    SaveLoadService::ISaveLoadService& saveLoadService,

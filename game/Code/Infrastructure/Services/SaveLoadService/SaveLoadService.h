@@ -2,6 +2,7 @@
 #include "Code/Infrastructure/Services/SaveLoadService/IPersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/ISaveLoadService.h"
 
+#include "engine/di/Inject.h"
 #include "engine/platform/PreferenceStore.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SaveLoadService {
@@ -17,6 +18,7 @@ public:
     static constexpr const char* PROGRESS_KEY = "PlayerProgress";
     static constexpr const char* UNREADABLE_KEY = "PlayerProgress.unreadable";
 
+    using Inject = engine::di::Inject<IPersistentProgressService&, engine::platform::PreferenceStore&>;
     SaveLoadService(IPersistentProgressService& progressService, engine::platform::PreferenceStore& store);
 
     void SaveProgress() override;

@@ -1,0 +1,108 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+namespace {
+
+bool IsRootCanvas(const Canvas& c) {
+    for (const Node* n = c.GetNode().Parent(); n; n = n->Parent())
+        if (n->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+/// Graphics of a tree in drawing order (hierarchy order, active nodes only).
+void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
+    if (!node.IsActiveInHierarchy() || node.IsDestroying()) return;
+    for (auto& c : node.Components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && !g->IsDestroying()) out.push_back(g);
+    for (auto& child : node.Children()) CollectGraphics(*child, out);
+}
+
+} // namespace
+
+UiSystem::UiSystem(input::InputSystem* input, render::RenderSystem* render) : _input(input), _render(render) {
+    if (_render) _passId = _render->AddScreenPass(SCREEN_PASS_ORDER, [this](render::Renderer& r) { Draw(r); });
+}
+
+UiSystem::~UiSystem() {
+    if (_render && _passId) _render->RemoveScreenPass(_passId);
+}
+
+Vec2 UiSystem::ScreenSize() const {
+    if (_render) {
+        const render::Renderer& r = _render->GetRenderer();
+        return {float(r.OutputWidth()), float(r.OutputHeight())};
+    }
+    if (_input) return {float(_input->Screen().pixelWidth), float(_input->Screen().pixelHeight)};
+    return _screen;
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    for (auto& h : _canvases)
+        if (h.Get() == &canvas) return;
+    _canvases.emplace_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase_if(_canvases, [&](const Handle<Canvas>& h) { return !h || h.Get() == &canvas; });
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() const {
+    std::vector<Canvas*> out;
+    for (auto& h : _canvases)
+        if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && !c->IsDestroying() && IsRootCanvas(*c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void UiSystem::LayoutAll() {
+    Vec2 screen = ScreenSize();
+    for (Canvas* c : SortedCanvases()) c->Layout(screen, _safeArea);
+}
+
+std::vector<Graphic*> UiSystem::RaycastAll(Vec2 screen) const {
+    std::vector<Graphic*> hits;
+    for (Canvas* c : SortedCanvases()) {
+        std::vector<Graphic*> graphics;
+        CollectGraphics(c->GetNode(), graphics);
+        Vec2 p = c->ScreenToUi(screen);
+        for (Graphic* g : graphics)
+            if (g->raycastTarget && CanvasGroup::BlocksRaycasts(g->GetNode()) && g->HitTest(p)) hits.push_back(g);
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+Node* UiSystem::Raycast(Vec2 screen) const {
+    auto hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : &hits.front()->GetNode();
+}
+
+Node* UiSystem::RaycastForEvents(Vec2 screen) const {
+    if (Node* n = Raycast(screen)) return n;
+    return _worldRaycaster ? _worldRaycaster(screen) : nullptr;
+}
+
+void UiSystem::OnBeginFrame() {
+    LayoutAll();
+    if (_input) _events.Process(_input->PointerSamples());
+}
+
+void UiSystem::Draw(render::Renderer& renderer) {
+    for (Canvas* c : SortedCanvases()) {
+        std::vector<Graphic*> graphics;
+        CollectGraphics(c->GetNode(), graphics);
+        for (Graphic* g : graphics) g->Draw(renderer, *c, CanvasGroup::EffectiveAlpha(g->GetNode()));
+    }
+}
+
+} // namespace engine::ui

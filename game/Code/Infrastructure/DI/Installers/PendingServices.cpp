@@ -1,0 +1,41 @@
+#include "Code/Infrastructure/DI/Installers/PendingServices.h"
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Log.h"
+
+namespace Tamblor::Code::Infrastructure::DI::Installers {
+
+void PendingLevelDataService::Init() {
+    if (std::exchange(_reported, true)) return;
+    engine::Log::Warning("Level statistics are not part of this build: attempts and play time are not counted");
+}
+
+void PendingAnalyticsEventHandler::Handle(const Services::Analytics::SessionStartedEvent&) { Drop("first_session"); }
+
+void PendingAnalyticsEventHandler::Handle(const Services::Analytics::GameLoadedEvent&) { Drop("start_game"); }
+
+void PendingAnalyticsEventHandler::Handle(const Services::Analytics::LevelStartedEvent&) { Drop("level_start"); }
+
+void PendingAnalyticsEventHandler::Drop(const char* eventName) {
+    if (std::exchange(_reported, true)) return;
+    engine::Log::Warning("Analytics is not part of this build: \"{}\" and later events are not reported", eventName);
+}
+
+void PendingUIFactory::CreateUiRoot() { Report("the UI root"); }
+
+engine::Node* PendingUIFactory::CreateWindow(Data::WindowID windowID) {
+    Report("window " + Data::ToText(windowID));
+    return nullptr;
+}
+
+engine::Node* PendingUIFactory::CreateWindowWithoutParent(const engine::assets::ObjectTemplate& windowTemplate) {
+    Report("window " + windowTemplate.Name());
+    return nullptr;
+}
+
+void PendingUIFactory::Report(const std::string& what) {
+    if (std::exchange(_reported, true)) return;
+    engine::Log::Warning("The UI factory is not part of this build: {} and later windows are not created", what);
+}
+
+} // namespace Tamblor::Code::Infrastructure::DI::Installers

@@ -1,0 +1,46 @@
+#pragma once
+#include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
+#include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
+#include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
+
+namespace Tamblor::Code::Infrastructure::DI::Installers {
+
+// Stand-ins bound by ProjectContextInstaller for services this build does not have yet, so that the
+// project container is complete and the boot runs. Each one does nothing and says so in the log the
+// first time it is used; the real service replaces it in the installer (and its content field) when it
+// lands. None of them pretends to have done its work.
+
+class PendingLevelDataService final : public Services::Analytics::ILevelDataService {
+public:
+    void Init() override;
+
+private:
+    bool _reported = false;
+};
+
+class PendingAnalyticsEventHandler final : public Services::Analytics::IAnalyticsEventHandler {
+public:
+    void Handle(const Services::Analytics::SessionStartedEvent& message) override;
+    void Handle(const Services::Analytics::GameLoadedEvent& message) override;
+    void Handle(const Services::Analytics::LevelStartedEvent& message) override;
+
+private:
+    void Drop(const char* eventName);
+    bool _reported = false;
+};
+
+class PendingUIFactory final : public Services::UIFactory::IUIFactory {
+public:
+    void CreateUiRoot() override;
+    engine::Node* CreateWindow(Data::WindowID windowID) override;
+    engine::Node* CreateWindowWithoutParent(const engine::assets::ObjectTemplate& windowTemplate) override;
+    void ClearUIRoot() override {}
+    engine::Node* GetUIRoot() const override { return nullptr; }
+    using IUIFactory::CreateWindow;
+
+private:
+    void Report(const std::string& what);
+    bool _reported = false;
+};
+
+} // namespace Tamblor::Code::Infrastructure::DI::Installers

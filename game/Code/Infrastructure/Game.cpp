@@ -1,0 +1,138 @@
+#include "Code/Infrastructure/Game.h"
+
+#include "Code/Infrastructure/DI/Installers/ProjectContextInstaller.h"
+#include "Code/Infrastructure/Data/SceneID.h"
+#include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
+#include "Code/Infrastructure/GameBootstrapper.h"
+#include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
+#include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
+#include "Code/Infrastructure/Services/Sound/SoundService.h"
+#include "Ostrevin/Code/Infrastructure/Services/UpdateBehaviorService/UpdateBehaviour.h"
+
+#include "engine/assets/SceneFiles.h"
+#include "engine/assets/TemplateInstantiator.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/di/Installer.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/routine/RoutineSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "Code/Infrastructure/Services/Sound/GameAudio.h"
+#include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
+#include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
+#include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Windows/WindowComponentTypes.h"
+
+namespace Tamblor::Code::Infrastructure {
+
+void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registry) {
+    registry.Register<DI::Installers::ProjectContextInstaller>("ProjectContextInstaller");
+    registry.Register<DI::Installers::SceneContextInstaller>("SceneContextInstaller");
+    registry.Register<GameBootstrapper>("GameBootstrapper");
+    registry.Register<Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::UpdateBehaviour>("UpdateBehaviour");
+    registry.Register<Services::ProjectData::ProjectDataService>("ProjectDataService");
+    registry.Register<Services::Sound::SoundService>("SoundService");
+    registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");
+    registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
+}
+
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
+    engine::physics::RegisterPhysicsComponents(registry);
+    Windows::RegisterWindowComponents(registry);
+    RegisterInfrastructureComponents(registry);
+}
+
+Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
+           bool headless)
+    : _world(world), _platform(platform), _headless(headless), _content(std::move(contentFolder)),
+      _templates(_content, _registry, TEMPLATES_FOLDER),
+      _project(std::make_unique<engine::di::Container>(nullptr, "project")) {
+    RegisterContentComponents(_registry);
+}
+
+Game::~Game() = default;
+
+bool Game::Start() {
+    InstallSystems();
+    BindPlatform();
+    // Everything outside a scene's own container (the project context above all) injects from here.
+    _world.SetDefaultInjector(_project->MakeInjector());
+
+    engine::assets::TemplatePtr context = _templates.Get(PROJECT_CONTEXT_TEMPLATE);
+    if (!context) {
+        engine::Log::Error("The project context template cannot be used; the game cannot start");
+        return false;
+    }
+    engine::assets::InstantiateOptions options;
+    options.scene = &_world.PersistentScene();
+    // The installer binds before any component of the context (or anything after it) is injected.
+    options.beforeInjection = [this](engine::Node& root) {
+        engine::di::RunInstallers(root, *_project);
+        if (auto* sound = root.GetComponentInChildren<Services::Sound::SoundService>(true)) {
+            sound->SetSoundEvents(Services::Sound::SoundEventCatalog::Load((_content.Root() / SOUND_EVENTS_FILE).string()));
+            // The sound service has an injection method but is not injectable by itself yet.
+            if (!dynamic_cast<engine::di::IInjectable*>(sound)) _project->Invoke(*sound, &Services::Sound::SoundService::Construct);
+        }
+    };
+    if (!engine::assets::TemplateInstantiator::Instantiate(_world, *context, options)) {
+        engine::Log::Error("The project context could not be built; the game cannot start");
+        return false;
+    }
+
+    auto& scenes = *_world.GetSystem<engine::SceneManager>();
+    scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
+    const std::string boot = Data::ToText(Data::SceneID::BootstrapScene);
+    if (!scenes.LoadSceneNow(boot)) {
+        engine::Log::Error("The boot scene '{}' cannot be loaded; the game cannot start", boot);
+        return false;
+    }
+    return true;
+}
+
+void Game::InstallSystems() {
+    if (!_world.GetSystem<engine::routine::RoutineSystem>()) engine::routine::RoutineSystem::Install(_world);
+    if (!_world.GetSystem<engine::tween::TweenSystem>()) engine::tween::TweenSystem::Install(_world);
+    if (!_world.GetSystem<engine::input::InputSystem>())
+        _world.AddSystem<engine::input::InputSystem>(engine::SystemOrder::Input);
+    if (!_world.GetSystem<engine::SceneManager>())
+        _world.AddSystem<engine::SceneManager>(engine::SystemOrder::SceneLoading);
+    if (!_world.GetSystem<engine::physics::PhysicsWorld>())
+        _world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
+    if (!_world.GetSystem<engine::animation::AnimationSystem>())
+        _world.AddSystem<engine::animation::AnimationSystem>(engine::SystemOrder::Animation);
+    if (!_world.GetSystem<engine::audio::AudioSystem>())
+        Services::Sound::GameAudio::Install(_world, _headless ? engine::audio::OutputMode::Silent
+                                                              : engine::audio::OutputMode::Auto);
+    if (!_world.GetSystem<engine::ui::UiSystem>())
+        _world.AddSystem<engine::ui::UiSystem>(engine::SystemOrder::Ui, _world.GetSystem<engine::input::InputSystem>(),
+                                               _world.GetSystem<engine::render::RenderSystem>());
+}
+
+void Game::StartLevel(const std::string& sceneName) {
+    auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
+        machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
+        return;
+    }
+    machine.Enter<StateMachine::States::LoadLevelState, std::string>(sceneName);
+}
+
+void Game::BindPlatform() {
+    engine::di::Container& c = *_project;
+    c.Bind<engine::World>().FromInstance(&_world);
+    c.Bind<engine::platform::PreferenceStore>().FromInstance(_platform.preferences.get());
+    c.Bind<engine::platform::DeviceInfo>().FromInstance(_platform.device.get());
+    c.Bind<engine::assets::ContentRoot>().FromInstance(&_content);
+    c.Bind<engine::assets::TemplateLibrary>().FromInstance(&_templates);
+    c.Bind<engine::input::InputSystem>().FromInstance(_world.GetSystem<engine::input::InputSystem>());
+}
+
+} // namespace Tamblor::Code::Infrastructure

@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentRoot.h"
+#include "engine/assets/TemplateLibrary.h"
+#include "engine/di/Container.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+}
+namespace engine::platform {
+struct PlatformServices;
+}
+
+namespace Tamblor::Code::Infrastructure {
+
+/// Starts the game in a world: builds the project container from the project context template and
+/// loads the boot scene, whose boot component enters the boot state before its first frame. Lives as
+/// long as the world runs.
+class Game {
+public:
+    static constexpr const char* PROJECT_CONTEXT_TEMPLATE = "ProjectContext";
+    static constexpr const char* TEMPLATES_FOLDER = "templates";
+    static constexpr const char* SCENES_FOLDER = "scenes";
+    static constexpr const char* SOUND_EVENTS_FILE = "audio/SoundEventCatalog.json";
+
+    /// The platform services and the world must outlive the game.
+    Game(engine::World& world, engine::platform::PlatformServices& platform,
+         std::filesystem::path contentFolder = TAMBLOR_CONTENT_DIR, bool headless = false);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Builds the project context and loads the boot scene. False, with the reasons logged, when the
+    /// content needed for that cannot be used.
+    bool Start();
+
+    /// Loads a level by its scene name (LevelNN, or any other scene) as continuing to it would; a
+    /// request during the boot's fade-in replaces the saved level.
+    void StartLevel(const std::string& sceneName);
+
+    engine::di::Container& ProjectContainer() { return *_project; }
+    engine::assets::ComponentRegistry& Registry() { return _registry; }
+
+private:
+    void InstallSystems();
+    void BindPlatform();
+
+    engine::World& _world;
+    engine::platform::PlatformServices& _platform;
+    bool _headless;
+    engine::assets::ContentRoot _content;
+    engine::assets::ComponentRegistry _registry;
+    engine::assets::TemplateLibrary _templates;
+    std::unique_ptr<engine::di::Container> _project;
+};
+
+/// Registers the content components of the game's infrastructure (installers, boot, hub, wallet, sound).
+void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registry);
+/// Registers every component type content may name: the runtime's and the game's.
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry);
+
+} // namespace Tamblor::Code::Infrastructure

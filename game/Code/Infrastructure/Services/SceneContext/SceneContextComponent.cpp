@@ -1,0 +1,36 @@
+#include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+
+#include "Code/Runtime/Environment/MapRotator.h"
+
+namespace Tamblor::Code::Infrastructure::Services::SceneContext {
+
+void SceneContextComponent::DescribeFields(engine::assets::ComponentType<SceneContextComponent>& type) {
+    type.Field("_playerSpawnPoint", &SceneContextComponent::_playerSpawnPoint)
+        .Field("_mapRotator", &SceneContextComponent::_mapRotator)
+        .Field("_enemySpawnPointsParent", &SceneContextComponent::_enemySpawnPointsParent);
+}
+
+void SceneContextComponent::Construct(ISceneContextService& sceneContextService) {
+    _sceneContextService = &sceneContextService;
+    InitSceneContext();
+}
+
+void SceneContextComponent::InitSceneContext() {
+    // Every entry is written, set or not, so nothing of the previous level survives.
+    _sceneContextService->SetPlayerSpawnPoint(_playerSpawnPoint.Get());
+    _sceneContextService->SetMapRotator(_mapRotator);
+    InitEnemySpawnPoints();
+}
+
+void SceneContextComponent::InitEnemySpawnPoints() {
+    engine::Node* parent = _enemySpawnPointsParent.Get();
+    if (!parent) {
+        _sceneContextService->SetEnemySpawnPoints(std::nullopt);
+        return;
+    }
+    std::vector<engine::Node*> points;
+    for (auto& child : parent->Children()) points.push_back(child.get());
+    _sceneContextService->SetEnemySpawnPoints(std::move(points));
+}
+
+} // namespace Tamblor::Code::Infrastructure::Services::SceneContext

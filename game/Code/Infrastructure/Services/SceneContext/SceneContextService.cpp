@@ -1,0 +1,29 @@
+#include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
+
+#include "Code/Runtime/Environment/MapRotator.h"
+
+namespace Tamblor::Code::Infrastructure::Services::SceneContext {
+
+std::optional<std::vector<engine::Node*>> SceneContextService::EnemySpawnPoints() const {
+    if (!_enemySpawnPoints) return std::nullopt;
+    std::vector<engine::Node*> points;
+    for (auto& handle : *_enemySpawnPoints)
+        if (engine::Node* node = handle.Get()) points.push_back(node);
+    return points;
+}
+
+void SceneContextService::SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) {
+    if (!enemySpawnPoints) {
+        _enemySpawnPoints.reset();
+        return;
+    }
+    _enemySpawnPoints.emplace(enemySpawnPoints->begin(), enemySpawnPoints->end());
+}
+
+Runtime::Environment::MapRotator* SceneContextService::MapRotator() const {
+    return static_cast<Runtime::Environment::MapRotator*>(_mapRotator.Get());
+}
+
+void SceneContextService::SetMapRotator(Runtime::Environment::MapRotator* level) { _mapRotator = level; }
+
+} // namespace Tamblor::Code::Infrastructure::Services::SceneContext

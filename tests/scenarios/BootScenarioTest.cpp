@@ -1,0 +1,114 @@
+#include "engine/platform/TempFolder.h"
+
+#include "engine/platform/FilePreferenceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+const std::string NEW_RECORD =
+    R"({"PlayerSettings":{"soundVolume":1.0,"musicVolume":1.0,"ambienceVolume":1.0,"sfxVolume":1.0},)"
+    R"("LevelProgress":{"_unlockedLevel":-1,"_randomLevelMode":false,"_levelNumber":1,"_lastSavedLevel":2,)"
+    R"("_battleNumber":1,"_sessionNumber":0,"_coinsCollected":0,"_nailPullers":0,"_extraNails":0,)"
+    R"("_cumulativeMinute":0}})";
+
+std::string WithSession(std::string record, int session) {
+    const std::string from = "\"_sessionNumber\":0";
+    record.replace(record.find(from), from.size(), "\"_sessionNumber\":" + std::to_string(session));
+    return record;
+}
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Boots the real game headless on its own preference folder.
+GameRun Boot(const std::filesystem::path& prefs) {
+    const std::string command = "TAMBLOR_PREFS_DIR='" + prefs.string() +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' --headless --frames 5 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// The text a store file holds after its one-line header (the store keeps the previous copy as ".bak").
+std::string StoredText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string header;
+    std::getline(in, header);
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    return rest.str();
+}
+
+} // namespace
+
+TEST(BootScenario, FirstBootWritesTheNewRecordThenCountsTheSessionAndTheNextBootCountsAgain) {
+    testing_support::TempFolder prefs;
+    engine::platform::FilePreferenceStore store(prefs.Path());
+    const auto file = store.FileFor("PlayerProgress");
+
+    const GameRun first = Boot(prefs.Path());
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(store.Get("PlayerProgress"), WithSession(NEW_RECORD, 1));
+    // The write before it, kept by the store as its previous copy: the new record, exactly.
+    EXPECT_EQ(StoredText(file.string() + ".bak"), NEW_RECORD);
+    EXPECT_NE(first.output.find("Loading scene Level01"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("first_session"), std::string::npos) << first.output;
+
+    const GameRun second = Boot(prefs.Path());
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(store.Get("PlayerProgress"), WithSession(NEW_RECORD, 2));
+    EXPECT_EQ(StoredText(file.string() + ".bak"), WithSession(NEW_RECORD, 1));
+    EXPECT_EQ(second.output.find("first_session"), std::string::npos) << second.output;
+    EXPECT_EQ(second.output.find("[error]"), std::string::npos) << second.output;
+}
+
+TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
+    const std::string later = R"({"Version":4,"PlayerSettings":{"musicVolume":0.5,"vibration":true},)"
+                              R"("LevelProgress":{"_lastSavedLevel":7,"_sessionNumber":3,"_coinsCollected":12,)"
+                              R"("_gems":9},"Cloud":{"id":"abc"}})";
+    struct Case {
+        std::string name, stored;
+        bool keptAside;
+        int session;        // session number stored after the boot
+        std::string level;  // level the boot goes on to
+    };
+    const std::vector<Case> cases = {
+        {"truncated", NEW_RECORD.substr(0, 120), true, 1, "Level01"},
+        {"not JSON", "PlayerProgress=garbage\x01", true, 1, "Level01"},
+        {"later version", later, false, 4, "Level06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder prefs;
+        engine::platform::FilePreferenceStore store(prefs.Path());
+        ASSERT_TRUE(store.Set("PlayerProgress", c.stored));
+
+        const GameRun run = Boot(prefs.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("Loading scene " + c.level), std::string::npos) << run.output;
+        const auto record = store.Get("PlayerProgress");
+        ASSERT_TRUE(record.has_value());
+        EXPECT_NE(record->find("\"_sessionNumber\":" + std::to_string(c.session) + ","), std::string::npos) << *record;
+        EXPECT_EQ(store.Get("PlayerProgress.unreadable"), c.keptAside ? std::optional(c.stored) : std::nullopt);
+        EXPECT_EQ(run.output.find("[warning] Stored \"PlayerProgress\"") != std::string::npos, c.keptAside)
+            << run.output;
+        if (!c.keptAside) {
+            EXPECT_NE(record->find("\"musicVolume\":0.5,"), std::string::npos) << *record;
+            EXPECT_NE(record->find("\"_coinsCollected\":12,"), std::string::npos) << *record;
+        }
+    }
+}

@@ -1,0 +1,70 @@
+// Fuzz target of the input action definition reader. With clang and -DTAMBLOR_LIBFUZZER=ON it is a
+// libFuzzer binary; otherwise main() replays the files and folders given on the command line.
+#include "engine/core/Log.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputErrors.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SyntheticInput.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+size_t parsedCount = 0;
+
+void Feed(const uint8_t* data, size_t size) {
+    static engine::LogCapture quiet; // unknown controls are logged; keep the fuzzer's output readable
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    engine::input::InputSystem system;
+    try {
+        auto asset = engine::input::InputActionAsset::FromJson(system, text, "fuzz.json");
+        ++parsedCount;
+        asset->Enable();
+        engine::input::SyntheticInput synth(system);
+        synth.KeyDown(SDL_SCANCODE_W);
+        synth.KeyDown(SDL_SCANCODE_D);
+        synth.TouchDown(1, {10, 20});
+        synth.GamepadStick(0, 0, {0.5f, -0.5f});
+        system.ProcessQueued();
+        for (auto* action : *asset) (void)action->ReadValue<engine::Vec2>();
+        asset->Disable();
+    } catch (const engine::input::FormatError&) {
+    } catch (const engine::input::NotFoundError&) {
+    }
+    quiet.Clear();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Feed(data, size);
+    return 0;
+}
+
+#ifndef TAMBLOR_LIBFUZZER
+int main(int argc, char** argv) {
+    std::vector<std::filesystem::path> files;
+    for (int i = 1; i < argc; ++i) {
+        std::filesystem::path p(argv[i]);
+        if (std::filesystem::is_directory(p)) {
+            for (auto& entry : std::filesystem::directory_iterator(p))
+                if (entry.is_regular_file()) files.push_back(entry.path());
+        } else {
+            files.push_back(p);
+        }
+    }
+    for (auto& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+    }
+    std::printf("replayed %zu inputs, %zu parsed\n", files.size(), parsedCount);
+    return 0;
+}
+#endif
