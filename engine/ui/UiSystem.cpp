@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -34,7 +35,8 @@ UiSystem::UiSystem(input::InputSystem* input, render::RenderSystem* render) : _i
 }
 
 UiSystem::~UiSystem() {
-    if (_render && _passId) _render->RemoveScreenPass(_passId);
+    // A world takes its systems down from the highest order, so the render system may be gone already.
+    if (_render && _passId && GetWorld().GetSystem<render::RenderSystem>() == _render) _render->RemoveScreenPass(_passId);
 }
 
 Vec2 UiSystem::ScreenSize() const {
