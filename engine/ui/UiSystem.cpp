@@ -66,7 +66,24 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     return out;
 }
 
+void UiSystem::FindExistingCanvases() {
+    // Canvases enabled before this system was added did not register; find them once.
+    if (_scanned) return;
+    _scanned = true;
+    std::vector<const Node*> stack;
+    for (auto& scene : GetWorld().Scenes())
+        for (auto& root : scene->Roots()) stack.push_back(root.get());
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        for (Canvas* c : n->GetComponents<Canvas>())
+            if (c->IsActiveAndEnabled()) Register(*c);
+        for (auto& child : n->Children()) stack.push_back(child.get());
+    }
+}
+
 void UiSystem::LayoutAll() {
+    FindExistingCanvases();
     Vec2 screen = ScreenSize();
     for (Canvas* c : SortedCanvases()) c->Layout(screen, _safeArea);
 }
