@@ -14,3 +14,8 @@ add_custom_command(
   VERBATIM)
 add_custom_target(tamblor_sounds ALL DEPENDS ${TAMBLOR_AUDIO_STAMP})
 add_dependencies(tamblor_game tamblor_sounds)
+
+# Listening aid: renders events of the bank through the game's mixer into a WAV file.
+add_executable(tamblor_audio_render ${CMAKE_CURRENT_LIST_DIR}/audio_render/main.cpp)
+target_compile_options(tamblor_audio_render PRIVATE ${TAMBLOR_WARNINGS})
+target_link_libraries(tamblor_audio_render PRIVATE tamblor_game)

@@ -1,13 +1,25 @@
 #include "gallery/RuntimePages.h"
 
+#include "gallery/GalleryDrawables.h"
+
 #include "engine/core/World.h"
 
+#include <cmath>
 #include <deque>
 #include <string>
 
 using namespace engine;
 
 namespace {
+
+constexpr render::Color BLUE{40, 80, 200, 255};
+constexpr render::Color ORANGE{230, 120, 30, 255};
+constexpr render::Color GREEN{40, 150, 70, 255};
+
+Node* Shape(Node* node, render::Color color) {
+    node->AddComponent<GalleryShape>(color);
+    return node;
+}
 
 // Turns its node at a steady rate on game time.
 class Spinner final : public Component {
@@ -37,13 +49,13 @@ private:
     float _phase = 0;
 };
 
-// Switches the global time scale between 1 and 0 every two real seconds; restores 1 when the page goes.
+// Switches the global time scale between 1 and 0 every real second; restores 1 when the page goes.
 class TimeScaleToggler final : public Component {
 public:
     void OnFrame() override {
         Time& t = GetWorld().GetTime();
         _elapsed += t.UnscaledDeltaTime();
-        if (_elapsed >= 2.0f) {
+        if (_elapsed >= 1.0f) {
             _elapsed = 0;
             t.SetTimeScale(t.TimeScale() > 0 ? 0.0f : 1.0f);
         }
@@ -62,8 +74,8 @@ public:
         if (_elapsed < 0.5f) return;
         _elapsed = 0;
         Node* n = GetWorld().CreateNode("Spawned " + std::to_string(++_made), &GetNode());
-        n->SetLocalPosition({static_cast<float>(_made % 5) - 2.0f, 0, 0});
-        n->AddComponent<Spinner>(180.0f);
+        n->SetLocalPosition({static_cast<float>(_made % 6) - 2.5f, 0, 0});
+        Shape(n, GREEN)->AddComponent<Spinner>(180.0f);
         _alive.emplace_back(n);
         if (_alive.size() > 5) {
             GetWorld().Destroy(_alive.front().Get());
@@ -77,34 +89,44 @@ private:
     std::deque<Handle<Node>> _alive;
 };
 
+// A page whose scene starts with its caption.
+platform::GalleryPage Page(std::string name, std::string description, std::function<void(Scene&)> build) {
+    platform::GalleryPage page{name, description, {}};
+    page.build = [name, description, build = std::move(build)](Scene& scene) {
+        scene.GetWorld().CreateNode("Caption", scene)->AddComponent<GalleryCaption>(name, description);
+        build(scene);
+    };
+    return page;
+}
+
 } // namespace
 
 void AddRuntimeGalleryPages(platform::Gallery& gallery) {
-    gallery.Add({"Node hierarchy",
+    gallery.Add(Page("Node hierarchy",
                  "a ring of six spinning children on a spinning parent: children keep their place on the ring",
                  [](Scene& scene) {
                      Node* hub = scene.GetWorld().CreateNode("Hub", scene);
-                     hub->AddComponent<Spinner>(45.0f);
+                     Shape(hub, BLUE)->AddComponent<Spinner>(45.0f);
                      for (int i = 0; i < 6; ++i) {
                          Node* child = scene.GetWorld().CreateNode("Child " + std::to_string(i), hub);
                          child->SetLocalPosition(Vec3(Vec2(3, 0).Rotated(60.0f * static_cast<float>(i))));
                          child->SetLocalScale({0.5f, 0.5f, 1});
-                         child->AddComponent<Spinner>(-120.0f);
+                         Shape(child, ORANGE)->AddComponent<Spinner>(-120.0f);
                      }
-                 }});
-    gallery.Add({"Time scale",
-                 "the upper node swings on game time and stops every other two seconds; the lower one runs on",
+                 }));
+    gallery.Add(Page("Time scale",
+                 "the upper node swings on game time and stops every other second; the lower one runs on",
                  [](Scene& scene) {
                      World& world = scene.GetWorld();
                      world.CreateNode("Toggler", scene)->AddComponent<TimeScaleToggler>();
                      Node* game = world.CreateNode("Game time", scene);
                      game->SetLocalPosition({0, 1, 0});
-                     game->AddComponent<Swinger>(false);
+                     Shape(game, BLUE)->AddComponent<Swinger>(false);
                      Node* real = world.CreateNode("Real time", scene);
                      real->SetLocalPosition({0, -1, 0});
-                     real->AddComponent<Swinger>(true);
-                 }});
-    gallery.Add({"Deferred destruction",
+                     Shape(real, ORANGE)->AddComponent<Swinger>(true);
+                 }));
+    gallery.Add(Page("Deferred destruction",
                  "a node appears every half second and the oldest of six goes at the end of that frame",
-                 [](Scene& scene) { scene.GetWorld().CreateNode("Spawner", scene)->AddComponent<Spawner>(); }});
+                 [](Scene& scene) { scene.GetWorld().CreateNode("Spawner", scene)->AddComponent<Spawner>(); }));
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
+namespace engine::assets {
+class ComponentRegistry;
+}
+
 namespace engine::physics {
 
 /// An axis-aligned box (in the node frame) of the given full size about the offset.
@@ -18,6 +22,7 @@ protected:
     const char* TypeName() const override { return "BoxCollider"; }
 
 private:
+    friend void RegisterPhysicsComponents(assets::ComponentRegistry& registry);
     Vec2 _size;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
+namespace engine::assets {
+class ComponentRegistry;
+}
+
 namespace engine::physics {
 
 enum class CapsuleDirection { Vertical, Horizontal };
@@ -26,6 +30,7 @@ protected:
     const char* TypeName() const override { return "CapsuleCollider"; }
 
 private:
+    friend void RegisterPhysicsComponents(assets::ComponentRegistry& registry);
     Vec2 _size;
     CapsuleDirection _direction;
 };

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
+namespace engine::assets {
+class ComponentRegistry;
+}
+
 namespace engine::physics {
 
 /// A circle of the given radius about the offset.
@@ -18,6 +22,7 @@ protected:
     const char* TypeName() const override { return "CircleCollider"; }
 
 private:
+    friend void RegisterPhysicsComponents(assets::ComponentRegistry& registry);
     float _radius;
 };
 

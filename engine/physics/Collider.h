@@ -7,6 +7,10 @@
 
 class b2Fixture;
 
+namespace engine::assets {
+class ComponentRegistry;
+}
+
 namespace engine::physics {
 
 class PhysicsWorld;
@@ -65,6 +69,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend void RegisterPhysicsComponents(assets::ComponentRegistry& registry);
     friend class Rigidbody2D;
     void Attach();
     void Detach();

@@ -99,6 +99,9 @@ void PhysicsWorld::Impl::Teleport(BodyLink& link) {
     }
     link.body->SetTransform({p.x, p.y}, degrees * DEG2RAD);
     if (link.body->GetType() != b2_staticBody) link.body->SetAwake(true);
+    // Whatever rested on it must notice that it moved.
+    for (b2ContactEdge* edge = link.body->GetContactList(); edge; edge = edge->next)
+        if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
     link.version = link.node->TransformVersion();
     if (link.freezeJoint && link.rigidbody) link.rigidbody->ApplyConstraints(); // re-anchor at the new pose
 }

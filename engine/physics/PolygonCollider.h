@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/physics/Collider.h"
 
+namespace engine::assets {
+class ComponentRegistry;
+}
+
 namespace engine::physics {
 
 /// A convex polygon of 3 to 8 points in the node frame (offset added), in either winding.
@@ -18,6 +22,7 @@ protected:
     const char* TypeName() const override { return "PolygonCollider"; }
 
 private:
+    friend void RegisterPhysicsComponents(assets::ComponentRegistry& registry);
     std::vector<Vec2> _points;
 };
 

@@ -32,7 +32,7 @@ void Rigidbody2D::OnEnabled() {
     ApplyConstraints(); // clears frozen velocity components
     // Colliders that came first sit on static bodies of their own; move them onto this one.
     for (Collider* c : GetNode().GetComponents<Collider>())
-        if (c->IsActiveAndEnabled()) {
+        if (c->IsActiveAndEnabled() && c->IsSimulated()) {
             c->Detach();
             c->Attach();
         }
@@ -143,7 +143,7 @@ void Rigidbody2D::SetBullet(bool bullet) {
 }
 
 void Rigidbody2D::SetConstraints(uint32_t constraints) {
-    _constraints = constraints & FREEZE_ALL;
+    _constraints = static_cast<int>(constraints & FREEZE_ALL);
     if (_link) ApplyConstraints();
 }
 

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace engine::assets {
+class ComponentRegistry;
+}
+
 namespace engine::physics {
 
 struct BodyLink;
@@ -57,7 +61,7 @@ public:
     /// Continuous collision against other dynamic bodies (fast small objects).
     void SetBullet(bool bullet);
 
-    uint32_t Constraints() const { return _constraints; }
+    uint32_t Constraints() const { return static_cast<uint32_t>(_constraints); }
     void SetConstraints(uint32_t constraints);
 
     float Mass() const;
@@ -74,13 +78,14 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend void RegisterPhysicsComponents(assets::ComponentRegistry& registry);
     friend class Collider;
     void ApplyBodyType();
     void ApplyConstraints();
     void DestroyFreezeJoint();
 
     BodyType _type;
-    uint32_t _constraints = CONSTRAINTS_NONE;
+    int _constraints = CONSTRAINTS_NONE; // RigidbodyConstraints bits (an int so content can set it)
     Vec2 _velocity{};
     float _angularVelocity = 0;
     float _gravityScale = 1;

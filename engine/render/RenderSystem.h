@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Types.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ class Renderer;
 
 /// The render pass (add it with SystemOrder::Render). Each frame, in OnRender: clears the output to the
 /// bar colour, fills the camera's letterboxed view with the background colour, draws every active and
-/// enabled Drawable of every scene by sorting order clipped to the view, then the screen passes (UI) in
+/// enabled Drawable of the active and persistent scenes by sorting order clipped to the view, then the screen passes (UI) in
 /// their order over the whole output, takes a requested screenshot, and presents.
 class RenderSystem : public WorldSystem {
 public:
@@ -33,7 +34,15 @@ public:
     void RemoveScreenPass(int id);
 
     /// Writes the next rendered frame to a PNG file; the outcome is in LastScreenshotError.
-    void RequestScreenshot(std::string path) { _screenshotPath = std::move(path); }
+    void RequestScreenshot(std::string path) {
+        _screenshotPath = std::move(path);
+        _screenshotFrame = 0;
+    }
+    /// Writes the frame whose frame count (1 for the first frame) is `frame` or the first one after it.
+    void RequestScreenshotAtFrame(std::string path, uint64_t frame) {
+        _screenshotPath = std::move(path);
+        _screenshotFrame = frame;
+    }
     bool HasPendingScreenshot() const { return !_screenshotPath.empty(); }
     /// Empty after a screenshot was written, else why it was not.
     const std::string& LastScreenshotError() const { return _screenshotError; }
@@ -59,6 +68,7 @@ private:
     std::vector<Drawable*> _drawables;
     size_t _lastCount = 0;
     std::string _screenshotPath;
+    uint64_t _screenshotFrame = 0;
     std::string _screenshotError;
     int _screenshotsTaken = 0;
 };

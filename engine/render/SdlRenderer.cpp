@@ -16,6 +16,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
 
 SdlRenderer::~SdlRenderer() {
     _fonts.Clear(); // its textures belong to this renderer
+    _alive.reset();
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -99,7 +100,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(w, h, t, path);
+    return std::make_shared<Texture>(w, h, t, path, _alive);
 }
 
 void SdlRenderer::Draw(const Texture& texture, const DrawQuad& q) {
@@ -107,6 +108,7 @@ void SdlRenderer::Draw(const Texture& texture, const DrawQuad& q) {
     if (!t) return;
     SDL_SetTextureColorMod(t, q.tint.r, q.tint.g, q.tint.b);
     SDL_SetTextureAlphaMod(t, q.tint.a);
+    SDL_SetTextureBlendMode(t, q.opaque && q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{q.source.x, q.source.y, q.source.w, q.source.h};
     SDL_FRect dst{q.dest.x, q.dest.y, q.dest.w, q.dest.h};
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);

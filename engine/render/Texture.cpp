@@ -4,11 +4,12 @@
 
 namespace engine::render {
 
-Texture::Texture(int width, int height, SDL_Texture* native, std::string source)
-    : _width(width), _height(height), _native(native), _source(std::move(source)) {}
+Texture::Texture(int width, int height, SDL_Texture* native, std::string source, std::weak_ptr<void> owner)
+    : _width(width), _height(height), _native(native), _source(std::move(source)), _owner(owner), _owned(!owner.expired()) {}
 
 Texture::~Texture() {
-    if (_native) SDL_DestroyTexture(_native);
+    // A renderer frees its textures itself when it goes.
+    if (_native && OwnerAlive()) SDL_DestroyTexture(_native);
 }
 
 } // namespace engine::render

@@ -159,13 +159,13 @@ void RoutineSystem::Resume(RoutineState& state) {
     if (state._finished) {
         if (auto error = state._root._frame.promise().exception) {
             const Component* owner = state._owner.Get();
-            std::string where = owner ? "'" + owner->GetNode().Path() + "'" : "a destroyed owner";
+            const std::string where = owner ? owner->GetNode().Path() : std::string("(destroyed)");
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {
-                Log::Error("routine on {} stopped by an error: {}", where, e.what());
+                Log::Error("routine on '{}' stopped by an error: {}", where, e.what());
             } catch (...) {
-                Log::Error("routine on {} stopped by an unknown error", where);
+                Log::Error("routine on '{}' stopped by an unknown error", where);
             }
         }
     }

@@ -7,11 +7,11 @@
 namespace engine::tween {
 
 /// A tween made of tweens and callbacks placed on one timeline. Its own settings (update mode, time
-/// scale, delay, loops, callbacks) govern the whole; those of the nested tweens except their timing,
-/// ease and callbacks are ignored. A nested tween's delay is part of its slot: appended after another,
-/// it waits its delay once that one has ended. Nested tweens read their start values when the timeline
-/// first reaches them. Callbacks run when the timeline passes their time going forward. Built before
-/// it starts; afterwards it cannot change.
+/// scale, delay, loops, callbacks; not the ease, its timeline runs linearly) govern the whole; those of the
+/// nested tweens except their timing, ease and callbacks are ignored. A nested tween's delay is part of its
+/// slot: appended after another, it waits its delay once that one has ended. Nested tweens read their start
+/// values when the timeline first reaches them. Callbacks run when the timeline passes their time going
+/// forward. Built before it starts; afterwards it cannot change.
 class Sequence final : public Tween {
   public:
     Sequence() = default;

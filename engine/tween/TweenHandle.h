@@ -35,7 +35,9 @@ template <class Self> class TweenHandleBase {
 
     /// Stops it for good. With complete = true it first jumps to its end (the end of the current loop
     /// for endless loops) and runs OnComplete; without, it stays where it is and no callback runs.
+    /// A tween inside a sequence is only switched off (the sequence goes on without it).
     void Kill(bool complete = false);
+    /// Holds a standalone tween or a sequence where it is (tweens inside a sequence follow the sequence).
     void Pause();
     void Play();
 

@@ -65,7 +65,7 @@ TEST(BootScenario, FirstBootWritesTheNewRecordThenCountsTheSessionAndTheNextBoot
     EXPECT_EQ(store.Get("PlayerProgress"), WithSession(NEW_RECORD, 1));
     // The write before it, kept by the store as its previous copy: the new record, exactly.
     EXPECT_EQ(StoredText(file.string() + ".bak"), NEW_RECORD);
-    EXPECT_NE(first.output.find("LoadLevelState: Level01 asked for"), std::string::npos) << first.output;
+    EXPECT_NE(first.output.find("Loading scene Level01"), std::string::npos) << first.output;
     EXPECT_NE(first.output.find("first_session"), std::string::npos) << first.output;
 
     const GameRun second = Boot(prefs.Path());
@@ -99,7 +99,7 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
 
         const GameRun run = Boot(prefs.Path());
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_NE(run.output.find("LoadLevelState: " + c.level + " asked for"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Loading scene " + c.level), std::string::npos) << run.output;
         const auto record = store.Get("PlayerProgress");
         ASSERT_TRUE(record.has_value());
         EXPECT_NE(record->find("\"_sessionNumber\":" + std::to_string(c.session) + ","), std::string::npos) << *record;

@@ -32,7 +32,9 @@ std::vector<float> Clank(uint32_t seed, float base, float decay) {
     Noise n(seed);
     return Render(decay * 5, [&](float t, size_t) {
         float s = 0;
-        for (int k = 0; k < 5; ++k) s += std::sin(TAU * base * ratios[k] * t) * Pluck(t, 0.0005f, decay / (1 + k * 0.6f)) / (1 + k * 0.5f);
+        for (int k = 0; k < 5; ++k)
+            if (base * ratios[k] < 11000) // higher partials only sound shrill (and fold back near the top)
+                s += std::sin(TAU * base * ratios[k] * t) * Pluck(t, 0.0005f, decay / (1 + k * 0.6f)) / (1 + k * 0.5f);
         return s + 0.3f * n.Next() * Pluck(t, 0.0005f, 0.004f);
     });
 }

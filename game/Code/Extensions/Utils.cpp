@@ -2,6 +2,8 @@
 
 #include "Code/Infrastructure/Data/LevelNumbering.h"
 
+#include "engine/assets/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -33,32 +35,16 @@ void AppendValue(std::string& out, float value) {
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-// Depth of the deepest bracket outside strings, or -1 when the brackets do not balance.
-int NestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '{' || c == '[') deepest = std::max(deepest, ++depth);
-        else if (c == '}' || c == ']') {
-            if (--depth < 0) return -1;
-        }
+std::optional<Json> ParseObject(std::string_view text, std::vector<std::string>* problems) {
+    engine::assets::DataErrors errors;
+    std::optional<Json> json = engine::assets::JsonReader::Parse(
+        text, "record", errors, {Utils::MAX_RECORD_BYTES, Utils::MAX_RECORD_DEPTH});
+    if (json && !json->is_object()) {
+        errors.Add("record", "", "not a JSON object");
+        json.reset();
     }
-    return depth == 0 ? deepest : -1;
-}
-
-std::optional<Json> ParseObject(std::string_view text) {
-    if (text.size() > Utils::MAX_RECORD_BYTES) return std::nullopt;
-    const int depth = NestingDepth(text);
-    if (depth < 0 || depth > Utils::MAX_RECORD_DEPTH) return std::nullopt;
-    Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    if (problems)
+        for (const auto& e : errors.All()) problems->push_back(e.message);
     return json;
 }
 
@@ -185,14 +171,14 @@ std::string Utils::ToJson(const PlayerProgress& progress) {
 
 template <>
 std::optional<PlayerSettings> Utils::ToDeserialized(std::string_view json, std::vector<std::string>* problems) {
-    auto object = ParseObject(json);
+    auto object = ParseObject(json, problems);
     if (!object) return std::nullopt;
     return ReadRecord<PlayerSettings>(MemberReader(*object, "", problems));
 }
 
 template <>
 std::optional<LevelProgress> Utils::ToDeserialized(std::string_view json, std::vector<std::string>* problems) {
-    auto object = ParseObject(json);
+    auto object = ParseObject(json, problems);
     if (!object) return std::nullopt;
     LevelProgress progress = ReadRecord<LevelProgress>(MemberReader(*object, "", problems));
     CheckLastSavedLevel(progress._lastSavedLevel, MemberReader(*object, "", problems));
@@ -201,7 +187,7 @@ std::optional<LevelProgress> Utils::ToDeserialized(std::string_view json, std::v
 
 template <>
 std::optional<PlayerProgress> Utils::ToDeserialized(std::string_view json, std::vector<std::string>* problems) {
-    auto object = ParseObject(json);
+    auto object = ParseObject(json, problems);
     if (!object) return std::nullopt;
     PlayerProgress progress;
     MemberReader top(*object, "", problems);

@@ -29,7 +29,8 @@ public:
     static std::string ToJson(const Infrastructure::Saving::LevelProgress& levelProgress);
 
     /// Builds a T from text; none when the text is not a readable JSON object. `problems`, when given,
-    /// receives one line per member that could not be used ("LevelProgress._levelNumber: ...").
+    /// receives one line per member that could not be used ("LevelProgress._levelNumber: ..."), or why
+    /// the text is no record at all.
     template <class T> static std::optional<T> ToDeserialized(std::string_view json,
                                                                std::vector<std::string>* problems = nullptr);
 

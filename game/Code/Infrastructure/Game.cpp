@@ -19,6 +19,17 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "Code/Infrastructure/Services/Sound/GameAudio.h"
+#include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
+#include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
+#include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Windows/WindowComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
 
@@ -33,11 +44,18 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
 }
 
-Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder)
-    : _world(world), _platform(platform), _content(std::move(contentFolder)),
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
+    engine::physics::RegisterPhysicsComponents(registry);
+    Windows::RegisterWindowComponents(registry);
+    RegisterInfrastructureComponents(registry);
+}
+
+Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
+           bool headless)
+    : _world(world), _platform(platform), _headless(headless), _content(std::move(contentFolder)),
       _templates(_content, _registry, TEMPLATES_FOLDER),
       _project(std::make_unique<engine::di::Container>(nullptr, "project")) {
-    RegisterInfrastructureComponents(_registry);
+    RegisterContentComponents(_registry);
 }
 
 Game::~Game() = default;
@@ -81,10 +99,30 @@ bool Game::Start() {
 
 void Game::InstallSystems() {
     if (!_world.GetSystem<engine::routine::RoutineSystem>()) engine::routine::RoutineSystem::Install(_world);
+    if (!_world.GetSystem<engine::tween::TweenSystem>()) engine::tween::TweenSystem::Install(_world);
     if (!_world.GetSystem<engine::input::InputSystem>())
         _world.AddSystem<engine::input::InputSystem>(engine::SystemOrder::Input);
     if (!_world.GetSystem<engine::SceneManager>())
         _world.AddSystem<engine::SceneManager>(engine::SystemOrder::SceneLoading);
+    if (!_world.GetSystem<engine::physics::PhysicsWorld>())
+        _world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
+    if (!_world.GetSystem<engine::animation::AnimationSystem>())
+        _world.AddSystem<engine::animation::AnimationSystem>(engine::SystemOrder::Animation);
+    if (!_world.GetSystem<engine::audio::AudioSystem>())
+        Services::Sound::GameAudio::Install(_world, _headless ? engine::audio::OutputMode::Silent
+                                                              : engine::audio::OutputMode::Auto);
+    if (!_world.GetSystem<engine::ui::UiSystem>())
+        _world.AddSystem<engine::ui::UiSystem>(engine::SystemOrder::Ui, _world.GetSystem<engine::input::InputSystem>(),
+                                               _world.GetSystem<engine::render::RenderSystem>());
+}
+
+void Game::StartLevel(const std::string& sceneName) {
+    auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
+        machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
+        return;
+    }
+    machine.Enter<StateMachine::States::LoadLevelState, std::string>(sceneName);
 }
 
 void Game::BindPlatform() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 class World;
@@ -28,7 +29,7 @@ public:
 
     /// The platform services and the world must outlive the game.
     Game(engine::World& world, engine::platform::PlatformServices& platform,
-         std::filesystem::path contentFolder = TAMBLOR_CONTENT_DIR);
+         std::filesystem::path contentFolder = TAMBLOR_CONTENT_DIR, bool headless = false);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -36,6 +37,10 @@ public:
     /// Builds the project context and loads the boot scene. False, with the reasons logged, when the
     /// content needed for that cannot be used.
     bool Start();
+
+    /// Loads a level by its scene name (LevelNN, or any other scene) as continuing to it would; a
+    /// request during the boot's fade-in replaces the saved level.
+    void StartLevel(const std::string& sceneName);
 
     engine::di::Container& ProjectContainer() { return *_project; }
     engine::assets::ComponentRegistry& Registry() { return _registry; }
@@ -46,6 +51,7 @@ private:
 
     engine::World& _world;
     engine::platform::PlatformServices& _platform;
+    bool _headless;
     engine::assets::ContentRoot _content;
     engine::assets::ComponentRegistry _registry;
     engine::assets::TemplateLibrary _templates;
@@ -54,5 +60,7 @@ private:
 
 /// Registers the content components of the game's infrastructure (installers, boot, hub, wallet, sound).
 void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registry);
+/// Registers every component type content may name: the runtime's and the game's.
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry);
 
 } // namespace Tamblor::Code::Infrastructure

@@ -1,8 +1,12 @@
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateInstantiator.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -283,4 +287,48 @@ TEST_F(PhysicsFixture, ColliderAddedBeforeItsRigidbodyMovesOntoIt) {
     world.Destroy(n);
     Steps(1);
     EXPECT_EQ(physics.BodyCount(), 0u);
+}
+
+TEST_F(PhysicsFixture, BodiesAndCollidersComeFromTemplates) {
+    assets::ComponentRegistry registry;
+    RegisterPhysicsComponents(registry);
+    assets::TemplateLoader loader(registry);
+    assets::DataErrors errors;
+    auto crate = loader.LoadTemplateText(R"({"name": "Crate", "components": [
+        {"type": "BoxCollider", "fields": {"_size": {"x": 1, "y": 1}, "_friction": 0.2, "_layer": 2}},
+        {"type": "Rigidbody2D", "fields": {"_constraints": 4, "_gravityScale": 2}}]})",
+                                         "Crate", "content/templates/Crate.json", errors);
+    ASSERT_TRUE(crate) << errors.Text();
+    auto badLump = loader.LoadTemplateText(R"({"name": "Lump", "components": [
+        {"type": "CircleCollider", "fields": {"_radius": -0.2}}, {"type": "Rigidbody2D", "fields": {"_type": "Kinematic"}}]})",
+                                           "Lump", "content/templates/Lump.json", errors);
+    ASSERT_TRUE(badLump) << errors.Text();
+    EXPECT_FALSE(loader.LoadTemplateText(R"({"name": "X", "components": [{"type": "Rigidbody2D", "fields": {"_type": "Floaty"}}]})",
+                                         "X", "content/templates/X.json", errors));
+
+    Ground({0, 0}, {10, 1});
+    Node* n = assets::TemplateInstantiator::Instantiate(world, *crate, {.position = Vec3{0, 4, 0}});
+    auto* rb = n->GetComponent<Rigidbody2D>();
+    ASSERT_TRUE(rb && rb->IsSimulated());
+    EXPECT_EQ(rb->Constraints(), static_cast<uint32_t>(FREEZE_ROTATION));
+    EXPECT_EQ(n->GetComponent<BoxCollider>()->Layer(), 2);
+    Steps(40);
+    EXPECT_FLOAT_EQ(rb->GravityScale(), 2);
+    EXPECT_NEAR(n->Position().y, 1, 0.02f);
+
+    LogCapture log;
+    Node* lump = assets::TemplateInstantiator::Instantiate(world, *badLump, {.position = Vec3{3, 4, 0}});
+    EXPECT_EQ(lump->GetComponent<Rigidbody2D>()->Type(), BodyType::Kinematic);
+    EXPECT_FALSE(lump->GetComponent<CircleCollider>()->IsSimulated());
+    EXPECT_EQ(log.Count(LogLevel::Error, "Lump: CircleCollider radius must be positive"), 1u);
+}
+
+TEST_F(PhysicsFixture, MovingGroundByCodeWakesWhatRestsOnIt) {
+    Node* ground = Ground({0, 0}, {10, 1});
+    Node* crate = Crate({0, 1});
+    Steps(150);
+    ASSERT_FALSE(crate->GetComponent<Rigidbody2D>()->IsAwake()); // asleep on the floor
+    ground->SetRotation(-30);
+    Steps(50);
+    EXPECT_GT(crate->Position().x, 0.5f); // slid down the new slope
 }

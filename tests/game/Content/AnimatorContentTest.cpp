@@ -1,5 +1,7 @@
 // The shipped animators against the built atlas: every state the game plays exists and every frame has
 // a picture.
+#include "Code/Infrastructure/Data/CharacterAnimationName.h"
+#include "Code/Infrastructure/Data/CollectableAnimationName.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorLibrary.h"
 #include "engine/core/Log.h"
@@ -16,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-struct AnimatorContentFixture : ::testing::Test {
+struct ShippedAnimators : ::testing::Test {
     render::NullRenderer renderer;
     std::unique_ptr<render::TextureAtlas> atlas;
     animation::AnimatorLibrary library;
@@ -37,13 +39,17 @@ struct AnimatorContentFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(AnimatorContentFixture, EveryStateTheGamePlaysExists) {
+TEST_F(ShippedAnimators, EveryStateTheGamePlaysExists) {
+    const auto& CHARACTER = Tamblor::Code::Infrastructure::Data::EnumText<
+        Tamblor::Code::Infrastructure::Data::CharacterAnimationName>::NAMES;
+    const auto& COLLECTABLE = Tamblor::Code::Infrastructure::Data::EnumText<
+        Tamblor::Code::Infrastructure::Data::CollectableAnimationName>::NAMES;
     const struct { const char* controller; std::vector<std::string> states; } expected[] = {
-        {"character", {"Idle", "Run", "Jump", "Die", "Slide", "Roll", "Landing", "Fall", "Concrete", "Attack", "Push", "Nail"}},
+        {"character", {CHARACTER.begin(), CHARACTER.end()}},
         {"enemy", {"Idle", "Run", "Fall", "Attack", "Die", "Concrete"}},
         {"goose", {"Idle", "Slide", "Roll", "Landing"}},
-        {"star", {"Idle"}},
-        {"coin", {"Idle"}},
+        {"star", {COLLECTABLE.begin(), COLLECTABLE.end()}},
+        {"coin", {COLLECTABLE.begin(), COLLECTABLE.end()}},
         {"door", {"Closed", "Open"}},
     };
     for (const auto& e : expected) {
@@ -53,7 +59,7 @@ TEST_F(AnimatorContentFixture, EveryStateTheGamePlaysExists) {
     }
 }
 
-TEST_F(AnimatorContentFixture, EveryFrameHasAPictureAndClipsDiffer) {
+TEST_F(ShippedAnimators, EveryFrameHasAPictureAndClipsDiffer) {
     for (auto& name : library.Names()) {
         auto c = library.Find(name);
         std::vector<std::vector<std::string>> clips;
@@ -66,7 +72,7 @@ TEST_F(AnimatorContentFixture, EveryFrameHasAPictureAndClipsDiffer) {
     }
 }
 
-TEST_F(AnimatorContentFixture, DoorOpensWhileTheExitIsAvailable) {
+TEST_F(ShippedAnimators, DoorOpensWhileTheExitIsAvailable) {
     World world;
     auto* door = world.CreateNode("door")->AddComponent<animation::Animator>();
     door->SetController(library.Find("door"), atlas.get());

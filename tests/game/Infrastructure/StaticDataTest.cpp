@@ -2,6 +2,7 @@
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
 #include "Code/Infrastructure/StaticData/GameStaticDataReader.h"
 
+#include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 
 #include "engine/platform/TempFolder.h"
@@ -34,7 +35,8 @@ private:
 
 TEST(StaticData, ShippedAssetLoadsCleanAndListsEveryWindowOnce) {
     engine::LogCapture log;
-    Services::AssetProvider::AssetProvider provider;
+    engine::assets::ContentRoot content(TAMBLOR_CONTENT_DIR);
+    Services::AssetProvider::AssetProvider provider(content);
     Services::StaticData::StaticDataService service(provider);
     EXPECT_EQ(service.Data(), nullptr);
     ASSERT_TRUE(service.Load());
@@ -86,8 +88,9 @@ TEST(StaticData, UnusableContentIsNamedByFileAndFieldAndKeepsDefaults) {
         {R"({"_windows":[{"Window":"Windows/Win"}]})", "test.json: _windows[0].ID: missing"},
         {R"({"_tutorialWindows":[3]})", "test.json: _tutorialWindows[0]: expected an object"},
         {R"({"_windows":{}})", "test.json: _windows: expected a list"},
-        {R"({"_windows":[)", "test.json: too large, too deep or unbalanced"},
-        {R"(not json)", "test.json: not a JSON object"},
+        {R"({"_windows":[)", "test.json: not valid JSON"},
+        {R"(not json)", "test.json: not valid JSON"},
+        {R"([1, 2])", "test.json: not a JSON object"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> errors;
@@ -103,11 +106,13 @@ TEST(StaticData, UnusableContentIsNamedByFileAndFieldAndKeepsDefaults) {
 TEST(StaticData, MissingAssetIsReportedAndTheGameKeepsDefaults) {
     testing_support::TempFolder folder;
     engine::LogCapture log;
-    Services::AssetProvider::AssetProvider provider(folder.Path());
+    engine::assets::ContentRoot content(folder.Path());
+    Services::AssetProvider::AssetProvider provider(content);
     EXPECT_EQ(provider.GetGameStaticData(), nullptr);
     provider.Load();
     ASSERT_NE(provider.GetGameStaticData(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "GameStaticData.json: cannot be read"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "GameStaticData.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "every static value takes its default"));
     EXPECT_EQ(provider.GetGameStaticData()->BalanceStaticData(), StaticData::BalanceStaticData{});
 }
 

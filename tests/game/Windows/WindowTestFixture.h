@@ -89,6 +89,7 @@ class NoAnalytics final : public Services::Analytics::IAnalyticsEventHandler {
 public:
     void Handle(const Services::Analytics::SessionStartedEvent&) override {}
     void Handle(const Services::Analytics::GameLoadedEvent&) override {}
+    void Handle(const Services::Analytics::LevelStartedEvent&) override {}
 };
 
 /// Writes every hook into the fixture's log as "<window>:<hook>".

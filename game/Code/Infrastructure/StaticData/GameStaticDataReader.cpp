@@ -1,5 +1,7 @@
 #include "Code/Infrastructure/StaticData/GameStaticDataReader.h"
 
+#include "engine/assets/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -10,26 +12,6 @@ namespace Tamblor::Code::Infrastructure::StaticData {
 using Json = nlohmann::json;
 
 namespace {
-
-// Depth of the deepest bracket outside strings, or -1 when the brackets do not balance.
-int NestingDepth(std::string_view text) {
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            deepest = std::max(deepest, ++depth);
-        } else if ((c == '}' || c == ']') && --depth < 0) {
-            return -1;
-        }
-    }
-    return depth == 0 ? deepest : -1;
-}
 
 // One JSON object being read, with the path used in messages.
 class Fields {
@@ -151,17 +133,14 @@ std::vector<Config> ReadList(const Fields& root, const std::string& name, const 
 GameStaticData GameStaticDataReader::Read(std::string_view text, const std::string& file,
                                           std::vector<std::string>& errors) {
     GameStaticData data;
-    const int depth = NestingDepth(text);
-    if (text.size() > MAX_BYTES || depth < 0 || depth > MAX_DEPTH) {
-        errors.push_back(file + ": too large, too deep or unbalanced; using the defaults");
+    engine::assets::DataErrors parseErrors;
+    const std::optional<Json> json = engine::assets::JsonReader::Parse(text, file, parseErrors, {MAX_BYTES, MAX_DEPTH});
+    if (!json || !json->is_object()) {
+        const std::string why = json ? "not a JSON object" : parseErrors.All().front().message;
+        errors.push_back(file + ": " + why + "; using the defaults");
         return data;
     }
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded() || !json.is_object()) {
-        errors.push_back(file + ": not a JSON object; using the defaults");
-        return data;
-    }
-    const Fields root(json, "", file, errors);
+    const Fields root(*json, "", file, errors);
     data._windows = ReadList<WindowConfig>(root, "_windows", "ID", &WindowConfig::ID);
     data._tutorialWindows = ReadList<TutorialWindowConfig>(root, "_tutorialWindows", "sceneID", &TutorialWindowConfig::sceneID);
     if (auto f = root.Object("_playerStaticData")) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/Infrastructure/Data/EnumText.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
@@ -6,20 +7,12 @@
 
 #include <map>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 
 namespace Tamblor::Code::Runtime::Component {
 
-/// Lists an enumeration's members with their names, in declaration order. Specialised beside each
-/// enumeration that names animator states.
-template <class T> struct AnimationNameList;
-
 /// Addresses animator states and parameters by the members of the enumeration T: each member's name is
 /// turned into the animator's name hash once, in Initialize.
-template <class T>
-    requires std::is_enum_v<T>
-class AnimationControlSystem {
+template <::Tamblor::Code::Infrastructure::Data::NamedEnum T> class AnimationControlSystem {
 public:
     AnimationControlSystem() = default;
 
@@ -27,8 +20,9 @@ public:
     void Initialize(engine::animation::Animator* animator, engine::Random* random = nullptr) {
         _animator = animator;
         _random = random;
-        for (const auto& [member, name] : AnimationNameList<T>::Members())
-            _parametersHashes.emplace(member, engine::animation::StringToHash(name));
+        const auto& names = ::Tamblor::Code::Infrastructure::Data::EnumText<T>::NAMES;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            _parametersHashes.emplace(static_cast<T>(i), engine::animation::StringToHash(names[i]));
     }
 
     /// Plays the state without a start time: a playing state goes on, another starts from its beginning.

@@ -161,10 +161,17 @@ TEST(SoundService, CleanUpStopsEveryInstanceAndEmitterItKnows) {
     ASSERT_EQ(fromService, mixer->GetComponent<AudioEmitter>());
     EXPECT_EQ(fromService->Event().Path, "event:/Objects/CrateFalling");
     fromService->Play();
+    engine::Node* bare = run.world.CreateNode("bare");
+    LogCapture log;
+    AudioEmitter* added = run.sound->InitializeEventEmitter("event:/Level/Rotation", *bare);
+    EXPECT_EQ(added, bare->GetComponent<AudioEmitter>());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "bare has no AudioEmitter"));
+    added->Play();
     run.Frames(3);
     run.sound->CleanUp();
     EXPECT_FALSE(rotation.IsValid());
     EXPECT_FALSE(fromService->IsPlaying());
+    EXPECT_FALSE(added->IsPlaying());
 }
 
 TEST(SoundService, ResumeStartsEveryRegisteredEmitterThatStillExists) {

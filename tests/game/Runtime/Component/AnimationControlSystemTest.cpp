@@ -1,5 +1,8 @@
 #include "Code/Runtime/Component/AnimationControlSystem.h"
 
+#include "Code/Infrastructure/Data/CharacterAnimationName.h"
+#include "Code/Infrastructure/Data/CollectableAnimationName.h"
+
 #include "engine/animation/AnimationSystem.h"
 #include "engine/core/World.h"
 
@@ -12,15 +15,10 @@ using namespace engine;
 using namespace engine::animation;
 using Tamblor::Code::Runtime::Component::AnimationControlSystem;
 
-namespace {
-enum class TestAnimation : uint8_t { Idle, Run, Landing };
-} // namespace
-
-template <> struct Tamblor::Code::Runtime::Component::AnimationNameList<TestAnimation> {
-    static constexpr std::array<std::pair<TestAnimation, std::string_view>, 3> Members() {
-        return {{{TestAnimation::Idle, "Idle"}, {TestAnimation::Run, "Run"}, {TestAnimation::Landing, "Landing"}}};
-    }
-};
+using Tamblor::Code::Infrastructure::Data::CharacterAnimationName;
+using Tamblor::Code::Infrastructure::Data::CollectableAnimationName;
+using Tamblor::Code::Infrastructure::Data::EnumText;
+using TestAnimation = CharacterAnimationName;
 
 namespace {
 
@@ -31,7 +29,7 @@ const char* CONTROLLER = R"({"parameters": [{"name": "Run", "type": "bool"}],
     {"name": "Run", "frames": ["a", "b", "c", "d"], "fps": 8},
     {"name": "Landing", "frames": ["a", "b", "c", "d"], "fps": 8, "loop": false}]}]})";
 
-struct ControlFixture : ::testing::Test {
+struct AnimationControl : ::testing::Test {
     World world{42};
     Animator* animator = nullptr;
     AnimationControlSystem<TestAnimation> control;
@@ -51,21 +49,29 @@ struct ControlFixture : ::testing::Test {
 
 } // namespace
 
-TEST_F(ControlFixture, HashesEveryMemberByItsName) {
+TEST_F(AnimationControl, HashesEveryMemberByItsName) {
     std::set<int32_t> distinct;
-    for (auto [member, name] : Tamblor::Code::Runtime::Component::AnimationNameList<TestAnimation>::Members()) {
-        EXPECT_EQ(control.Hash(member), StringToHash(name)) << name;
+    const auto& names = EnumText<CharacterAnimationName>::NAMES;
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto member = static_cast<CharacterAnimationName>(i);
+        EXPECT_EQ(control.Hash(member), StringToHash(names[i])) << names[i];
         distinct.insert(control.Hash(member));
     }
-    EXPECT_EQ(control.Hashes().size(), 3u);
-    EXPECT_EQ(distinct.size(), 3u);
+    EXPECT_EQ(control.Hashes().size(), 12u);
+    EXPECT_EQ(distinct.size(), 12u);
+    EXPECT_EQ(control.Hash(CharacterAnimationName::Nail), StringToHash("Nail"));
+
+    AnimationControlSystem<CollectableAnimationName> collectable;
+    collectable.Initialize(animator);
+    EXPECT_EQ(collectable.Hashes().size(), 1u);
+    EXPECT_TRUE(collectable.IsCurrentAnimationName(CollectableAnimationName::Idle));
     control.PlayAnimation(TestAnimation::Landing);
     EXPECT_TRUE(control.IsCurrentAnimationName(TestAnimation::Landing));
     control.SetBool(TestAnimation::Run, true); // a parameter named like a member
     EXPECT_TRUE(animator->GetBool(StringToHash("Run")));
 }
 
-TEST_F(ControlFixture, PlayingThePlayingStateDoesNotRestartIt) {
+TEST_F(AnimationControl, PlayingThePlayingStateDoesNotRestartIt) {
     control.PlayAnimation(TestAnimation::Run);
     Seconds(0.2f);
     float before = control.GetCurrentAnimationTime();
@@ -78,7 +84,7 @@ TEST_F(ControlFixture, PlayingThePlayingStateDoesNotRestartIt) {
     EXPECT_FLOAT_EQ(control.GetCurrentAnimationTime(), 0.0f);
 }
 
-TEST_F(ControlFixture, PlayWithRandomStartsAtTheWorldsNextRandomTime) {
+TEST_F(AnimationControl, PlayWithRandomStartsAtTheWorldsNextRandomTime) {
     Random expected(42);
     float t = expected.Value();
     control.PlayAnimationWithRandom(TestAnimation::Run);
@@ -96,7 +102,7 @@ TEST_F(ControlFixture, PlayWithRandomStartsAtTheWorldsNextRandomTime) {
     EXPECT_GT(seen.size(), 40u);
 }
 
-TEST_F(ControlFixture, PlayingMeansFirstPassOfALoopAndUntilTheEndOfAOneShot) {
+TEST_F(AnimationControl, PlayingMeansFirstPassOfALoopAndUntilTheEndOfAOneShot) {
     const struct { TestAnimation state; float seconds; bool playing; } cases[] = {
         {TestAnimation::Run, 0.0f, true},     {TestAnimation::Run, 0.45f, true},
         {TestAnimation::Run, 0.55f, false},   // second pass: still current, no longer "playing"
@@ -112,7 +118,7 @@ TEST_F(ControlFixture, PlayingMeansFirstPassOfALoopAndUntilTheEndOfAOneShot) {
     }
 }
 
-TEST_F(ControlFixture, CrossFadeReachesTheState) {
+TEST_F(AnimationControl, CrossFadeReachesTheState) {
     control.PlayAnimation(TestAnimation::Run, 0.2f);
     EXPECT_TRUE(control.IsCurrentAnimationName(TestAnimation::Idle));
     Seconds(0.15f);

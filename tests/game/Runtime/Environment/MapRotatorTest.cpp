@@ -17,6 +17,7 @@
 #include "engine/physics/TileMapCollider.h"
 #include "engine/routine/RoutineSystem.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/tilemap/TileMapNode.h"
 #include "engine/tween/TweenSystem.h"
 
 #include <gtest/gtest.h>
@@ -103,10 +104,11 @@ TEST_F(RotatorFixture, HoldingRightTurnsAQuarterInFiveDegreeStepsAndCratesSettle
     ASSERT_TRUE(map) << error;
     MakeRotator();
     // The room hangs centred on the rotator so it turns about its middle.
-    Node* mapNode = world.CreateNode("Map", level);
-    mapNode->SetLocalPosition({-10, 6});
-    mapNode->AddComponent<tilemap::TileMap>(std::make_shared<tilemap::TileMapData>(*map));
-    mapNode->AddComponent<physics::TileMapCollider>(map->GroundOutlines());
+    tilemap::TileMapNodeOptions where;
+    where.parent = level;
+    where.localPosition = {-10, 6};
+    Node* mapNode = tilemap::CreateTileMapNode(world, std::make_shared<tilemap::TileMapData>(*map), where);
+    ASSERT_TRUE(mapNode->GetComponent<physics::TileMapCollider>()->IsSimulated());
     std::vector<Node*> crates;
     for (auto& layer : map->ObjectLayers())
         for (auto& o : layer.objects) {

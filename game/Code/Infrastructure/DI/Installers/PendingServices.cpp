@@ -14,6 +14,8 @@ void PendingAnalyticsEventHandler::Handle(const Services::Analytics::SessionStar
 
 void PendingAnalyticsEventHandler::Handle(const Services::Analytics::GameLoadedEvent&) { Drop("start_game"); }
 
+void PendingAnalyticsEventHandler::Handle(const Services::Analytics::LevelStartedEvent&) { Drop("level_start"); }
+
 void PendingAnalyticsEventHandler::Drop(const char* eventName) {
     if (std::exchange(_reported, true)) return;
     engine::Log::Warning("Analytics is not part of this build: \"{}\" and later events are not reported", eventName);

@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
-#include "Code/Infrastructure/Services/CharactersFactory/ICharactersFactory.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 
 namespace Tamblor::Code::Infrastructure::DI::Installers {
@@ -23,13 +22,12 @@ class PendingAnalyticsEventHandler final : public Services::Analytics::IAnalytic
 public:
     void Handle(const Services::Analytics::SessionStartedEvent& message) override;
     void Handle(const Services::Analytics::GameLoadedEvent& message) override;
+    void Handle(const Services::Analytics::LevelStartedEvent& message) override;
 
 private:
     void Drop(const char* eventName);
     bool _reported = false;
 };
-
-class PendingCharactersFactory final : public Services::CharactersFactory::ICharactersFactory {};
 
 class PendingUIFactory final : public Services::UIFactory::IUIFactory {
 public:

@@ -2,6 +2,7 @@
 
 #include "Code/Infrastructure/Services/AssetProvider/AssetProvider.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
+#include "Code/Infrastructure/Services/PlayerFactory/CharactersFactory.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
@@ -9,6 +10,7 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
+#include "Code/Infrastructure/Services/UIFactory/UIFactory.h"
 #include "Code/Infrastructure/StateMachine/GameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/BootstrapState.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
@@ -81,8 +83,8 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
 }
 
 void ProjectContextInstaller::BindFactories(engine::di::Container& container) {
-    container.Bind<S::UIFactory::IUIFactory>().To<PendingUIFactory>().AsSingle();
-    container.Bind<S::CharactersFactory::ICharactersFactory>().To<PendingCharactersFactory>().AsSingle();
+    container.Bind<S::UIFactory::IUIFactory>().To<S::UIFactory::UIFactory>().AsSingle();
+    container.Bind<S::PlayerFactory::ICharactersFactory>().To<S::PlayerFactory::CharactersFactory>().AsSingle();
     container.Bind<S::InjectingFactory::IInjectingFactory>().To<S::InjectingFactory::InjectingFactory>().AsSingle();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "Code/Infrastructure/Services/Analytics/GameLoadedEvent.h"
+#include "Code/Infrastructure/Services/Analytics/LevelStartedEvent.h"
 #include "Code/Infrastructure/Services/Analytics/SessionStartedEvent.h"
 
 namespace Tamblor::Code::Infrastructure::Services::Analytics {
@@ -11,6 +12,7 @@ public:
     virtual ~IAnalyticsEventHandler() = default;
     virtual void Handle(const SessionStartedEvent& message) = 0;
     virtual void Handle(const GameLoadedEvent& message) = 0;
+    virtual void Handle(const LevelStartedEvent& message) = 0;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::Analytics

@@ -1,7 +1,9 @@
 #pragma once
 #include "Code/Infrastructure/Services/AssetProvider/IAssetProvider.h"
 
-#include <filesystem>
+#include "engine/assets/ContentRoot.h"
+#include "engine/di/Inject.h"
+
 #include <optional>
 
 namespace Tamblor::Code::Infrastructure::Services::AssetProvider {
@@ -13,15 +15,15 @@ class AssetProvider final : public IAssetProvider {
 public:
     static constexpr const char* GAME_STATIC_DATA_PATH = "GameStaticData";
 
-    /// Uses the game's content folder.
-    AssetProvider();
-    explicit AssetProvider(std::filesystem::path contentFolder);
+    using Inject = engine::di::Inject<const engine::assets::ContentRoot&>;
+    /// The content must outlive the provider.
+    explicit AssetProvider(const engine::assets::ContentRoot& content) : _content(content) {}
 
     void Load() override;
     StaticData::GameStaticData* GetGameStaticData() override { return _data ? &*_data : nullptr; }
 
 private:
-    std::filesystem::path _contentFolder;
+    const engine::assets::ContentRoot& _content;
     std::optional<StaticData::GameStaticData> _data;
 };
 

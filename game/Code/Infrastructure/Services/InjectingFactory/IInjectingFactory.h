@@ -13,6 +13,11 @@ public:
 
     virtual engine::Node* Instantiate(const engine::assets::ObjectTemplate& objectTemplate) = 0;
     virtual engine::Node* Instantiate(const engine::assets::ObjectTemplate& objectTemplate, engine::Node* parent) = 0;
+    /// The new object's root, placed at the world position with the world rotation.
+    engine::Node* Instantiate(const engine::assets::ObjectTemplate& objectTemplate, engine::Vec3 position, float rotation,
+                              engine::Node* parent) {
+        return Make(objectTemplate, parent, &position, &rotation);
+    }
 
     /// The T component of the new object's root; nullptr if it has none (the object is made anyway).
     template <class T> T* Instantiate(const engine::assets::ObjectTemplate& objectTemplate) {

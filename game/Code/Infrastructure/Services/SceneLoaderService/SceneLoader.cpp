@@ -40,6 +40,7 @@ void SceneLoader::LoadScene(Data::SceneID sceneID, std::function<void()> onLoade
 }
 
 void SceneLoader::LoadScene(const std::string& sceneName, std::function<void()> onLoaded, Data::SceneID sceneID) {
+    engine::Log::Info("Loading scene {}", sceneName);
     SetLevelTutorial(sceneID);
     if (_faderImage) _faderImage->raycastTarget = true;
     if (_levelAnimator) _levelAnimator->SetEnabled(true);
@@ -50,6 +51,9 @@ void SceneLoader::LoadScene(const std::string& sceneName, std::function<void()> 
 }
 
 void SceneLoader::SetLevelTutorial(Data::SceneID sceneID) {
+    // A request that replaces one still fading in takes its card away too; nothing else would.
+    if (engine::Node* earlier = _tutorialWindow.Get()) GetWorld().Destroy(earlier);
+    _tutorialWindow.Reset();
     Infrastructure::StaticData::TutorialWindowConfig config;
     const auto* progress = _progressService->Progress();
     const bool randomMode = progress && progress->LevelProgress.RandomLevelMode();

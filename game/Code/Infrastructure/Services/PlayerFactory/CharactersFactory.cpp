@@ -1,0 +1,55 @@
+#include "Code/Infrastructure/Services/PlayerFactory/CharactersFactory.h"
+
+#include "Code/Runtime/Environment/MapRotator.h"
+
+#include "engine/core/Log.h"
+
+namespace Tamblor::Code::Infrastructure::Services::PlayerFactory {
+
+CharactersFactory::CharactersFactory(StaticData::IStaticDataService& staticDataService,
+                                     InjectingFactory::IInjectingFactory& injectingFactory,
+                                     SceneContext::ISceneContextService& sceneContextService,
+                                     engine::assets::TemplateLibrary& templates)
+    : _staticDataService(&staticDataService), _injectingFactory(&injectingFactory),
+      _sceneContextService(&sceneContextService), _templates(&templates) {}
+
+engine::assets::TemplatePtr CharactersFactory::LoadTemplate(const std::string& name, const char* field) {
+    engine::assets::TemplatePtr found = _templates->Get(name);
+    if (!found) engine::Log::Error("GameStaticData: {} '{}' cannot be used; nothing is spawned", field, name);
+    return found;
+}
+
+engine::Node* CharactersFactory::CreatePlayer(engine::Vec2 position) {
+    const auto& data = _staticDataService->GetPlayerStaticData();
+    auto playerTemplate = LoadTemplate(data.PlayerTemplate(), "_playerTemplate");
+    if (!playerTemplate) return nullptr;
+    // z is 0 whatever the spawn point's depth, so the character sorts with the level.
+    engine::Node* player = _injectingFactory->Instantiate(*playerTemplate, engine::Vec3{position.x, position.y, 0},
+                                                          0.0f, nullptr);
+    if (!player) return nullptr;
+    SetupParent(*player);
+    return player;
+}
+
+engine::Node* CharactersFactory::CreateEnemy(engine::Vec3 position) {
+    const auto& data = _staticDataService->GetEnemyStaticData();
+    auto enemyTemplate = LoadTemplate(data.EnemyTemplate(), "_enemyTemplate");
+    if (!enemyTemplate) return nullptr;
+    engine::Node* enemy = _injectingFactory->Instantiate(*enemyTemplate);
+    if (!enemy) return nullptr;
+    enemy->SetPosition(position);
+    SetupParent(*enemy);
+    return enemy;
+}
+
+void CharactersFactory::SetupParent(engine::Node& character) {
+    auto* rotator = _sceneContextService->MapRotator();
+    engine::Node* parent = rotator ? rotator->CharactersParent() : nullptr;
+    if (!parent) {
+        engine::Log::Warning("Map Rotator isn't setup correctly");
+        return;
+    }
+    character.SetParent(parent, true);
+}
+
+} // namespace Tamblor::Code::Infrastructure::Services::PlayerFactory
