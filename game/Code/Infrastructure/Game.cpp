@@ -8,6 +8,7 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
+#include "Code/Windows/WindowComponentTypes.h"
 #include "Ostrevin/Code/Infrastructure/Services/UpdateBehaviorService/UpdateBehaviour.h"
 
 #include "engine/assets/SceneFiles.h"
@@ -39,6 +40,7 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
       _templates(_content, _registry, TEMPLATES_FOLDER),
       _project(std::make_unique<engine::di::Container>(nullptr, "project")) {
     RegisterInfrastructureComponents(_registry);
+    Windows::RegisterWindowComponents(_registry);
 }
 
 Game::~Game() = default;

@@ -10,6 +10,7 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
+#include "Code/Infrastructure/Services/UIFactory/UIFactory.h"
 #include "Code/Infrastructure/StateMachine/GameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/BootstrapState.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
@@ -64,10 +65,10 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     if (Check(_soundService, "_soundService", "ISoundService"))
         container.Bind<S::Sound::ISoundService>().FromInstance(_soundService);
 
-    // Context components that are not built yet: their stand-ins keep the container complete.
     if (Check(_sceneLoader, "_sceneLoader", "ISceneLoader"))
         container.Bind<S::SceneLoaderService::ISceneLoader>().FromInstance(
             static_cast<S::SceneLoaderService::ISceneLoader*>(_sceneLoader));
+    // Context components that are not built yet: their stand-ins keep the container complete.
     if (!_levelData) _levelData = (_pendingLevelData = std::make_unique<PendingLevelDataService>()).get();
     container.Bind<S::Analytics::ILevelDataService>().FromInstance(_levelData);
     if (!_analyticsEventHandler)
@@ -82,7 +83,7 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
 }
 
 void ProjectContextInstaller::BindFactories(engine::di::Container& container) {
-    container.Bind<S::UIFactory::IUIFactory>().To<PendingUIFactory>().AsSingle();
+    container.Bind<S::UIFactory::IUIFactory>().To<S::UIFactory::UIFactory>().AsSingle();
     container.Bind<S::PlayerFactory::ICharactersFactory>().To<S::PlayerFactory::CharactersFactory>().AsSingle();
     container.Bind<S::InjectingFactory::IInjectingFactory>().To<S::InjectingFactory::InjectingFactory>().AsSingle();
 }
