@@ -14,4 +14,11 @@ void RegisterAppOptions(engine::platform::OptionParser& parser, AppOptions& opti
                    options.gallery);
     parser.AddText("--screenshot", "FILE", "write the last frame to FILE (a PNG) and quit; with --frames N, frame N",
                    options.screenshot);
+    parser.AddText("--record", "FILE", "write every input event with its frame number to FILE", options.record);
+    parser.AddText("--replay", "FILE", "play the input recorded in FILE back, frame by frame (use with --headless)",
+                   options.replay);
+    parser.AddText("--level", "NAME", "start the level NAME (Level01 ... Level20) instead of the saved one",
+                   options.level);
+    parser.AddText("--state", "FILE", "at exit, write where every physics body of the level is to FILE (JSON)",
+                   options.state);
 }

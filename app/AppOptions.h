@@ -16,6 +16,14 @@ struct AppOptions {
     bool gallery = false;
     /// Write the last frame (see frames; 1 when unset) to this PNG file and quit.
     std::string screenshot;
+    /// Write every input event, with its frame, to this file.
+    std::string record;
+    /// Play this recording back instead of live input (frame-exact with --headless).
+    std::string replay;
+    /// Start this level (LevelNN, or another scene) instead of the saved one.
+    std::string level;
+    /// At exit, write the pose of every physics body of the active scene to this file (JSON).
+    std::string state;
 };
 
 /// Declares the options of the tamblor executable.

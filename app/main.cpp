@@ -1,5 +1,7 @@
+#include "AppInput.h"
 #include "AppOptions.h"
 #include "AppRendering.h"
+#include "BodyState.h"
 #include "gallery/RuntimePages.h"
 
 #include "Code/Infrastructure/Game.h"
@@ -21,11 +23,24 @@ namespace {
 constexpr const char* PREFS_DIR_VARIABLE = "TAMBLOR_PREFS_DIR";
 /// Seconds each gallery page stays on screen in a headless run.
 constexpr float HEADLESS_GALLERY_PAGE_SECONDS = 3.0f;
+/// Frames a replay without --frames runs after its last event.
+constexpr uint64_t REPLAY_SETTLE_FRAMES = 180;
 
 uint64_t SeedFor(const AppOptions& options) {
     if (options.seed) return *options.seed;
     if (options.headless) return 1;
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+/// A screenshot run that wrote no picture has failed.
+int FinishScreenshot(bool screenshot, const AppRendering& rendering, const std::string& title, int code) {
+    if (screenshot && rendering.system->ScreenshotsTaken() == 0) {
+        engine::Log::Error("{}: no screenshot written: {}", title,
+                           rendering.system->LastScreenshotError().empty() ? "no frame was drawn"
+                                                                           : rendering.system->LastScreenshotError());
+        if (code == 0) code = 1;
+    }
+    return code;
 }
 
 int RunGame(const AppOptions& options) {
@@ -40,6 +55,17 @@ int RunGame(const AppOptions& options) {
     // A screenshot run ends on the frame it keeps.
     if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     settings.seed = SeedFor(options);
+    std::vector<input::RecordedEvent> recording;
+    if (!options.replay.empty()) {
+        std::string replayError;
+        if (!LoadReplay(options.replay, recording, replayError)) {
+            Log::Error("{}: cannot replay: {}", settings.title, replayError);
+            return 1;
+        }
+        // Without --frames a replay runs a little past its last event, so the level can settle.
+        if (settings.maxFrames == 0)
+            settings.maxFrames = (recording.empty() ? 0 : recording.back().frame) + REPLAY_SETTLE_FRAMES;
+    }
     Application app(settings);
     if (!app.Start()) {
         Log::Error("{}: {}", settings.title, app.Error());
@@ -61,8 +87,31 @@ int RunGame(const AppOptions& options) {
               services.prefFolder.empty() ? "memory" : services.prefFolder.string());
 
     // The project context lives for the whole run; the boot scene then starts the game.
-    Tamblor::Code::Infrastructure::Game game(world, services);
-    if (!options.gallery && !game.Start()) return 1;
+    Tamblor::Code::Infrastructure::Game game(world, services, TAMBLOR_CONTENT_DIR, options.headless);
+    if (!options.gallery) {
+        if (!game.Start()) return 1;
+        AppInput appInput;
+        std::string inputError;
+        if (!ConnectInput(app, options.record, options.replay.empty() ? nullptr : &recording, appInput, inputError)) {
+            Log::Error("{}: {}", settings.title, inputError);
+            return 1;
+        }
+        if (!options.level.empty()) {
+            // The boot runs in the first frame; asking for a level during its fade-in replaces the saved one.
+            app.RunFrame();
+            game.StartLevel(options.level);
+        }
+        int code = app.Run();
+        Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
+        if (!options.state.empty()) {
+            std::string stateError;
+            if (!WriteBodyState(world, options.state, stateError)) {
+                Log::Error("{}: {}", settings.title, stateError);
+                code = 1;
+            }
+        }
+        return FinishScreenshot(screenshot, rendering, settings.title, code);
+    }
 
     if (options.gallery) {
         auto& gallery = world.AddSystem<Gallery>(SystemOrder::Ui + 50);
@@ -74,13 +123,7 @@ int RunGame(const AppOptions& options) {
 
     int code = app.Run();
     Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
-    if (screenshot && rendering.system->ScreenshotsTaken() == 0) {
-        Log::Error("{}: no screenshot written to {}: {}", settings.title, options.screenshot,
-                   rendering.system->LastScreenshotError().empty() ? "no frame was drawn"
-                                                                   : rendering.system->LastScreenshotError());
-        if (code == 0) code = 1;
-    }
-    return code;
+    return FinishScreenshot(screenshot, rendering, settings.title, code);
 }
 
 } // namespace

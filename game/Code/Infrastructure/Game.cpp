@@ -4,11 +4,12 @@
 #include "Code/Infrastructure/Data/SceneID.h"
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
 #include "Code/Infrastructure/GameBootstrapper.h"
+#include "Code/Infrastructure/LevelRuntime.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
-#include "Code/Windows/WindowComponentTypes.h"
 #include "Ostrevin/Code/Infrastructure/Services/UpdateBehaviorService/UpdateBehaviour.h"
 
 #include "engine/assets/SceneFiles.h"
@@ -18,9 +19,19 @@
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "Code/Infrastructure/Services/Sound/GameAudio.h"
+#include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
+#include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
+#include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Windows/WindowComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
 
@@ -35,18 +46,27 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
 }
 
-Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder)
-    : _world(world), _platform(platform), _content(std::move(contentFolder)),
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
+    engine::physics::RegisterPhysicsComponents(registry);
+    Windows::RegisterWindowComponents(registry);
+    RegisterInfrastructureComponents(registry);
+    RegisterLevelComponents(registry);
+}
+
+Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
+           bool headless)
+    : _world(world), _platform(platform), _headless(headless), _content(std::move(contentFolder)),
       _templates(_content, _registry, TEMPLATES_FOLDER),
-      _project(std::make_unique<engine::di::Container>(nullptr, "project")) {
-    RegisterInfrastructureComponents(_registry);
-    Windows::RegisterWindowComponents(_registry);
+      _project(std::make_unique<engine::di::Container>(nullptr, "project")), _art(std::make_unique<LevelArt>()) {
+    RegisterContentComponents(_registry);
 }
 
 Game::~Game() = default;
 
 bool Game::Start() {
     InstallSystems();
+    InstallLevelSystems(_world, _content);
+    _art->Load(_world, _content, TAMBLOR_GENERATED_DIR);
     BindPlatform();
     // Everything outside a scene's own container (the project context above all) injects from here.
     _world.SetDefaultInjector(_project->MakeInjector());
@@ -74,6 +94,7 @@ bool Game::Start() {
 
     auto& scenes = *_world.GetSystem<engine::SceneManager>();
     scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
+    scenes.AddSource(Services::SceneLoaderService::LevelSceneSource::Source(_templates, _content, *_project));
     const std::string boot = Data::ToText(Data::SceneID::BootstrapScene);
     if (!scenes.LoadSceneNow(boot)) {
         engine::Log::Error("The boot scene '{}' cannot be loaded; the game cannot start", boot);
@@ -89,6 +110,25 @@ void Game::InstallSystems() {
         _world.AddSystem<engine::input::InputSystem>(engine::SystemOrder::Input);
     if (!_world.GetSystem<engine::SceneManager>())
         _world.AddSystem<engine::SceneManager>(engine::SystemOrder::SceneLoading);
+    if (!_world.GetSystem<engine::physics::PhysicsWorld>())
+        engine::physics::PhysicsWorld::Install(_world, (_content.Root() / PHYSICS_LAYERS_FILE).string());
+    if (!_world.GetSystem<engine::animation::AnimationSystem>())
+        _world.AddSystem<engine::animation::AnimationSystem>(engine::SystemOrder::Animation);
+    if (!_world.GetSystem<engine::audio::AudioSystem>())
+        Services::Sound::GameAudio::Install(_world, _headless ? engine::audio::OutputMode::Silent
+                                                              : engine::audio::OutputMode::Auto);
+    if (!_world.GetSystem<engine::ui::UiSystem>())
+        _world.AddSystem<engine::ui::UiSystem>(engine::SystemOrder::Ui, _world.GetSystem<engine::input::InputSystem>(),
+                                               _world.GetSystem<engine::render::RenderSystem>());
+}
+
+void Game::StartLevel(const std::string& sceneName) {
+    auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
+        machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
+        return;
+    }
+    machine.Enter<StateMachine::States::LoadLevelState, std::string>(sceneName);
 }
 
 void Game::BindPlatform() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace engine {
 class World;
@@ -16,6 +17,8 @@ struct PlatformServices;
 
 namespace Tamblor::Code::Infrastructure {
 
+class LevelArt;
+
 /// Starts the game in a world: builds the project container from the project context template and
 /// loads the boot scene, whose boot component enters the boot state before its first frame. Lives as
 /// long as the world runs.
@@ -24,11 +27,12 @@ public:
     static constexpr const char* PROJECT_CONTEXT_TEMPLATE = "ProjectContext";
     static constexpr const char* TEMPLATES_FOLDER = "templates";
     static constexpr const char* SCENES_FOLDER = "scenes";
+    static constexpr const char* PHYSICS_LAYERS_FILE = "physics/Layers.json";
     static constexpr const char* SOUND_EVENTS_FILE = "audio/SoundEventCatalog.json";
 
     /// The platform services and the world must outlive the game.
     Game(engine::World& world, engine::platform::PlatformServices& platform,
-         std::filesystem::path contentFolder = TAMBLOR_CONTENT_DIR);
+         std::filesystem::path contentFolder = TAMBLOR_CONTENT_DIR, bool headless = false);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -36,6 +40,10 @@ public:
     /// Builds the project context and loads the boot scene. False, with the reasons logged, when the
     /// content needed for that cannot be used.
     bool Start();
+
+    /// Loads a level by its scene name (LevelNN, or any other scene) as continuing to it would; a
+    /// request during the boot's fade-in replaces the saved level.
+    void StartLevel(const std::string& sceneName);
 
     engine::di::Container& ProjectContainer() { return *_project; }
     engine::assets::ComponentRegistry& Registry() { return _registry; }
@@ -46,13 +54,17 @@ private:
 
     engine::World& _world;
     engine::platform::PlatformServices& _platform;
+    bool _headless;
     engine::assets::ContentRoot _content;
     engine::assets::ComponentRegistry _registry;
     engine::assets::TemplateLibrary _templates;
     std::unique_ptr<engine::di::Container> _project;
+    std::unique_ptr<LevelArt> _art;
 };
 
 /// Registers the content components of the game's infrastructure (installers, boot, hub, wallet, sound).
 void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registry);
+/// Registers every component type content may name: the runtime's and the game's.
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry);
 
 } // namespace Tamblor::Code::Infrastructure

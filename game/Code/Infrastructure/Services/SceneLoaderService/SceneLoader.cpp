@@ -51,6 +51,9 @@ void SceneLoader::LoadScene(const std::string& sceneName, std::function<void()> 
 }
 
 void SceneLoader::SetLevelTutorial(Data::SceneID sceneID) {
+    // A request that replaces one still fading in takes its card away too; nothing else would.
+    if (engine::Node* earlier = _tutorialWindow.Get()) GetWorld().Destroy(earlier);
+    _tutorialWindow.Reset();
     Infrastructure::StaticData::TutorialWindowConfig config;
     const auto* progress = _progressService->Progress();
     const bool randomMode = progress && progress->LevelProgress.RandomLevelMode();
