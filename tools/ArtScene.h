@@ -112,7 +112,7 @@ inline bool BuildArtScene(engine::World& world, engine::render::RenderSystem& rs
         cells.push_back({29, r, 1});
     }
     for (int c = 3; c < 12; ++c) cells.push_back({c, 7, 2});
-    for (int c = 16; c < 25; ++c) cells.push_back({c, 10, 3});
+    for (int c = 16; c < 27; ++c) cells.push_back({c, 10, 3});
     for (int c = 20; c < 28; ++c) cells.push_back({c, 5, 0});
     tiles->SetCells(cells);
 
@@ -155,7 +155,7 @@ inline bool BuildArtScene(engine::World& world, engine::render::RenderSystem& rs
     }
     animate("goose", "Idle", 9.4f, 8.5f);
     animate("character", "Landing", 10.9f, 8.75f, 0.1f);
-    animate("character", "Die", 26.0f, 11.6f, 0.9f);
+    animate("character", "Die", 25.9f, 11.6f, 0.9f);
 
     // Hazard shelf: heavy tools, a tool breaking, pickups and a running rival.
     place("tool_hammer", 16.6f, 11.5f);

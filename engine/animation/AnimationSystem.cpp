@@ -9,8 +9,10 @@ void AnimationSystem::OnFrame() {
     World& world = GetWorld();
     float dt = world.GetTime().DeltaTime();
     _animators.clear();
-    for (auto& scene : world.Scenes())
-        for (auto& root : scene->Roots())
+    // The active and the persistent scene; a scene still loading in the background waits.
+    Scene* scenes[2] = {&world.ActiveScene(), &world.PersistentScene()};
+    for (size_t i = 0; i < (scenes[0] == scenes[1] ? 1u : 2u); ++i)
+        for (auto& root : scenes[i]->Roots())
             for (Animator* a : root->GetComponentsInChildren<Animator>())
                 if (a->IsActiveAndEnabled()) _animators.push_back(a);
     for (Animator* a : _animators)

@@ -27,11 +27,14 @@ void RenderSystem::DrawFrame() {
     RectF vp = _camera.Viewport();
     r.FillRect(vp, _background);
 
-    // Hierarchy order of every scene, persistent one included; a stable sort keeps it within an order.
+    // Hierarchy order of the active scene, then the persistent one (a scene still loading in the
+    // background is not drawn); a stable sort keeps that order within a sorting order.
     _drawables.clear();
-    for (auto& scene : GetWorld().Scenes()) {
-        if (scene->IsUnloading()) continue;
-        for (auto& root : scene->Roots())
+    World& world = GetWorld();
+    Scene* scenes[2] = {&world.ActiveScene(), &world.PersistentScene()};
+    for (size_t i = 0; i < (scenes[0] == scenes[1] ? 1u : 2u); ++i) {
+        if (scenes[i]->IsUnloading()) continue;
+        for (auto& root : scenes[i]->Roots())
             for (Drawable* d : root->GetComponentsInChildren<Drawable>())
                 if (d->IsActiveAndEnabled()) _drawables.push_back(d);
     }

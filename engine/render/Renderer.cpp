@@ -11,6 +11,7 @@ void Renderer::DrawSprite(const Sprite& sprite, const RectF& dest, Color tint, f
     q.dest = dest;
     q.tint = tint;
     q.angleDegrees = angleDegrees;
+    q.opaque = sprite.opaque;
     Draw(*sprite.texture, q);
 }
 

@@ -20,6 +20,8 @@ struct DrawQuad {
     bool flipX = false;
     bool flipY = false;
     Color tint = Color::White();
+    /// The source pixels are all opaque, so the quad may be copied without blending.
+    bool opaque = false;
 };
 
 /// The drawing backend. Everything is in output pixels, which on a high-density screen are more than

@@ -108,6 +108,7 @@ void SdlRenderer::Draw(const Texture& texture, const DrawQuad& q) {
     if (!t) return;
     SDL_SetTextureColorMod(t, q.tint.r, q.tint.g, q.tint.b);
     SDL_SetTextureAlphaMod(t, q.tint.a);
+    SDL_SetTextureBlendMode(t, q.opaque && q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect src{q.source.x, q.source.y, q.source.w, q.source.h};
     SDL_FRect dst{q.dest.x, q.dest.y, q.dest.w, q.dest.h};
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);

@@ -18,6 +18,8 @@ struct Sprite {
     /// Texture pixels per world unit; sets the sprite's size in the world.
     float pixelsPerUnit = 64.0f;
     std::string name;
+    /// Every pixel is opaque: drawn without blending when not faded.
+    bool opaque = false;
 
     bool IsValid() const { return texture && region.w > 0 && region.h > 0 && pixelsPerUnit > 0; }
     /// Size in world units at scale 1.

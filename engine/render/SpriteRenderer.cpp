@@ -36,6 +36,7 @@ bool SpriteRenderer::ComputeQuad(const Camera& camera, DrawQuad& quad) const {
     quad.flipX = sx < 0;
     quad.flipY = sy < 0;
     quad.tint = _color;
+    quad.opaque = _sprite.opaque;
     return true;
 }
 

@@ -81,6 +81,10 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
         sprite.pivot = {px, py};
         sprite.pixelsPerUnit = ppu * bestScale;
         sprite.name = it.key();
+        if (auto op = s.find("opaque"); op != s.end()) {
+            if (!op->is_boolean()) return fail(field + ".opaque", "must be true or false");
+            sprite.opaque = op->get<bool>();
+        }
         atlas->_sprites.emplace(it.key(), std::move(sprite));
     }
     return atlas;

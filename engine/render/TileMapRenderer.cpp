@@ -12,9 +12,11 @@ void TileMapRenderer::Draw(Renderer& renderer, const Camera& camera) const {
     const Node& node = GetNode();
     Vec3 scale = node.LossyScale();
     float ppu = camera.PixelsPerUnit();
-    // Cells are drawn a little larger than they are so turned neighbours do not show hairline seams.
-    float pw = _cellSize * std::fabs(scale.x) * ppu + 1.0f, ph = _cellSize * std::fabs(scale.y) * ppu + 1.0f;
     float angle = -node.Rotation();
+    // Turned cells are drawn a little larger than they are so neighbours do not show hairline seams;
+    // upright ones at their size, which keeps a 1:1 copy on the fast path.
+    float overlap = std::fmod(std::fabs(angle), 90.0f) > 0.01f ? 1.0f : 0.0f;
+    float pw = _cellSize * std::fabs(scale.x) * ppu + overlap, ph = _cellSize * std::fabs(scale.y) * ppu + overlap;
     RectF vp = camera.Viewport();
     float radius = 0.5f * std::sqrt(pw * pw + ph * ph);
     DrawQuad quad;
@@ -30,6 +32,7 @@ void TileMapRenderer::Draw(Renderer& renderer, const Camera& camera) const {
             screen.y - radius > vp.y + vp.h)
             continue;
         quad.source = s.region;
+        quad.opaque = s.opaque;
         quad.dest = {screen.x - pw * 0.5f, screen.y - ph * 0.5f, pw, ph};
         renderer.Draw(*s.texture, quad);
     }

@@ -20,7 +20,7 @@ struct WaitRequest {
 void Suspend(Routine::FrameHandle frame, WaitRequest request);
 
 // Every wait resumes in a later frame than the one it began in, except EndOfFrame (the end of the
-// current frame) and the conditional waits when their condition already holds (no wait at all).
+// current frame) and WaitUntil / WaitWhile / WaitFor when they already hold (no wait at all).
 
 /// N seconds of game time: scaled by the time scale, so it stands still while the time scale is 0.
 /// Resumes in the first frame's routine pass at which that much game time has passed.

@@ -318,6 +318,8 @@ private:
                 obj.name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
                 const std::string at = where + " object " + std::to_string(obj.id) +
                                        (obj.name.empty() ? "" : " \"" + obj.name + "\"");
+                if (o.contains("template"))
+                    return Fail(at + ": uses an object template file; export the map with templates detached");
                 for (const char* key : {"class", "type"})
                     if (auto c = o.find(key); c != o.end() && c->is_string() && obj.className.empty())
                         obj.className = c->get<std::string>();

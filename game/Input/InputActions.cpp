@@ -82,6 +82,14 @@ InputActions::InputActions(engine::input::InputSystem& system, std::string_view 
     m_Player_TouchPress = m_Player->FindAction("TouchPress", true);
 }
 
+void InputActions::Dispose() {
+    m_Player = nullptr;
+    m_PlayerActionsCallbackInterface = nullptr;
+    m_Player_Movement = m_Player_GravityChange = m_Player_Escape = nullptr;
+    m_Player_Space = m_Player_NailObject = m_Player_TouchPress = nullptr;
+    _asset.reset();
+}
+
 void InputActions::PlayerActions::SetCallbacks(IPlayerActions* instance) const {
     using Handler = void (IPlayerActions::*)(const CallbackContext&);
     const std::pair<InputAction*, Handler> table[] = {

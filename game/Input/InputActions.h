@@ -58,8 +58,8 @@ public:
     InputActions(const InputActions&) = delete;
     InputActions& operator=(const InputActions&) = delete;
 
-    /// Destroys the asset; the wrapper is unusable afterwards.
-    void Dispose() { _asset.reset(); }
+    /// Destroys the asset; the wrapper is unusable afterwards (its actions read as none).
+    void Dispose();
     engine::input::InputActionAsset* asset() const { return _asset.get(); }
 
     const std::optional<engine::input::InputBinding>& bindingMask() const { return _asset->bindingMask(); }

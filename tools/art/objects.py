@@ -34,7 +34,7 @@ def tiles():
                       ((14, 18, 4, 3), (44, 12, 3, 2.2), (30, 36, 5, 3.5), (52, 46, 4, 3), (12, 50, 3, 2.4), (38, 56, 2.5, 2)))
     out["tile_ground"] = doc(64, 64, rect(-3, -3, 70, 70, "#b7814f", outline=False) +
                              rect(1.5, 1.5, 61, 61, "none", rx=6, sw=2.5, extra='stroke-opacity="0.35"') + pebbles +
-                             rect(4, 4, 56, 6, "#d39a62", rx=3, outline=False, extra='opacity="0.7"'), bleed=3)
+                             rect(4, 4, 56, 6, "#d39a62", rx=3, outline=False, extra='opacity="0.7"'), bleed=3, opaque=True)
     bricks = rect(-3, -3, 70, 70, "#c9583b", outline=False)
     mortar = "#e8c9a8"
     for row in range(4):
@@ -44,18 +44,18 @@ def tiles():
         for x in range(-32 + off, 96, 32):
             bricks += rect(x - 1, y, 2, 16, mortar, outline=False)
             bricks += rect(x + 3, y + 3, 24, 3, "#db6d4f", rx=1.5, outline=False)
-    out["tile_wall"] = doc(64, 64, bricks, bleed=3)
+    out["tile_wall"] = doc(64, 64, bricks, bleed=3, opaque=True)
     steel = (rect(-3, -3, 70, 70, "#6f8fae", outline=False) + rect(2, 2, 60, 60, "#86a6c4", rx=4, sw=2.5) +
              rect(6, 6, 52, 5, "#a9c4dc", rx=2.5, outline=False) +
              "".join(circle(x, y, 3.2, "#4f6c89", sw=1.5) for x in (10, 54) for y in (10, 54)))
-    out["tile_steel"] = doc(64, 64, steel, bleed=3)
+    out["tile_steel"] = doc(64, 64, steel, bleed=3, opaque=True)
     hazard = rect(-3, -3, 70, 70, "#ffcc1a", outline=False)
     for i in range(-2, 6):
         x = i * 22
         hazard += poly([(x, -3), (x + 11, -3), (x + 11 + 70, 67), (x + 70, 67)], "#2b2d42", outline=False)
     hazard += rect(1.5, 1.5, 61, 61, "none", rx=4, sw=3)
     out["tile_hazard"] = doc(64, 64, f'<clipPath id="c"><rect x="-3" y="-3" width="70" height="70"/></clipPath>'
-                                     f'<g clip-path="url(#c)">{hazard}</g>', bleed=3)
+                                     f'<g clip-path="url(#c)">{hazard}</g>', bleed=3, opaque=True)
     return out
 
 
@@ -64,7 +64,7 @@ def background():
     body = ('<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="#5ec8f2"/><stop offset="0.75" stop-color="#bfeaff"/>'
             '<stop offset="1" stop-color="#e9f8ff"/></linearGradient></defs>'
-            f'<rect width="{w}" height="{h}" fill="url(#sky)"/>')
+            f'<rect x="-3" y="-3" width="{w + 6}" height="{h + 6}" fill="url(#sky)"/>')
     body += circle(400, 52, 26, "#fff3b0", outline=False) + circle(400, 52, 18, "#ffe066", outline=False)
     for cx, cy, s in ((80, 50, 1.0), (250, 34, 0.8), (340, 90, 0.6)):
         body += group("".join(ellipse(dx, dy, rx, ry, "#ffffff", outline=False) for dx, dy, rx, ry in
@@ -89,7 +89,7 @@ def background():
         body += rect(cx - 10, top - 8, 20, 10, crane, outline=False)
     body += path(f"M 0 {h - 30} Q 120 {h - 52} 240 {h - 34} T 480 {h - 36} L 480 {h} L 0 {h} Z", fill="#9bd48c", outline=False)
     body += path(f"M 0 {h - 14} Q 160 {h - 30} 300 {h - 16} T 480 {h - 18} L 480 {h} L 0 {h} Z", fill="#7cc46e", outline=False)
-    return {"background": doc(w, h, body)}
+    return {"background": doc(w, h, body, bleed=3, opaque=True)}
 
 
 def crates():
@@ -107,9 +107,11 @@ def crates():
               f'stroke-dasharray="9 5"/>' +
               symbol(sym, 32, 32, 13, fill="none", sw=3.5).replace(f'stroke="{OUT}"', f'stroke="{color}"'))
         out[f"blueprint_{name}"] = doc(64, 64, bp)
-    plank = (rect(2, 4, 60, 14, "#e0b07a", rx=3) + rect(5, 7, 54, 2.5, "#f0c896", rx=1.2, outline=False) +
-             "".join(circle(x, 11, 3.6, "#aeb8c2", sw=2) + circle(x - 0.8, 10.2, 1.1, "#ffffff", outline=False) for x in (11, 53)))
-    out["nail_plank"] = doc(64, 22, plank)
+    # Nailed across the top of a crate, so the kind's symbol stays in sight.
+    plank = group(rect(0, 0, 66, 13, "#e0b07a", rx=3) + rect(3, 3, 60, 2.5, "#f0c896", rx=1.2, outline=False) +
+                  "".join(circle(x, 6.5, 3.6, "#aeb8c2", sw=2) + circle(x - 0.8, 5.7, 1.1, "#ffffff", outline=False)
+                          for x in (9, 57)), "translate(-1 3) rotate(-4 33 6)")
+    out["nail_plank"] = doc(64, 64, plank)
     return out
 
 

@@ -6,6 +6,7 @@ on the root element:
   data-pivot="x y"   pivot in fractions from the bottom-left (default "0.5 0.5")
   data-bleed="n"     the picture's art reaches n pixels past its edges; the packer keeps that margin so
                      tiles drawn edge to edge show no seams when filtered
+  data-opaque="1"    every pixel is opaque (tiles, backgrounds): drawn without blending, which is faster
 The sprite's name is its path under the folder without ".svg", with "/" turned into "_".
 
 All pictures are placed in one composed SVG (shelf packing, tallest first) which rsvg-convert
@@ -52,6 +53,7 @@ def read_source(path, name):
     if len(pivot) != 2:
         fail(path, "data-pivot must be two numbers")
     bleed = int(root.get("data-bleed") or 0)
+    opaque = root.get("data-opaque") == "1"
     # Ids are made unique per picture, since all pictures end up in one document.
     prefix = re.sub(r"[^A-Za-z0-9]", "_", name) + "__"
     inner = text[text.index(">", text.index("<svg")) + 1: text.rindex("</svg>")]
@@ -59,7 +61,7 @@ def read_source(path, name):
     inner = re.sub(r"url\(#([^)]+)\)", lambda m: f"url(#{prefix}{m.group(1)})", inner)
     inner = re.sub(r'href="#([^"]+)"', lambda m: f'href="#{prefix}{m.group(1)}"', inner)
     return {"name": name, "w": int(round(w)), "h": int(round(h)), "viewBox": vb, "pivot": pivot,
-            "bleed": bleed, "inner": inner, "path": path}
+            "bleed": bleed, "opaque": opaque, "inner": inner, "path": path}
 
 
 def pack(items):
@@ -132,6 +134,8 @@ def main():
     for it in sorted(items, key=lambda i: i["name"]):
         sprites[it["name"]] = {"x": it["x"], "y": it["y"], "w": it["w"], "h": it["h"],
                                "pivotX": it["pivot"][0], "pivotY": it["pivot"][1]}
+        if it["opaque"]:
+            sprites[it["name"]]["opaque"] = True
     index = {"pixelsPerUnit": args.pixels_per_unit, "size": [width, height], "pages": pages, "sprites": sprites}
     with open(os.path.join(args.out, f"{args.name}.json"), "w", encoding="utf-8") as out:
         json.dump(index, out, indent=1)

@@ -5,11 +5,13 @@ OUT = "#23263a"  # the outline colour of every picture
 OW = 3.0         # outline width at 1x
 
 
-def doc(w, h, body, pivot=(0.5, 0.5), bleed=0, view=None):
+def doc(w, h, body, pivot=(0.5, 0.5), bleed=0, view=None, opaque=False):
     vb = view or f"0 0 {w} {h}"
     extra = f' data-pivot="{pivot[0]:g} {pivot[1]:g}"'
     if bleed:
         extra += f' data-bleed="{bleed}"'
+    if opaque:
+        extra += ' data-opaque="1"'
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="{vb}"{extra}>\n'
             f'{body}\n</svg>\n')
 

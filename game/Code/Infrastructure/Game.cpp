@@ -46,15 +46,19 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
 }
 
+void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
+    engine::physics::RegisterPhysicsComponents(registry);
+    Windows::RegisterWindowComponents(registry);
+    RegisterInfrastructureComponents(registry);
+    RegisterLevelComponents(registry);
+}
+
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
            bool headless)
     : _world(world), _platform(platform), _headless(headless), _content(std::move(contentFolder)),
       _templates(_content, _registry, TEMPLATES_FOLDER),
       _project(std::make_unique<engine::di::Container>(nullptr, "project")), _art(std::make_unique<LevelArt>()) {
-    RegisterInfrastructureComponents(_registry);
-    engine::physics::RegisterPhysicsComponents(_registry);
-    Windows::RegisterWindowComponents(_registry);
-    RegisterLevelComponents(_registry);
+    RegisterContentComponents(_registry);
 }
 
 Game::~Game() = default;

@@ -6,7 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureAtlas.h"
+#include "engine/render/TileLayerCells.h"
 #include "engine/render/TileMapRenderer.h"
+#include "engine/tilemap/TileMapData.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -204,4 +206,48 @@ TEST(SdlRenderer, TextIsMeasuredAndCached) {
     LogCapture log;
     EXPECT_FALSE(renderer->Fonts().SetFontFile("/no/such/font.ttf"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "/no/such/font.ttf"));
+}
+
+TEST(TileMapRenderer, CellsOfATiledLayerHangBelowTheMapOrigin) {
+    tilemap::TileLayer layer;
+    layer.width = 3;
+    layer.height = 2;
+    layer.tiles = {0, 5, 6,  // top row
+                   4, 0, 2}; // bottom row; 2 is below firstGid 4 (another tileset's)
+    auto cells = CellsFromLayer(layer, 4);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0].column, 1);
+    EXPECT_EQ(cells[0].row, -1);
+    EXPECT_EQ(cells[0].tile, 1);
+    EXPECT_EQ(cells[1].column, 2);
+    EXPECT_EQ(cells[1].tile, 2);
+    EXPECT_EQ(cells[2].column, 0);
+    EXPECT_EQ(cells[2].row, -2);
+    EXPECT_EQ(cells[2].tile, 0);
+    layer.tiles.pop_back(); // a layer shorter than its size draws nothing rather than reading past it
+    EXPECT_TRUE(CellsFromLayer(layer, 1).empty());
+}
+
+TEST(RenderSystem, DrawsTheActiveAndPersistentScenesOnly) {
+    World world;
+    NullRenderer renderer(320, 180);
+    auto& rs = world.AddSystem<RenderSystem>(SystemOrder::Render, renderer);
+    auto tex = std::make_shared<Texture>(8, 8, nullptr, "t");
+    auto add = [&](Node* n) {
+        n->AddComponent<SpriteRenderer>()->SetSprite(TestSprite(tex, {0, 0, 8, 8}, {0.5f, 0.5f}));
+        return n;
+    };
+    add(world.CreateNode("active"));
+    Node* persistent = add(world.CreateNode("persistent"));
+    world.MarkPersistent(*persistent);
+    Scene& loading = world.CreateScene("Loading");
+    add(world.CreateNode("not yet", loading));
+    Node* hidden = add(world.CreateNode("hidden"));
+    hidden->SetActive(false);
+    add(world.CreateNode("disabled"))->GetComponent<SpriteRenderer>()->SetEnabled(false);
+    world.Tick(0.016f);
+    EXPECT_EQ(rs.LastDrawableCount(), 2u);
+    world.SetActiveScene(loading);
+    world.Tick(0.016f);
+    EXPECT_EQ(rs.LastDrawableCount(), 2u) << "the loaded scene and the persistent one";
 }

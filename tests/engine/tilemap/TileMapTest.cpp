@@ -142,6 +142,7 @@ TEST(TileMap, MalformedMapsAreRejectedNamingFileAndProblem) {
         {"unknown property type", MapJson({"#"}, crate + R"(,"properties":[{"name":"x","type":"vector","value":1}]})"),
          "unknown property type \"vector\""},
         {"gid without tileset", MapJson({"#"}).replace(MapJson({"#"}).find("\"data\":[1]"), 10, "\"data\":[9]"), "belongs to no tileset"},
+        {"object template", MapJson({"#"}, R"({"id":2,"template":"crate.tx","x":0,"y":0})"), "templates detached"},
         {"infinite", R"({"infinite":true,"width":1,"height":1,"tilewidth":16,"tileheight":16,"layers":[]})", "infinite"},
         {"huge", R"({"width":4096,"height":4096,"tilewidth":16,"tileheight":16,"layers":[]})", "too many cells"},
         {"deep", std::string(100, '[') + std::string(100, ']'), "nested deeper"},

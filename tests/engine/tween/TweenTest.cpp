@@ -206,6 +206,36 @@ TEST_F(TweenWorld, CompletionMayKillItselfAndStartTheNextTween) {
     EXPECT_EQ(steps, 4);
 }
 
+TEST_F(TweenWorld, StepByStepRotationInThePhysicsLoop) {
+    // A held key: each physics step without a running tween starts the next step, which begins to turn in
+    // that same step; its completion clears it, so the next one starts in the following physics step.
+    struct Stepper : Component {
+        TweenHandle current;
+        std::vector<uint64_t> started;
+        int steps = 0;
+        void OnPhysicsStep() override {
+            if (current || steps == 3) return;
+            ++steps;
+            Node& n = GetNode();
+            current = RotateLocal(n, n.LocalRotation() + 90, 0.06f)
+                          .SetUpdate(UpdateMode::Physics)
+                          .SetEase(Ease::Linear)
+                          .OnStart([this] { started.push_back(GetWorld().GetTime().PhysicsStepCount()); })
+                          .OnComplete([this] {
+                              current.Kill();
+                              current.Reset();
+                          });
+        }
+    };
+    auto* stepper = node->AddComponent<Stepper>();
+    world.Tick(0.1f); // physics steps 0-4 of 0.02 s
+    EXPECT_NEAR(node->LocalRotation(), 150, 1e-3f);
+    world.Tick(0.1f);
+    EXPECT_NEAR(node->LocalRotation(), 270, 1e-3f);
+    EXPECT_EQ(stepper->started, (std::vector<uint64_t>{0, 3, 6}));
+    EXPECT_FALSE(stepper->current);
+}
+
 TEST_F(TweenWorld, TweensDieQuietlyWithTheirTarget) {
     struct Fader : Component {
         float alpha = 1;

@@ -64,7 +64,7 @@ TEST(Composition, NothingIsMadeAtInstallationAndEverySingleIsShared) {
     auto platform = InMemoryPlatform();
     engine::assets::ContentRoot content(TAMBLOR_CONTENT_DIR);
     engine::assets::ComponentRegistry registry;
-    RegisterInfrastructureComponents(registry);
+    RegisterContentComponents(registry);
     engine::assets::TemplateLibrary templates(content, registry, Game::TEMPLATES_FOLDER);
     engine::di::Container project(nullptr, "project");
     project.Bind<engine::World>().FromInstance(&world);

@@ -155,7 +155,7 @@ TEST_F(WindowFixture, OpenWindowButtonOpensItsWindowOverTheOthers) {
     Frame();
     Node* root = factory->GetUIRoot();
     ASSERT_EQ(root->ChildCount(), 2u);
-    EXPECT_EQ(root->Child(1)->GetComponent<TestWindow>()->Name(), root->Child(1)->Name());
+    EXPECT_EQ(root->Child(1)->Name().rfind("Settings", 0), 0u) << "the new window is the last child";
     EXPECT_EQ(Only(log, root->Child(1)->Name() + ":").front(), "OnAwake");
     // The settings window covers the screen now; its close button closes it and nothing else.
     Click(CLOSE_BUTTON);

@@ -27,9 +27,10 @@ std::optional<PlayerProgress> SaveLoadService::LoadProgress() {
     std::vector<std::string> problems;
     std::optional<PlayerProgress> progress = Utils::ToDeserialized<PlayerProgress>(*text, &problems);
     if (!progress) {
-        engine::Log::Warning("Stored \"{}\" is not a readable progress record ({} bytes); it is kept under \"{}\" "
-                             "and a new record is used",
-                             PROGRESS_KEY, text->size(), UNREADABLE_KEY);
+        engine::Log::Warning("Stored \"{}\" is not a readable progress record ({}, {} bytes); it is kept under "
+                             "\"{}\" and a new record is used",
+                             PROGRESS_KEY, problems.empty() ? "unreadable" : problems.front(), text->size(),
+                             UNREADABLE_KEY);
         KeepAside(*text);
         return std::nullopt;
     }

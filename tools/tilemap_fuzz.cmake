@@ -1,0 +1,13 @@
+# Fuzz target of the Tiled map reader (tools/fuzz/TileMapFuzz.cpp); built like the template one.
+add_executable(fuzz_tilemap ${CMAKE_CURRENT_LIST_DIR}/fuzz/TileMapFuzz.cpp)
+target_compile_options(fuzz_tilemap PRIVATE ${TAMBLOR_WARNINGS})
+target_link_libraries(fuzz_tilemap PRIVATE engine)
+if(TAMBLOR_LIBFUZZER AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  target_compile_definitions(fuzz_tilemap PRIVATE TAMBLOR_LIBFUZZER)
+  target_compile_options(fuzz_tilemap PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(fuzz_tilemap PRIVATE -fsanitize=fuzzer,address,undefined)
+endif()
+if(TAMBLOR_BUILD_TESTS AND NOT TAMBLOR_LIBFUZZER)
+  enable_testing()
+  add_test(NAME fuzz_tilemap_corpus COMMAND fuzz_tilemap ${CMAKE_CURRENT_LIST_DIR}/fuzz/corpus/tilemap)
+endif()
