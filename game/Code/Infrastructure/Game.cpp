@@ -111,7 +111,7 @@ void Game::InstallSystems() {
     if (!_world.GetSystem<engine::SceneManager>())
         _world.AddSystem<engine::SceneManager>(engine::SystemOrder::SceneLoading);
     if (!_world.GetSystem<engine::physics::PhysicsWorld>())
-        _world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
+        engine::physics::PhysicsWorld::Install(_world, (_content.Root() / PHYSICS_LAYERS_FILE).string());
     if (!_world.GetSystem<engine::animation::AnimationSystem>())
         _world.AddSystem<engine::animation::AnimationSystem>(engine::SystemOrder::Animation);
     if (!_world.GetSystem<engine::audio::AudioSystem>())

@@ -27,6 +27,7 @@ public:
     static constexpr const char* PROJECT_CONTEXT_TEMPLATE = "ProjectContext";
     static constexpr const char* TEMPLATES_FOLDER = "templates";
     static constexpr const char* SCENES_FOLDER = "scenes";
+    static constexpr const char* PHYSICS_LAYERS_FILE = "physics/Layers.json";
     static constexpr const char* SOUND_EVENTS_FILE = "audio/SoundEventCatalog.json";
 
     /// The platform services and the world must outlive the game.

@@ -32,8 +32,8 @@ std::vector<std::string> Without(const std::vector<std::string>& log, const std:
 } // namespace
 
 TEST(Lifecycle, InjectionThenCreatedThenFirstFrameThenFrame) {
+    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
     World world;
-    std::vector<std::string> log;
     world.SetDefaultInjector([&](Component&) { log.push_back("inject"); });
     Node* n = world.CreateNode("n");
     n->AddComponent<Recorder>(&log, "a");
@@ -43,8 +43,8 @@ TEST(Lifecycle, InjectionThenCreatedThenFirstFrameThenFrame) {
 }
 
 TEST(Lifecycle, BatchInjectsEveryComponentBeforeAnyCreation) {
+    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
     World world;
-    std::vector<std::string> log;
     world.SetDefaultInjector([&](Component& c) { log.push_back("inject:" + static_cast<Recorder&>(c).tag); });
     {
         CreationBatch batch(world);
@@ -57,8 +57,8 @@ TEST(Lifecycle, BatchInjectsEveryComponentBeforeAnyCreation) {
 }
 
 TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
+    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
     World world;
-    std::vector<std::string> log;
     Node* n = world.CreateNode("n");
     auto* r = n->AddComponent<Recorder>(&log, "a");
     Handle<Node> handle(n);
@@ -87,8 +87,8 @@ TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
 }
 
 TEST(Lifecycle, ComponentCreatedDuringFrameStartsBeforeItsFirstFrame) {
+    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
     World world;
-    std::vector<std::string> log;
     struct Spawner : Component {
         std::vector<std::string>* log;
         bool done = false;
@@ -109,8 +109,8 @@ TEST(Lifecycle, ComponentCreatedDuringFrameStartsBeforeItsFirstFrame) {
 }
 
 TEST(Lifecycle, InactiveNodeDefersCreationUntilActivated) {
+    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
     World world;
-    std::vector<std::string> log;
     Node* parent = world.CreateNode("p");
     parent->SetActive(false);
     Node* child = world.CreateNode("c", parent);
@@ -128,8 +128,8 @@ TEST(Lifecycle, InactiveNodeDefersCreationUntilActivated) {
 }
 
 TEST(Lifecycle, PersistentNodesSurviveSceneChanges) {
+    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
     World world;
-    std::vector<std::string> log;
     Node* keep = world.CreateNode("keep");
     keep->AddComponent<Recorder>(&log, "keep");
     world.MarkPersistent(*keep);
