@@ -65,7 +65,6 @@ Game::~Game() = default;
 
 bool Game::Start() {
     InstallSystems();
-    InstallLevelSystems(_world, _content);
     _art->Load(_world, _content, TAMBLOR_GENERATED_DIR);
     BindPlatform();
     // Everything outside a scene's own container (the project context above all) injects from here.

@@ -12,13 +12,10 @@
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/physics/CollisionMatrix.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/tilemap/TileMapComponents.h"
-#include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Tamblor::Code::Infrastructure {
@@ -31,20 +28,6 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Runtime::Environment::DustSpawner>("DustSpawner");
     registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
     registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
-}
-
-void InstallLevelSystems(engine::World& world, const engine::assets::ContentRoot& content) {
-    engine::tween::TweenSystem::Install(world);
-    if (!world.GetSystem<engine::animation::AnimationSystem>())
-        world.AddSystem<engine::animation::AnimationSystem>(engine::SystemOrder::Animation);
-    if (!world.GetSystem<engine::physics::PhysicsWorld>()) {
-        auto& physics = world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
-        std::string error;
-        auto path = content.Resolve(LevelArt::LAYERS_FILE);
-        auto matrix = path ? engine::physics::CollisionMatrix::LoadFile(path->string(), error) : std::nullopt;
-        if (matrix) physics.SetMatrix(*matrix);
-        else engine::Log::Error("{}: {}; every layer collides with every other", content.DisplayName(LevelArt::LAYERS_FILE), error);
-    }
 }
 
 LevelArt::LevelArt() = default;

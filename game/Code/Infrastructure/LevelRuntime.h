@@ -21,17 +21,12 @@ namespace Tamblor::Code::Infrastructure {
 /// and the game's level components (rotator, dust, crates, camera).
 void RegisterLevelComponents(engine::assets::ComponentRegistry& registry);
 
-/// What levels run on: physics (layers from the content's layer table), tweens and animation. Systems
-/// already installed are kept.
-void InstallLevelSystems(engine::World& world, const engine::assets::ContentRoot& content);
-
 /// The art content names: the sprite atlas (only where a render pass draws) and the animator
 /// controllers, handed to the render, UI and animation systems. Owned by the game for the whole run.
 class LevelArt {
 public:
     static constexpr const char* ATLAS_FILE = "art/atlas.json";
     static constexpr const char* ANIMATORS_FOLDER = "animators";
-    static constexpr const char* LAYERS_FILE = "physics/Layers.json";
 
     LevelArt();
     ~LevelArt();
