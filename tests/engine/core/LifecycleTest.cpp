@@ -32,8 +32,8 @@ std::vector<std::string> Without(const std::vector<std::string>& log, const std:
 } // namespace
 
 TEST(Lifecycle, InjectionThenCreatedThenFirstFrameThenFrame) {
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
-    std::vector<std::string> log;
     world.SetDefaultInjector([&](Component&) { log.push_back("inject"); });
     Node* n = world.CreateNode("n");
     n->AddComponent<Recorder>(&log, "a");
@@ -43,8 +43,8 @@ TEST(Lifecycle, InjectionThenCreatedThenFirstFrameThenFrame) {
 }
 
 TEST(Lifecycle, BatchInjectsEveryComponentBeforeAnyCreation) {
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
-    std::vector<std::string> log;
     world.SetDefaultInjector([&](Component& c) { log.push_back("inject:" + static_cast<Recorder&>(c).tag); });
     {
         CreationBatch batch(world);
@@ -57,8 +57,8 @@ TEST(Lifecycle, BatchInjectsEveryComponentBeforeAnyCreation) {
 }
 
 TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
-    std::vector<std::string> log;
     Node* n = world.CreateNode("n");
     auto* r = n->AddComponent<Recorder>(&log, "a");
     Handle<Node> handle(n);
@@ -67,11 +67,11 @@ TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
     log.clear();
 
     struct Killer : Component {
-        Node* target;
+        Handle<Node> target; // the killer lives on after its victim
         explicit Killer(Node* t) : target(t) {}
         void OnFrame() override {
-            GetWorld().Destroy(target);
-            GetWorld().Destroy(target); // twice: still one OnDestroyed
+            GetWorld().Destroy(target.Get());
+            GetWorld().Destroy(target.Get()); // twice: still one OnDestroyed
         }
     };
     world.CreateNode("k")->AddComponent<Killer>(n);
@@ -87,8 +87,8 @@ TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
 }
 
 TEST(Lifecycle, ComponentCreatedDuringFrameStartsBeforeItsFirstFrame) {
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
-    std::vector<std::string> log;
     struct Spawner : Component {
         std::vector<std::string>* log;
         bool done = false;
@@ -109,8 +109,8 @@ TEST(Lifecycle, ComponentCreatedDuringFrameStartsBeforeItsFirstFrame) {
 }
 
 TEST(Lifecycle, InactiveNodeDefersCreationUntilActivated) {
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
-    std::vector<std::string> log;
     Node* parent = world.CreateNode("p");
     parent->SetActive(false);
     Node* child = world.CreateNode("c", parent);
@@ -128,8 +128,8 @@ TEST(Lifecycle, InactiveNodeDefersCreationUntilActivated) {
 }
 
 TEST(Lifecycle, PersistentNodesSurviveSceneChanges) {
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
-    std::vector<std::string> log;
     Node* keep = world.CreateNode("keep");
     keep->AddComponent<Recorder>(&log, "keep");
     world.MarkPersistent(*keep);
@@ -143,4 +143,30 @@ TEST(Lifecycle, PersistentNodesSurviveSceneChanges) {
     auto destroyed = Without(log, "keep");
     EXPECT_EQ(destroyed.back(), "gone:destroyed");
     EXPECT_EQ(world.Scenes().size(), 2u); // persistent + Next
+}
+
+namespace {
+struct Drawer : WorldSystem {
+    std::vector<std::string>* log;
+    explicit Drawer(std::vector<std::string>* l) : log(l) {}
+    ~Drawer() override { log->push_back("drawer gone"); }
+    void RemovePass() { log->push_back("pass removed"); }
+};
+struct Overlay : WorldSystem {
+    Drawer* drawer;
+    explicit Overlay(Drawer* d) : drawer(d) {}
+    ~Overlay() override { drawer->RemovePass(); }
+};
+} // namespace
+
+TEST(Lifecycle, SystemsGoInReverseOrderOfAddingWhateverTheirFramePosition) {
+    // The overlay runs earlier in the frame than the drawer it holds, yet it must go first.
+    std::vector<std::string> log;
+    {
+        World world;
+        Drawer& drawer = world.AddSystem<Drawer>(SystemOrder::Render, &log);
+        world.AddSystem<Overlay>(SystemOrder::Ui, &drawer);
+    }
+    std::vector<std::string> expected{"pass removed", "drawer gone"};
+    EXPECT_EQ(log, expected);
 }

@@ -19,8 +19,8 @@ struct Probe : Component {
 } // namespace
 
 TEST(SceneManager, AsyncLoadReplacesTheActiveSceneAFrameLaterKeepingPersistentNodes) {
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
-    std::vector<std::string> log;
     auto& scenes = world.AddSystem<SceneManager>(SystemOrder::SceneLoading);
     scenes.AddSource([&](const std::string& name) -> SceneManager::SceneBuilder {
         if (name != "A" && name != "B") return {};
