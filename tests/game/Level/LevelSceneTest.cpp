@@ -247,3 +247,23 @@ TEST_F(LevelScene, TheWholeLevelIsInjectedAndRegisteredBeforeAnyOfItsComponentsI
 
 } // namespace
 } // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+TEST_F(LevelScene, EveryShippedMapBuildsWithoutAnError) {
+    Start();
+    size_t maps = 0;
+    for (auto& e : std::filesystem::directory_iterator(Content() / "levels")) {
+        if (e.path().extension() != ".tmj") continue;
+        const std::string name = e.path().stem().string();
+        engine::LogCapture log;
+        EXPECT_TRUE(Load(name)) << name;
+        for (auto& line : log.Entries()) EXPECT_NE(line.level, engine::LogLevel::Error) << name << ": " << line.text;
+        ++maps;
+    }
+    EXPECT_GE(maps, 2u);
+}
+
+} // namespace
+} // namespace leveltest
