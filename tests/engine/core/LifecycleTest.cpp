@@ -67,11 +67,11 @@ TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
     log.clear();
 
     struct Killer : Component {
-        Node* target;
+        Handle<Node> target;
         explicit Killer(Node* t) : target(t) {}
         void OnFrame() override {
-            GetWorld().Destroy(target);
-            GetWorld().Destroy(target); // twice: still one OnDestroyed
+            GetWorld().Destroy(target.Get());
+            GetWorld().Destroy(target.Get()); // twice: still one OnDestroyed
         }
     };
     world.CreateNode("k")->AddComponent<Killer>(n);
