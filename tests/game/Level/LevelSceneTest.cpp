@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 
 #include "engine/core/Log.h"
@@ -267,3 +268,13 @@ TEST_F(LevelScene, EveryShippedMapBuildsWithoutAnError) {
 
 } // namespace
 } // namespace leveltest
+
+TEST(LevelSceneSource, OnlyPlainSceneNamesStandForMapsInTheLevelsFolder) {
+    using Tamblor::Code::Infrastructure::Services::SceneLoaderService::LevelSceneSource;
+    EXPECT_EQ(LevelSceneSource::MapPathOf("Level01"), "levels/Level01.tmj");
+    EXPECT_EQ(LevelSceneSource::MapPathOf("Test_Room2"), "levels/Test_Room2.tmj");
+    for (const char* name : {"", "../scenes/BootstrapScene", "Level01.tmj", "sub/Level01", "/etc/passwd", "Level 01",
+                             "Level01\\x", "..", "L\xc3\xa9vel"})
+        EXPECT_EQ(LevelSceneSource::MapPathOf(name), "") << name;
+    EXPECT_EQ(LevelSceneSource::MapPathOf(std::string(65, 'a')), "");
+}
