@@ -37,6 +37,7 @@ public:
     /// Sprite names content gives for the tile set (tile i is the i-th name); looked up through the
     /// render system's sprite source when created, unless a tile set was given in code.
     const std::vector<std::string>& TileNames() const { return _tileNames; }
+    void SetTileNames(std::vector<std::string> names) { _tileNames = std::move(names); }
     void OnCreated() override;
     static void DescribeFields(assets::ComponentType<TileMapRenderer>& type);
 

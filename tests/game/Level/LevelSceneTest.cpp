@@ -1,6 +1,7 @@
 #include "LevelFixture.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 
 #include "engine/core/Log.h"
@@ -247,3 +248,33 @@ TEST_F(LevelScene, TheWholeLevelIsInjectedAndRegisteredBeforeAnyOfItsComponentsI
 
 } // namespace
 } // namespace leveltest
+
+namespace leveltest {
+namespace {
+
+TEST_F(LevelScene, EveryShippedMapBuildsWithoutAnError) {
+    Start();
+    size_t maps = 0;
+    for (auto& e : std::filesystem::directory_iterator(Content() / "levels")) {
+        if (e.path().extension() != ".tmj") continue;
+        const std::string name = e.path().stem().string();
+        engine::LogCapture log;
+        EXPECT_TRUE(Load(name)) << name;
+        for (auto& line : log.Entries()) EXPECT_NE(line.level, engine::LogLevel::Error) << name << ": " << line.text;
+        ++maps;
+    }
+    EXPECT_GE(maps, 2u);
+}
+
+} // namespace
+} // namespace leveltest
+
+TEST(LevelSceneSource, OnlyPlainSceneNamesStandForMapsInTheLevelsFolder) {
+    using Tamblor::Code::Infrastructure::Services::SceneLoaderService::LevelSceneSource;
+    EXPECT_EQ(LevelSceneSource::MapPathOf("Level01"), "levels/Level01.tmj");
+    EXPECT_EQ(LevelSceneSource::MapPathOf("Test_Room2"), "levels/Test_Room2.tmj");
+    for (const char* name : {"", "../scenes/BootstrapScene", "Level01.tmj", "sub/Level01", "/etc/passwd", "Level 01",
+                             "Level01\\x", "..", "L\xc3\xa9vel"})
+        EXPECT_EQ(LevelSceneSource::MapPathOf(name), "") << name;
+    EXPECT_EQ(LevelSceneSource::MapPathOf(std::string(65, 'a')), "");
+}

@@ -203,6 +203,22 @@ bool ReadFields(const MapObject& object, const std::string& file, ObjectPlan& pl
     return ok;
 }
 
+// Filled cells of a layer, rows upwards from the map's top edge; a tile's index in its own tileset is its
+// index into the renderer's tile set.
+std::vector<engine::render::TileCell> CellsOf(const TileMapData& map, const engine::tilemap::TileLayer& layer) {
+    std::vector<engine::render::TileCell> cells;
+    for (int row = 0; row < layer.height; ++row)
+        for (int column = 0; column < layer.width; ++column) {
+            const uint32_t gid = layer.At(column, row);
+            if (gid == 0) continue;
+            uint32_t first = 1;
+            for (const auto& ts : map.Tilesets())
+                if (ts.firstGid <= gid) first = std::max(first, ts.firstGid);
+            cells.push_back({column, -(row + 1), static_cast<int>(gid - first)});
+        }
+    return cells;
+}
+
 } // namespace
 
 const std::vector<std::string>& LevelSceneBuilder::KnownClasses() {
@@ -337,19 +353,18 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
     ground->GetComponent<engine::tilemap::TileMap>()->SetData(map);
     if (auto* collider = ground->GetComponent<engine::physics::TileMapCollider>()) collider->SetOutlines(map->GroundOutlines());
     if (auto* renderer = ground->GetComponent<engine::render::TileMapRenderer>()) {
-        std::vector<engine::render::TileCell> cells;
-        const auto& layer = map->Ground();
-        for (int row = 0; row < layer.height; ++row)
-            for (int column = 0; column < layer.width; ++column) {
-                const uint32_t gid = layer.At(column, row);
-                if (gid == 0) continue;
-                // The tile's index in its own tileset is the index into the renderer's tile set.
-                uint32_t first = 1;
-                for (const auto& ts : map->Tilesets())
-                    if (ts.firstGid <= gid) first = std::max(first, ts.firstGid);
-                cells.push_back({column, -(row + 1), static_cast<int>(gid - first)});
-            }
-        renderer->SetCells(std::move(cells));
+        renderer->SetCells(CellsOf(*map, map->Ground()));
+        // Other tile layers are drawn with the same tiles, behind the ground; they are not solid.
+        for (const auto& layer : map->TileLayers()) {
+            if (&layer == &map->Ground()) continue;
+            std::string name = layer.name;
+            std::replace(name.begin(), name.end(), '/', '_');
+            engine::Node* decor = world.CreateNode(name.empty() ? "TileLayer" : name, ground);
+            auto* drawn = decor->AddComponent<engine::render::TileMapRenderer>();
+            drawn->SetTileNames(renderer->TileNames());
+            drawn->SetSortingOrder(renderer->SortingOrder() - 1);
+            drawn->SetCells(CellsOf(*map, layer));
+        }
     }
 
     engine::Node* playerSpawn = FindNode(scene, PLAYER_SPAWN_POINT);
