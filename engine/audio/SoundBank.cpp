@@ -1,13 +1,12 @@
 #include "engine/audio/SoundBank.h"
 
+#include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace engine::audio {
 
@@ -73,24 +72,26 @@ const EventDesc* SoundBank::FindEvent(const std::string& path) const {
 }
 
 bool SoundBank::Load(const std::string& bankPath, const std::string& soundDir) {
-    std::ifstream in(bankPath, std::ios::binary);
-    if (!in) {
+    assets::DataErrors errors;
+    auto text = assets::JsonReader::ReadText(bankPath, bankPath, errors, assets::JsonLimits{}.maxBytes);
+    if (!text) {
         Reset();
-        Log::Error("Sound bank {}: cannot be read; every event stays silent", bankPath);
+        Log::Error("Sound bank {}: {}; every event stays silent", bankPath, errors.All().front().message);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return LoadFromText(ss.str(), bankPath, soundDir);
+    return LoadFromText(*text, bankPath, soundDir);
 }
 
 bool SoundBank::LoadFromText(const std::string& text, const std::string& sourceName, const std::string& soundDir) {
     Reset();
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error("Sound bank {}: not a JSON object; every event stays silent", sourceName);
+    assets::DataErrors errors;
+    auto parsed = assets::JsonReader::Parse(text, sourceName, errors);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("Sound bank {}: {}; every event stays silent", sourceName,
+                   parsed ? "not a JSON object" : errors.All().front().message);
         return false;
     }
+    const json& root = *parsed;
 
     if (root.contains("buses")) {
         if (!root["buses"].is_array()) {

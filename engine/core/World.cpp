@@ -22,8 +22,15 @@ World::~World() {
         while (!scene._roots.empty()) DestroyNow(*scene._roots.back());
     }
     _scenes.clear();
-    // Systems go in reverse order of their frame position.
-    while (!_systems.empty()) _systems.pop_back();
+    // Systems go in reverse order of their adding, not of their frame position: a system may keep a
+    // pointer to one added before it (the UI to the renderer) and still use it while it goes.
+    while (!_systems.empty()) {
+        auto newest = std::max_element(_systems.begin(), _systems.end(),
+                                       [](const SystemEntry& a, const SystemEntry& b) { return a.added < b.added; });
+        std::unique_ptr<WorldSystem> system = std::move(newest->system);
+        _systems.erase(newest);
+        system.reset();
+    }
 }
 
 Scene& World::CreateScene(std::string name) {
@@ -294,7 +301,7 @@ void World::InsertSystem(std::unique_ptr<WorldSystem> s, int order, std::type_in
     s->_order = order;
     auto it = std::upper_bound(_systems.begin(), _systems.end(), order,
                                [](int o, const SystemEntry& e) { return o < e.system->Order(); });
-    _systems.insert(it, SystemEntry{std::move(s), type});
+    _systems.insert(it, SystemEntry{std::move(s), type, _systemsAdded++});
 }
 
 size_t World::LiveComponentCount() const {

@@ -95,6 +95,7 @@ private:
     struct SystemEntry {
         std::unique_ptr<WorldSystem> system;
         std::type_index type;
+        uint64_t added; // teardown goes by this, newest first
     };
     void InsertSystem(std::unique_ptr<WorldSystem> s, int order, std::type_index type);
     void Inject(Component& c);
@@ -112,6 +113,7 @@ private:
     Scene* _activeScene = nullptr;
     Scene* _persistentScene = nullptr;
     std::vector<SystemEntry> _systems;
+    uint64_t _systemsAdded = 0;
     std::vector<Component*> _components;       // created components, in creation order (null = freed)
     std::vector<Handle<Component>> _pendingStart;
     std::vector<Handle<Node>> _pendingDestroyNodes;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace engine;
 using namespace engine::audio;
 
@@ -43,6 +45,14 @@ TEST(SoundBank, UnreadableBankLeavesOnlyTheRootBusAndTheGameRunsSilent) {
         EXPECT_FALSE(bank.LoadFromText(text, "broken.json", audiotest::SoundDir()));
         EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.json")) << text;
         EXPECT_EQ(bank.BusPaths().size(), 1u);
+    }
+    // Caps hold before parsing: a bank nested past the reader's depth is refused with the reason.
+    {
+        LogCapture log;
+        SoundBank bank;
+        std::string deep = "{\"events\":" + std::string(200, '[') + std::string(200, ']') + "}";
+        EXPECT_FALSE(bank.LoadFromText(deep, "deep.json", audiotest::SoundDir()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "deep.json: nested deeper than"));
     }
     LogCapture log;
     auto e = AudioEngine::Create({"/no/such/bank.json", "/no/such", OutputMode::Offline});

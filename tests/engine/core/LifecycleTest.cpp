@@ -32,7 +32,7 @@ std::vector<std::string> Without(const std::vector<std::string>& log, const std:
 } // namespace
 
 TEST(Lifecycle, InjectionThenCreatedThenFirstFrameThenFrame) {
-    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
     world.SetDefaultInjector([&](Component&) { log.push_back("inject"); });
     Node* n = world.CreateNode("n");
@@ -43,7 +43,7 @@ TEST(Lifecycle, InjectionThenCreatedThenFirstFrameThenFrame) {
 }
 
 TEST(Lifecycle, BatchInjectsEveryComponentBeforeAnyCreation) {
-    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
     world.SetDefaultInjector([&](Component& c) { log.push_back("inject:" + static_cast<Recorder&>(c).tag); });
     {
@@ -57,7 +57,7 @@ TEST(Lifecycle, BatchInjectsEveryComponentBeforeAnyCreation) {
 }
 
 TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
-    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
     Node* n = world.CreateNode("n");
     auto* r = n->AddComponent<Recorder>(&log, "a");
@@ -67,7 +67,7 @@ TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
     log.clear();
 
     struct Killer : Component {
-        Handle<Node> target;
+        Handle<Node> target; // the killer lives on after its victim
         explicit Killer(Node* t) : target(t) {}
         void OnFrame() override {
             GetWorld().Destroy(target.Get());
@@ -87,7 +87,7 @@ TEST(Lifecycle, DestructionIsDeferredToEndOfFrameAndRunsOnce) {
 }
 
 TEST(Lifecycle, ComponentCreatedDuringFrameStartsBeforeItsFirstFrame) {
-    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
     struct Spawner : Component {
         std::vector<std::string>* log;
@@ -109,7 +109,7 @@ TEST(Lifecycle, ComponentCreatedDuringFrameStartsBeforeItsFirstFrame) {
 }
 
 TEST(Lifecycle, InactiveNodeDefersCreationUntilActivated) {
-    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
     Node* parent = world.CreateNode("p");
     parent->SetActive(false);
@@ -128,7 +128,7 @@ TEST(Lifecycle, InactiveNodeDefersCreationUntilActivated) {
 }
 
 TEST(Lifecycle, PersistentNodesSurviveSceneChanges) {
-    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
     Node* keep = world.CreateNode("keep");
     keep->AddComponent<Recorder>(&log, "keep");
@@ -143,4 +143,30 @@ TEST(Lifecycle, PersistentNodesSurviveSceneChanges) {
     auto destroyed = Without(log, "keep");
     EXPECT_EQ(destroyed.back(), "gone:destroyed");
     EXPECT_EQ(world.Scenes().size(), 2u); // persistent + Next
+}
+
+namespace {
+struct Drawer : WorldSystem {
+    std::vector<std::string>* log;
+    explicit Drawer(std::vector<std::string>* l) : log(l) {}
+    ~Drawer() override { log->push_back("drawer gone"); }
+    void RemovePass() { log->push_back("pass removed"); }
+};
+struct Overlay : WorldSystem {
+    Drawer* drawer;
+    explicit Overlay(Drawer* d) : drawer(d) {}
+    ~Overlay() override { drawer->RemovePass(); }
+};
+} // namespace
+
+TEST(Lifecycle, SystemsGoInReverseOrderOfAddingWhateverTheirFramePosition) {
+    // The overlay runs earlier in the frame than the drawer it holds, yet it must go first.
+    std::vector<std::string> log;
+    {
+        World world;
+        Drawer& drawer = world.AddSystem<Drawer>(SystemOrder::Render, &log);
+        world.AddSystem<Overlay>(SystemOrder::Ui, &drawer);
+    }
+    std::vector<std::string> expected{"pass removed", "drawer gone"};
+    EXPECT_EQ(log, expected);
 }

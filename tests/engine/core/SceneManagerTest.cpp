@@ -19,7 +19,7 @@ struct Probe : Component {
 } // namespace
 
 TEST(SceneManager, AsyncLoadReplacesTheActiveSceneAFrameLaterKeepingPersistentNodes) {
-    std::vector<std::string> log; // outlives the world, whose teardown still runs hooks
+    std::vector<std::string> log; // outlives the world: teardown still writes to it
     World world;
     auto& scenes = world.AddSystem<SceneManager>(SystemOrder::SceneLoading);
     scenes.AddSource([&](const std::string& name) -> SceneManager::SceneBuilder {

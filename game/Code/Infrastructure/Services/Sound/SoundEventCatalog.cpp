@@ -1,11 +1,9 @@
 #include "Code/Infrastructure/Services/Sound/SoundEventCatalog.h"
 
+#include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
 
 namespace Tamblor::Code::Infrastructure::Services::Sound {
 
@@ -17,23 +15,26 @@ SoundEventCatalog::SoundEventCatalog(EventReference ambience, EventReference mus
       _winSound(std::move(winSound)), _loseSound(std::move(loseSound)) {}
 
 SoundEventCatalog SoundEventCatalog::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("Sound event catalog {}: cannot be read; the game's own sounds stay silent", path);
+    engine::assets::DataErrors errors;
+    auto text = engine::assets::JsonReader::ReadText(path, path, errors, engine::assets::JsonLimits{}.maxBytes);
+    if (!text) {
+        engine::Log::Error("Sound event catalog {}: {}; the game's own sounds stay silent", path,
+                           errors.All().front().message);
         return {};
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return FromText(ss.str(), path);
+    return FromText(*text, path);
 }
 
 SoundEventCatalog SoundEventCatalog::FromText(const std::string& text, const std::string& sourceName) {
     SoundEventCatalog catalog;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        engine::Log::Error("Sound event catalog {}: not a JSON object; the game's own sounds stay silent", sourceName);
+    engine::assets::DataErrors errors;
+    auto parsed = engine::assets::JsonReader::Parse(text, sourceName, errors);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Error("Sound event catalog {}: {}; the game's own sounds stay silent", sourceName,
+                           parsed ? "not a JSON object" : errors.All().front().message);
         return catalog;
     }
+    const nlohmann::json& root = *parsed;
     auto read = [&](const char* field, EventReference& out) {
         auto it = root.find(field);
         if (it == root.end() || !it->is_string() || it->get<std::string>().rfind("event:/", 0) != 0) {
