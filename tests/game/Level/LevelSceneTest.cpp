@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/Injectable.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
@@ -251,6 +253,27 @@ TEST_F(LevelScene, TheWholeLevelIsInjectedAndRegisteredBeforeAnyOfItsComponentsI
 
 namespace leveltest {
 namespace {
+
+TEST_F(LevelScene, TheCameraFramesTheLevelAsASquareLetterboxedTo16By9UnderACoveringBackground) {
+    static engine::render::NullRenderer renderer(1170, 540); // a 19.5:9 phone; outlives the world
+    auto& render = world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
+    Start();
+    ASSERT_TRUE(Load("Level01"));
+    RunFrames(1);
+    const engine::render::Camera& camera = render.GetCamera();
+    EXPECT_NEAR(camera.Center().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(camera.Center().y, 0.0f, 1e-4f);
+    const engine::render::RectF view = camera.VisibleWorldRect();
+    EXPECT_NEAR(view.h, 21.0f, 1e-3f); // the 20 x 16 map's longer side and half a unit each way
+    EXPECT_NEAR(view.w / view.h, 16.0f / 9.0f, 1e-3f);
+    EXPECT_LT(camera.Viewport().w, 1170.0f); // bars at the sides
+    auto* background = Find("Background")->GetComponent<engine::render::SpriteRenderer>();
+    ASSERT_TRUE(background->GetSprite().IsValid());
+    const engine::Vec2 size = background->GetSprite().WorldSize();
+    const engine::Vec3 scale = Find("Background")->LocalScale();
+    EXPECT_GE(size.x * scale.x, view.w - 1e-3f);
+    EXPECT_GE(size.y * scale.y, view.h - 1e-3f);
+}
 
 TEST_F(LevelScene, EveryShippedMapBuildsWithoutAnError) {
     Start();
