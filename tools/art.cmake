@@ -36,3 +36,12 @@ foreach(tool contact_sheet art_scene)
   target_link_libraries(${tool} PRIVATE engine)
   add_dependencies(${tool} art)
 endforeach()
+
+# `cmake --build <dir> --target art_review` writes both review pictures into generated/review/.
+add_custom_target(art_review
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${TAMBLOR_GENERATED_DIR}/review"
+  COMMAND contact_sheet "${TAMBLOR_GENERATED_DIR}/review/contact_sheet.png"
+  COMMAND art_scene "${TAMBLOR_GENERATED_DIR}/review/art_scene.png"
+  DEPENDS contact_sheet art_scene
+  COMMENT "Rendering the contact sheet and the art scene"
+  VERBATIM)

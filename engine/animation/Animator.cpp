@@ -1,6 +1,9 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextureAtlas.h"
 
@@ -11,7 +14,17 @@ namespace engine::animation {
 
 void Animator::OnCreated() {
     if (!_target) _target = GetComponentInChildren<render::SpriteRenderer>(true);
+    if (!_controller && !_controllerName.empty()) {
+        if (const AnimationSystem* system = GetWorld().GetSystem<AnimationSystem>()) {
+            if (auto found = system->FindController(_controllerName)) SetController(std::move(found), system->Atlas());
+            else Log::Warning("Animator on '{}': no animator controller '{}'", GetNode().Path(), _controllerName);
+        }
+    }
     ShowFrame();
+}
+
+void Animator::DescribeFields(assets::ComponentType<Animator>& type) {
+    type.Field("_controller", &Animator::_controllerName);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller, const render::TextureAtlas* atlas) {

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine::assets {
+template <class T> class ComponentType;
+}
+
 namespace engine::render {
 class TextureAtlas;
 class SpriteRenderer;
@@ -77,6 +81,9 @@ public:
     const render::Sprite* CurrentSprite() const;
 
     void OnCreated() override;
+    /// Content field "_controller": a controller name, found through the AnimationSystem when created.
+    static void DescribeFields(assets::ComponentType<Animator>& type);
+    const std::string& ControllerName() const { return _controllerName; }
 
 private:
     struct LayerState {
@@ -95,6 +102,7 @@ private:
     float& Param(int32_t hash, ParameterType type, bool& found);
 
     std::shared_ptr<const AnimatorController> _controller;
+    std::string _controllerName;
     std::vector<std::vector<std::vector<render::Sprite>>> _frames; // layer, state, frame
     std::vector<LayerState> _layers;
     std::vector<float> _values;

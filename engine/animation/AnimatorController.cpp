@@ -1,6 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
-#include "engine/render/JsonFile.h"
+#include "engine/assets/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,9 +30,13 @@ int AnimatorController::FindParameter(int32_t hash) const {
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path, std::string& error) {
-    std::string text;
-    if (!render::ReadTextFile(path, text, error, 1u << 20)) return nullptr;
-    return Parse(text, path, error);
+    assets::DataErrors errors;
+    auto text = assets::JsonReader::ReadText(path, path, errors, MAX_FILE_BYTES);
+    if (!text) {
+        error = errors.Text();
+        return nullptr;
+    }
+    return Parse(*text, path, error);
 }
 
 namespace {
@@ -73,8 +77,13 @@ struct Reader {
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& source,
                                                                     std::string& error) {
-    Json doc;
-    if (!render::ParseJsonText(text, source, doc, error)) return nullptr;
+    assets::DataErrors errors;
+    auto parsed = assets::JsonReader::Parse(text, source, errors, {MAX_FILE_BYTES, MAX_DEPTH});
+    if (!parsed) {
+        error = errors.Text();
+        return nullptr;
+    }
+    const Json& doc = *parsed;
     Reader rd{source, error};
     auto c = std::make_shared<AnimatorController>();
     c->_source = source;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +69,9 @@ struct AnimatorLayer {
 ///                   "canTransitionToSelf"}]}]}
 class AnimatorController {
 public:
+    static constexpr size_t MAX_FILE_BYTES = 1u << 20;
+    static constexpr int MAX_DEPTH = 32;
+
     /// nullptr and an error naming the file and the field on bad data.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path, std::string& error);
     /// The same from JSON text; `source` names it in errors.

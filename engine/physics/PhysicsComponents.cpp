@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TileMapCollider.h"
 
 namespace engine::physics {
 
@@ -44,6 +45,10 @@ void RegisterPhysicsComponents(assets::ComponentRegistry& registry) {
     auto polygon = registry.Register<PolygonCollider>("PolygonCollider");
     ColliderFields(polygon);
     polygon.Field("_points", &PolygonCollider::_points);
+
+    // Its outlines come from the map the level loads, so content sets only the surface and the layer.
+    auto tileMap = registry.Register<TileMapCollider>("TileMapCollider");
+    ColliderFields(tileMap);
 }
 
 } // namespace engine::physics

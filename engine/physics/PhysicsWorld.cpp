@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -215,6 +216,19 @@ void PhysicsWorld::Impl::ForgetDying(const Collider* dying, size_t firstNew) {
 }
 
 // ---- PhysicsWorld ----
+
+PhysicsWorld& PhysicsWorld::Install(World& world, const std::string& matrixFile) {
+    PhysicsWorld* physics = world.GetSystem<PhysicsWorld>();
+    if (!physics) physics = &world.AddSystem<PhysicsWorld>(SystemOrder::Physics);
+    if (!matrixFile.empty()) {
+        std::string error;
+        if (auto matrix = CollisionMatrix::LoadFile(matrixFile, error))
+            physics->SetMatrix(*matrix);
+        else
+            Log::Error("{}; every layer collides with every other", error);
+    }
+    return *physics;
+}
 
 PhysicsWorld::PhysicsWorld(Vec2 gravity) : _impl(std::make_unique<Impl>(Finite(gravity) ? gravity : DEFAULT_GRAVITY)) {}
 PhysicsWorld::~PhysicsWorld() = default;

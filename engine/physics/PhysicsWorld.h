@@ -5,6 +5,7 @@
 #include "engine/physics/CollisionMatrix.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::physics {
@@ -22,6 +23,10 @@ class Collider;
 class PhysicsWorld final : public WorldSystem {
 public:
     static constexpr Vec2 DEFAULT_GRAVITY{0, -9.81f};
+
+    /// Adds the system to the world once (at start-up, not during a frame) and returns it. With a
+    /// matrix file, its layers are used; a file that cannot be used is logged and the default kept.
+    static PhysicsWorld& Install(World& world, const std::string& matrixFile = "");
 
     explicit PhysicsWorld(Vec2 gravity = DEFAULT_GRAVITY);
     ~PhysicsWorld() override;

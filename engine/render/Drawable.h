@@ -16,7 +16,8 @@ public:
     /// Called by the render pass for every active, enabled drawable.
     virtual void Draw(Renderer& renderer, const Camera& camera) const = 0;
 
-private:
+protected:
+    // Content sets it through the registered fields of the drawables.
     int _sortingOrder = 0;
 };
 

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::render {
 
 class Drawable;
 class Renderer;
+struct Sprite;
 
 /// The render pass (add it with SystemOrder::Render). Each frame, in OnRender: clears the output to the
 /// bar colour, fills the camera's letterboxed view with the background colour, draws every active and
@@ -28,6 +30,12 @@ public:
     const Camera& GetCamera() const { return _camera; }
     void SetBackgroundColor(Color color) { _background = color; }
     void SetBarColor(Color color) { _bars = color; }
+
+    /// Where sprites named in content (SpriteRenderer, TileMapRenderer) are found: usually an atlas.
+    using SpriteSource = std::function<const Sprite*(std::string_view name)>;
+    void SetSpriteSource(SpriteSource source) { _spriteSource = std::move(source); }
+    /// The named sprite, or nullptr (also without a source).
+    const Sprite* FindSprite(std::string_view name) const { return _spriteSource ? _spriteSource(name) : nullptr; }
 
     /// Adds a pass drawn after the world in output pixels; lower orders first. Returns an id for removal.
     int AddScreenPass(int order, ScreenPass pass);
@@ -61,6 +69,7 @@ private:
     };
     Renderer* _renderer;
     Camera _camera;
+    SpriteSource _spriteSource;
     Color _background{120, 200, 240, 255};
     Color _bars{20, 24, 32, 255};
     std::vector<Pass> _passes;

@@ -2,6 +2,12 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 
+#include <string>
+
+namespace engine::assets {
+template <class T> class ComponentType;
+}
+
 namespace engine::render {
 
 /// Draws a sprite at its node: the pivot on the node's position, turned with the node, sized by the
@@ -26,8 +32,14 @@ public:
     bool ComputeQuad(const Camera& camera, struct DrawQuad& quad) const;
     void Draw(Renderer& renderer, const Camera& camera) const override;
 
+    /// The sprite content names; looked up through the render system's sprite source when created.
+    const std::string& SpriteName() const { return _spriteName; }
+    void OnCreated() override;
+    static void DescribeFields(assets::ComponentType<SpriteRenderer>& type);
+
 private:
     Sprite _sprite;
+    std::string _spriteName;
     Color _color = Color::White();
     bool _flipX = false;
     bool _flipY = false;

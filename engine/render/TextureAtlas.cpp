@@ -1,6 +1,6 @@
 #include "engine/render/TextureAtlas.h"
 
-#include "engine/render/JsonFile.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -23,8 +23,13 @@ bool ReadNumber(const nlohmann::json& obj, const char* key, float& out, bool req
 
 std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::string& path, float scale,
                                                  std::string& error) {
-    nlohmann::json doc;
-    if (!ReadJsonFile(path, doc, error)) return nullptr;
+    assets::DataErrors errors;
+    auto parsed = assets::JsonReader::ReadFile(path, path, errors, {4u << 20, 32});
+    if (!parsed) {
+        error = errors.Text();
+        return nullptr;
+    }
+    const nlohmann::json& doc = *parsed;
     auto fail = [&](const std::string& field, const std::string& why) {
         error = "atlas '" + path + "': field '" + field + "' " + why;
         return nullptr;

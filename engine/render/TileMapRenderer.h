@@ -2,7 +2,12 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Sprite.h"
 
+#include <string>
 #include <vector>
+
+namespace engine::assets {
+template <class T> class ComponentType;
+}
 
 namespace engine::render {
 
@@ -29,7 +34,15 @@ public:
 
     void Draw(Renderer& renderer, const Camera& camera) const override;
 
+    /// Sprite names content gives for the tile set (tile i is the i-th name); looked up through the
+    /// render system's sprite source when created, unless a tile set was given in code.
+    const std::vector<std::string>& TileNames() const { return _tileNames; }
+    void SetTileNames(std::vector<std::string> names) { _tileNames = std::move(names); }
+    void OnCreated() override;
+    static void DescribeFields(assets::ComponentType<TileMapRenderer>& type);
+
 private:
+    std::vector<std::string> _tileNames;
     float _cellSize = 1.0f;
     std::vector<Sprite> _tiles;
     std::vector<TileCell> _cells;

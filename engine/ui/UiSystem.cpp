@@ -1,5 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -34,7 +35,8 @@ UiSystem::UiSystem(input::InputSystem* input, render::RenderSystem* render) : _i
 }
 
 UiSystem::~UiSystem() {
-    if (_render && _passId) _render->RemoveScreenPass(_passId);
+    // A world takes its systems down from the highest order, so the render system may be gone already.
+    if (_render && _passId && GetWorld().GetSystem<render::RenderSystem>() == _render) _render->RemoveScreenPass(_passId);
 }
 
 Vec2 UiSystem::ScreenSize() const {
@@ -64,7 +66,24 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     return out;
 }
 
+void UiSystem::FindExistingCanvases() {
+    // Canvases enabled before this system was added did not register; find them once.
+    if (_scanned) return;
+    _scanned = true;
+    std::vector<const Node*> stack;
+    for (auto& scene : GetWorld().Scenes())
+        for (auto& root : scene->Roots()) stack.push_back(root.get());
+    while (!stack.empty()) {
+        const Node* n = stack.back();
+        stack.pop_back();
+        for (Canvas* c : n->GetComponents<Canvas>())
+            if (c->IsActiveAndEnabled()) Register(*c);
+        for (auto& child : n->Children()) stack.push_back(child.get());
+    }
+}
+
 void UiSystem::LayoutAll() {
+    FindExistingCanvases();
     Vec2 screen = ScreenSize();
     for (Canvas* c : SortedCanvases()) c->Layout(screen, _safeArea);
 }

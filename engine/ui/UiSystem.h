@@ -77,10 +77,12 @@ public:
 
 private:
     std::vector<Canvas*> SortedCanvases() const;
+    void FindExistingCanvases();
 
     input::InputSystem* _input;
     render::RenderSystem* _render;
     int _passId = 0;
+    bool _scanned = false;
     Vec2 _screen{1920, 1080};
     render::RectF _safeArea{};
     WorldRaycaster _worldRaycaster;

@@ -1,4 +1,5 @@
 #include "engine/platform/TempFolder.h"
+#include "support/GameProcess.h"
 
 #include "engine/platform/FilePreferenceStore.h"
 
@@ -24,24 +25,10 @@ std::string WithSession(std::string record, int session) {
     return record;
 }
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
+using testing_support::GameRun;
 
 // Boots the real game headless on its own preference folder.
-GameRun Boot(const std::filesystem::path& prefs) {
-    const std::string command = "TAMBLOR_PREFS_DIR='" + prefs.string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' --headless --frames 5 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+GameRun Boot(const std::filesystem::path& prefs) { return testing_support::RunTamblor(prefs, "--frames 5"); }
 
 // The text a store file holds after its one-line header (the store keeps the previous copy as ".bak").
 std::string StoredText(const std::filesystem::path& file) {

@@ -14,8 +14,8 @@ FALL = [
     {"face": "surprised", "legs": [(-30, -20), (25, 50)], "arms": [(-170, -210), (215, 190)], "headTilt": -4},
 ]
 DIE = [
-    {"face": "surprised", "lean": -15, "arms": [(-150, -170), (205, 215)], "hat": (4, -10, -20)},
-    {"face": "surprised", "lean": -15, "spin": -45, "arms": [(-150, -120), (210, 230)], "hat": (14, -20, -50)},
+    {"face": "surprised", "lean": -15, "arms": [(-150, -170), (205, 215)], "hat": (-16, 4, -35)},
+    {"face": "surprised", "lean": -15, "spin": -45, "arms": [(-150, -120), (210, 230)], "hat": (-10, 12, -70)},
     {"face": "dead", "spin": -90, "y": 60, "legs": [(0, 0), (10, 5)], "arms": [(60, 40), (90, 80)], "hat": (20, -30, -100)},
     {"face": "dead", "spin": -90, "y": 62, "legs": [(0, 0), (10, 5)], "arms": [(60, 30), (90, 90)], "hat": (22, -30, -100)},
 ]
@@ -54,7 +54,7 @@ PLAYER = {
     "Fall": (8, True, FALL),
     "Concrete": (3, True, CONCRETE),
     "Attack": (12, False, [
-        {"lean": -5, "arms": [(-20, -10), (200, 195)], "prop": "hammer", "propAngle": -20, "face": "effort"},
+        {"lean": -5, "arms": [(-20, -10), (215, 240)], "prop": "hammer", "propAngle": -75, "face": "effort"},
         {"x": 42, "lean": 12, "arms": [(-30, -20), (95, 95)], "prop": "hammer", "propAngle": 90, "face": "effort"},
         {"lean": 18, "arms": [(-30, -20), (45, 30)], "prop": "hammer", "propAngle": 150},
     ]),
@@ -65,7 +65,7 @@ PLAYER = {
         {"lean": 30, "y": 57, "legs": [(-5, -20), (-20, -25)], "arms": [(85, 100), (80, 95)], "face": "effort"},
     ]),
     "Nail": (10, False, [
-        {"lean": 10, "arms": [(-10, -5), (200, 205)], "prop": "hammer", "propAngle": -15, "face": "effort"},
+        {"lean": 10, "arms": [(-10, -5), (215, 240)], "prop": "hammer", "propAngle": -70, "face": "effort"},
         {"lean": 15, "arms": [(-10, -5), (125, 115)], "prop": "hammer", "propAngle": 55, "face": "effort"},
         {"lean": 20, "arms": [(-10, -5), (65, 45)], "prop": "hammer", "propAngle": 135, "face": "effort"},
         {"lean": 20, "y": 59, "arms": [(-10, -5), (62, 40)], "prop": "hammer", "propAngle": 140},
@@ -80,7 +80,7 @@ ENEMY = {
     "Run": (12, True, [dict(p, face="angry") for p in RUN]),
     "Fall": (8, True, FALL),
     "Attack": (10, False, [
-        {"face": "angry", "lean": -5, "arms": [(-20, -10), (200, 195)], "prop": "wrench", "propAngle": -10},
+        {"face": "angry", "lean": -5, "arms": [(-20, -10), (215, 240)], "prop": "wrench", "propAngle": -70},
         {"x": 42, "face": "effort", "lean": 14, "arms": [(-30, -20), (95, 95)], "prop": "wrench", "propAngle": 90},
         {"x": 44, "face": "angry", "lean": 18, "arms": [(-30, -20), (45, 30)], "prop": "wrench", "propAngle": 150},
     ]),

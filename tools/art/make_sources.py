@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Authoring tool: writes the game's SVG pictures into content/art and the animator controllers into
 content/animators. The pictures are drawn here from a few shapes and poses so that a whole clip keeps
-one style; edit this file and run it again rather than editing the written SVGs by hand.
+one style; edit this file and run it again rather than editing the written SVGs by hand (a picture
+it writes is overwritten; other SVGs in content/art are left alone and packed too).
 
     python3 tools/art/make_sources.py [content-dir]
 """
 import json
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,9 +28,7 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
     art = os.path.join(root, "art")
     anims = os.path.join(root, "animators")
-    if os.path.isdir(art):
-        shutil.rmtree(art)
-    os.makedirs(art)
+    os.makedirs(art, exist_ok=True)
     os.makedirs(anims, exist_ok=True)
     pictures = {}
     controllers = {}
@@ -66,12 +64,20 @@ def main():
     controllers["mixer"] = controller([("Idle", 8, True, [f"mixer_{i}" for i in range(3)])])
     controllers["concrete_pool"] = controller([("Idle", 3, True, ["concrete_pool_0", "concrete_pool_1"])])
 
+    written = set()
     for name, svg in sorted(pictures.items()):
         folder, _, rest = name.partition("_")
         path = os.path.join(art, folder, rest + ".svg") if rest else os.path.join(art, folder + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "w", encoding="utf-8") as out:
             out.write(svg)
+        written.add(os.path.normpath(path))
+    # Pictures drawn by hand (or left over from an older version of this tool) are never deleted here.
+    for folder, _, files in os.walk(art):
+        for f in files:
+            path = os.path.normpath(os.path.join(folder, f))
+            if f.endswith(".svg") and path not in written:
+                print(f"make_sources: not made by this tool, left alone: {path}")
     for name, c in sorted(controllers.items()):
         with open(os.path.join(anims, name + ".json"), "w", encoding="utf-8") as out:
             json.dump(c, out, indent=1)

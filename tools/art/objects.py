@@ -155,12 +155,15 @@ def pickups():
         sparkle = poly(star_points(40 - 30 * (i % 2), 8 + 30 * (i // 2), 5, 1.5, n=4), "#ffffff", sw=1.2)
         out[f"star_{i}"] = doc(48, 48, star + sparkle)
     for i in range(6):
-        k = abs(math.cos(i * math.pi / 6))
-        rx = max(2.5, 16 * k)
-        coin = ellipse(20, 20, rx, 16, "#f5b82e") + ellipse(20, 20, max(1.2, 11 * k), 11, "#ffd45c", sw=2)
+        # A spin that never goes fully edge-on, so every frame still reads as a gold coin.
+        k = max(0.32, abs(math.cos(i * math.pi / 6)))
+        rx = 16 * k
+        coin = (ellipse(20 + 2.5 * (1 - k), 20, rx, 16, "#c98a10") + ellipse(20, 20, rx, 16, "#f5b82e") +
+                ellipse(20, 20, 11 * k, 11, "#ffd45c", sw=2))
         if k > 0.5:
             coin += path(f"M {f(20 - 3 * k)} 14 L {f(20 + 3 * k)} 14 M 20 13 L 20 27 M {f(20 - 3 * k)} 26 L {f(20 + 3 * k)} 26",
                          width=2.4, color="#c98a10")
+        coin += ellipse(20 - 6 * k, 13, 2.2 * k, 3, "#fff4c2", outline=False)
         out[f"coin_{i}"] = doc(40, 40, coin)
     return out
 
@@ -203,15 +206,21 @@ def effects():
 def concrete():
     out = {}
     for i in range(3):
-        a = i * 40
-        drum = group(ellipse(0, 0, 30, 24, "#ff8c2a", sw=3) +
-                     "".join(group(path("M -22 -12 Q 0 -4 22 -12", width=5, color="#e06a10"), f"rotate({a + k * 60})") for k in range(3)) +
-                     ellipse(28, 0, 5, 14, "#5d6b7a", sw=2.5), "translate(62 54) rotate(-25)")
-        body = (rect(18, 84, 92, 12, "#5d6b7a", rx=3) + path("M 30 84 L 46 56 M 96 84 L 80 56", width=6, color="#5d6b7a") +
+        # A barrel drum on a trolley; the fins move along the drum from frame to frame as it turns.
+        shape = "M -34 -22 Q -44 0 -34 22 L 22 14 Q 28 0 22 -14 Z"
+        fins = "".join(path(f"M {x} -20 Q {x + 10} 0 {x} 20", width=5, color="#e06a10")
+                       for x in (-30 + i * 6, -12 + i * 6, 6 + i * 6) if x < 20)
+        drum = group(path(shape, fill="#ff8c2a") +
+                     f'<clipPath id="d{i}"><path d="{shape}"/></clipPath><g clip-path="url(#d{i})">{fins}</g>' +
+                     path(shape, fill="none") +
+                     ellipse(24, 0, 5, 14, "#5d6b7a", sw=2.5) + ellipse(25, 0, 2.5, 9, "#a3a9b0", outline=False) +
+                     path("M -30 -14 Q -4 -20 18 -11", width=3, color="#ffb066", extra='opacity="0.8"'),
+                     "translate(60 56) rotate(-20)")
+        body = (rect(18, 84, 92, 12, "#5d6b7a", rx=3) + path("M 30 84 L 44 62 M 96 84 L 82 60", width=6, color="#5d6b7a") +
                 drum + circle(34, 104, 12, "#3a3f47") + circle(34, 104, 5, "#9aa7b4", sw=2) +
                 circle(94, 104, 12, "#3a3f47") + circle(94, 104, 5, "#9aa7b4", sw=2) +
-                path("M 88 44 Q 104 46 110 58", width=8, color="#8d99a6") +
-                ellipse(112, 64 + 2 * i, 5, 4, "#a3a9b0", sw=2))
+                path("M 86 44 Q 104 46 110 60", width=8, color="#8d99a6") +
+                ellipse(112, 66 + 2 * i, 5, 4, "#a3a9b0", sw=2))
         out[f"mixer_{i}"] = doc(128, 128, body)
     out["concrete_lump"] = doc(32, 32, path("M 6 20 Q 4 8 14 6 Q 22 2 27 10 Q 31 18 26 25 Q 18 30 10 27 Q 5 25 6 20 Z", fill="#a3a9b0") +
                                ellipse(13, 12, 4, 2.5, "#d5d9de", outline=False))

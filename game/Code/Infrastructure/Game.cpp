@@ -4,8 +4,10 @@
 #include "Code/Infrastructure/Data/SceneID.h"
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
 #include "Code/Infrastructure/GameBootstrapper.h"
+#include "Code/Infrastructure/LevelRuntime.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
 #include "Ostrevin/Code/Infrastructure/Services/UpdateBehaviorService/UpdateBehaviour.h"
@@ -17,11 +19,11 @@
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -48,13 +50,14 @@ void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
     engine::physics::RegisterPhysicsComponents(registry);
     Windows::RegisterWindowComponents(registry);
     RegisterInfrastructureComponents(registry);
+    RegisterLevelComponents(registry);
 }
 
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
            bool headless)
     : _world(world), _platform(platform), _headless(headless), _content(std::move(contentFolder)),
       _templates(_content, _registry, TEMPLATES_FOLDER),
-      _project(std::make_unique<engine::di::Container>(nullptr, "project")) {
+      _project(std::make_unique<engine::di::Container>(nullptr, "project")), _art(std::make_unique<LevelArt>()) {
     RegisterContentComponents(_registry);
 }
 
@@ -62,6 +65,7 @@ Game::~Game() = default;
 
 bool Game::Start() {
     InstallSystems();
+    _art->Load(_world, _content, TAMBLOR_GENERATED_DIR);
     BindPlatform();
     // Everything outside a scene's own container (the project context above all) injects from here.
     _world.SetDefaultInjector(_project->MakeInjector());
@@ -89,6 +93,7 @@ bool Game::Start() {
 
     auto& scenes = *_world.GetSystem<engine::SceneManager>();
     scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
+    scenes.AddSource(Services::SceneLoaderService::LevelSceneSource::Source(_templates, _content, *_project));
     const std::string boot = Data::ToText(Data::SceneID::BootstrapScene);
     if (!scenes.LoadSceneNow(boot)) {
         engine::Log::Error("The boot scene '{}' cannot be loaded; the game cannot start", boot);
@@ -105,7 +110,7 @@ void Game::InstallSystems() {
     if (!_world.GetSystem<engine::SceneManager>())
         _world.AddSystem<engine::SceneManager>(engine::SystemOrder::SceneLoading);
     if (!_world.GetSystem<engine::physics::PhysicsWorld>())
-        _world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
+        engine::physics::PhysicsWorld::Install(_world, (_content.Root() / PHYSICS_LAYERS_FILE).string());
     if (!_world.GetSystem<engine::animation::AnimationSystem>())
         _world.AddSystem<engine::animation::AnimationSystem>(engine::SystemOrder::Animation);
     if (!_world.GetSystem<engine::audio::AudioSystem>())

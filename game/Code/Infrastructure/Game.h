@@ -17,6 +17,8 @@ struct PlatformServices;
 
 namespace Tamblor::Code::Infrastructure {
 
+class LevelArt;
+
 /// Starts the game in a world: builds the project container from the project context template and
 /// loads the boot scene, whose boot component enters the boot state before its first frame. Lives as
 /// long as the world runs.
@@ -25,6 +27,7 @@ public:
     static constexpr const char* PROJECT_CONTEXT_TEMPLATE = "ProjectContext";
     static constexpr const char* TEMPLATES_FOLDER = "templates";
     static constexpr const char* SCENES_FOLDER = "scenes";
+    static constexpr const char* PHYSICS_LAYERS_FILE = "physics/Layers.json";
     static constexpr const char* SOUND_EVENTS_FILE = "audio/SoundEventCatalog.json";
 
     /// The platform services and the world must outlive the game.
@@ -56,6 +59,7 @@ private:
     engine::assets::ComponentRegistry _registry;
     engine::assets::TemplateLibrary _templates;
     std::unique_ptr<engine::di::Container> _project;
+    std::unique_ptr<LevelArt> _art;
 };
 
 /// Registers the content components of the game's infrastructure (installers, boot, hub, wallet, sound).

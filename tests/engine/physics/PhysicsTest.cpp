@@ -332,3 +332,19 @@ TEST_F(PhysicsFixture, MovingGroundByCodeWakesWhatRestsOnIt) {
     Steps(50);
     EXPECT_GT(crate->Position().x, 0.5f); // slid down the new slope
 }
+
+TEST(PhysicsInstall, ContentMatrixIsUsedAndABrokenOneKeepsTheDefault) {
+    World world;
+    PhysicsWorld& physics = PhysicsWorld::Install(world, std::string(TAMBLOR_CONTENT_DIR) + "/physics/Layers.json");
+    EXPECT_EQ(&PhysicsWorld::Install(world), &physics); // once
+    const CollisionMatrix& m = physics.Matrix();
+    EXPECT_EQ(m.NameToLayer("Ground"), 1);
+    EXPECT_FALSE(m.Collides(m.NameToLayer("Pickup"), m.NameToLayer("Crate")));
+    EXPECT_TRUE(m.Collides(m.NameToLayer("Crate"), m.NameToLayer("Ground")));
+
+    World other;
+    LogCapture log;
+    PhysicsWorld& fallback = PhysicsWorld::Install(other, "/nonexistent/Layers.json");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "/nonexistent/Layers.json"));
+    EXPECT_TRUE(fallback.Matrix().Collides(3, 7));
+}

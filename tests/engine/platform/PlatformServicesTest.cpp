@@ -1,7 +1,10 @@
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/PrefPath.h"
 #include "engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using engine::platform::PlatformServices;
 
@@ -27,4 +30,11 @@ TEST(PlatformServices, WithoutAFolderEverythingStillWorksForTheRun) {
     EXPECT_EQ(s.preferences->Get("PlayerProgress"), "{}");
     EXPECT_FALSE(s.device->DeviceId().empty());
     s.analytics->ReportEvent("start_game", {});
+}
+
+TEST(PlatformServices, EnvironmentVariableMovesThePreferenceFolder) {
+    testing_support::TempFolder folder;
+    ::setenv("TEST_PREFS_FOLDER_OVERRIDE", folder.Path().c_str(), 1);
+    EXPECT_EQ(engine::platform::ResolvePrefFolder("Org", "App", "TEST_PREFS_FOLDER_OVERRIDE"), folder.Path());
+    ::unsetenv("TEST_PREFS_FOLDER_OVERRIDE");
 }

@@ -174,6 +174,11 @@ TEST(TextureAtlas, BadAtlasFilesNameTheField) {
         EXPECT_FALSE(TextureAtlas::Load(renderer, (dir / "a.json").string(), 1, error)) << c.json;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
     }
+    // A high-density screen magnifies the 1x page past a quarter: the 2x page is asked for.
+    EXPECT_EQ(TextureAtlas::ChooseScale(64, 64), 1.0f);
+    EXPECT_EQ(TextureAtlas::ChooseScale(80, 64), 1.0f);
+    EXPECT_EQ(TextureAtlas::ChooseScale(81, 64), 2.0f);
+    EXPECT_EQ(TextureAtlas::ChooseScale(81, 0), 1.0f);
     // Page choice: the smallest scale at or above the one asked for.
     std::ofstream(dir / "b.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
     std::ofstream(dir / "a.json") << R"({"pixelsPerUnit": 8, "pages": [{"scale": 1, "image": "a.png"},

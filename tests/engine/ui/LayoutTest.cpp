@@ -78,3 +78,17 @@ TEST_F(UiTestScene, ScreenPointsProjectOntoTurnedAndScaledRectangles) {
     auto* looseRt = loose->AddComponent<RectTransform>();
     EXPECT_FALSE(ScreenPointToLocalPointInRectangle(*looseRt, {0, 0}, local));
 }
+
+TEST(UiSystemLate, FindsCanvasesMadeBeforeIt) {
+    World world;
+    Node* root = world.CreateNode("UiRoot");
+    root->AddComponent<Canvas>();
+    world.Tick(1 / 60.0f);
+    auto& ui = world.AddSystem<UiSystem>(SystemOrder::Ui);
+    ui.SetScreenSize({1920, 1080});
+    Node* n = world.CreateNode("button", root);
+    n->AddComponent<RectTransform>()->sizeDelta = {100, 100};
+    n->AddComponent<Image>();
+    world.Tick(1 / 60.0f);
+    EXPECT_EQ(ui.Raycast({960, 540}), n);
+}

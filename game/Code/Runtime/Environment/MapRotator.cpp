@@ -1,5 +1,7 @@
 #include "Code/Runtime/Environment/MapRotator.h"
 
+#include "engine/audio/EventReferenceField.h"
+
 #include "Code/Runtime/Environment/DustSpawner.h"
 #include "Input/PlayerInput.h"
 
@@ -40,7 +42,8 @@ void MapRotator::DescribeFields(engine::assets::ComponentType<MapRotator>& type)
     type.Field("_charactersParent", &MapRotator::_charactersParent)
         .Field("_ease", &MapRotator::_ease, std::move(eases))
         .Field("_rotateTime", &MapRotator::_rotateTime)
-        .Field("_rotateStep", &MapRotator::_rotateStep);
+        .Field("_rotateStep", &MapRotator::_rotateStep)
+        .Field("_rotateSound", &MapRotator::_rotateSound);
 }
 
 void MapRotator::OnCreated() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Code/Infrastructure/Services/Sound/ISoundService.h"
 #include "Code/Infrastructure/StaticData/MapRotatorStaticData.h"
+#include "Input/PlayerInput.h"
 
 #include "engine/audio/EventInstance.h"
 #include "engine/audio/EventReference.h"
@@ -13,10 +14,6 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
-
-namespace Tamblor::Input {
-class PlayerInput;
-}
 
 namespace Tamblor::Code::Runtime::Environment {
 

@@ -21,21 +21,4 @@ void PendingAnalyticsEventHandler::Drop(const char* eventName) {
     engine::Log::Warning("Analytics is not part of this build: \"{}\" and later events are not reported", eventName);
 }
 
-void PendingUIFactory::CreateUiRoot() { Report("the UI root"); }
-
-engine::Node* PendingUIFactory::CreateWindow(Data::WindowID windowID) {
-    Report("window " + Data::ToText(windowID));
-    return nullptr;
-}
-
-engine::Node* PendingUIFactory::CreateWindowWithoutParent(const engine::assets::ObjectTemplate& windowTemplate) {
-    Report("window " + windowTemplate.Name());
-    return nullptr;
-}
-
-void PendingUIFactory::Report(const std::string& what) {
-    if (std::exchange(_reported, true)) return;
-    engine::Log::Warning("The UI factory is not part of this build: {} and later windows are not created", what);
-}
-
 } // namespace Tamblor::Code::Infrastructure::DI::Installers

@@ -1,7 +1,6 @@
 #pragma once
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
-#include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 
 namespace Tamblor::Code::Infrastructure::DI::Installers {
 
@@ -29,18 +28,5 @@ private:
     bool _reported = false;
 };
 
-class PendingUIFactory final : public Services::UIFactory::IUIFactory {
-public:
-    void CreateUiRoot() override;
-    engine::Node* CreateWindow(Data::WindowID windowID) override;
-    engine::Node* CreateWindowWithoutParent(const engine::assets::ObjectTemplate& windowTemplate) override;
-    void ClearUIRoot() override {}
-    engine::Node* GetUIRoot() const override { return nullptr; }
-    using IUIFactory::CreateWindow;
-
-private:
-    void Report(const std::string& what);
-    bool _reported = false;
-};
 
 } // namespace Tamblor::Code::Infrastructure::DI::Installers

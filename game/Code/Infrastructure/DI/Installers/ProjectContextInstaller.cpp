@@ -65,10 +65,10 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     if (Check(_soundService, "_soundService", "ISoundService"))
         container.Bind<S::Sound::ISoundService>().FromInstance(_soundService);
 
-    // Context components that are not built yet: their stand-ins keep the container complete.
     if (Check(_sceneLoader, "_sceneLoader", "ISceneLoader"))
         container.Bind<S::SceneLoaderService::ISceneLoader>().FromInstance(
             static_cast<S::SceneLoaderService::ISceneLoader*>(_sceneLoader));
+    // Context components that are not built yet: their stand-ins keep the container complete.
     if (!_levelData) _levelData = (_pendingLevelData = std::make_unique<PendingLevelDataService>()).get();
     container.Bind<S::Analytics::ILevelDataService>().FromInstance(_levelData);
     if (!_analyticsEventHandler)

@@ -1,0 +1,54 @@
+#include "Code/Infrastructure/LevelRuntime.h"
+
+#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
+#include "Code/Runtime/Environment/DustSpawner.h"
+#include "Code/Runtime/Environment/LevelCamera.h"
+#include "Code/Runtime/Environment/MapRotator.h"
+#include "Input/PlayerInput.h"
+
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/ContentRoot.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/tilemap/TileMapComponents.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Tamblor::Code::Infrastructure {
+
+void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
+    engine::render::RegisterRenderComponents(registry);
+    engine::animation::RegisterAnimationComponents(registry);
+    engine::tilemap::RegisterTileMapComponents(registry);
+    registry.Register<Runtime::Environment::MapRotator>("MapRotator");
+    registry.Register<Runtime::Environment::DustSpawner>("DustSpawner");
+    registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
+    registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
+}
+
+LevelArt::LevelArt() = default;
+LevelArt::~LevelArt() = default;
+
+void LevelArt::Load(engine::World& world, const engine::assets::ContentRoot& content, const std::string& generatedFolder) {
+    if (auto* render = world.GetSystem<engine::render::RenderSystem>()) {
+        std::string error;
+        const float scale = engine::render::TextureAtlas::ChooseScale(render->GetCamera().PixelsPerUnit(), 64);
+        _atlas = engine::render::TextureAtlas::Load(render->GetRenderer(), generatedFolder + "/" + ATLAS_FILE, scale, error);
+        if (!_atlas) engine::Log::Error("The art cannot be drawn: {}", error);
+    }
+    const engine::render::TextureAtlas* atlas = _atlas.get();
+    auto findSprite = [atlas](std::string_view name) { return atlas ? atlas->Find(name) : nullptr; };
+    if (auto* render = world.GetSystem<engine::render::RenderSystem>()) render->SetSpriteSource(findSprite);
+    if (auto* ui = world.GetSystem<engine::ui::UiSystem>()) ui->SetSpriteSource(findSprite);
+
+    if (auto folder = content.Resolve(ANIMATORS_FOLDER)) _animators.LoadFolder(folder->string());
+    for (const std::string& e : _animators.Errors()) engine::Log::Error("{}", e);
+    if (auto* animation = world.GetSystem<engine::animation::AnimationSystem>())
+        animation->SetContent([this](const std::string& name) { return _animators.Find(name); }, atlas);
+}
+
+} // namespace Tamblor::Code::Infrastructure

@@ -1,0 +1,33 @@
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
+
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
+
+#include "engine/assets/ContentRoot.h"
+
+#include <algorithm>
+
+namespace Tamblor::Code::Infrastructure::Services::SceneLoaderService {
+
+std::string LevelSceneSource::MapPathOf(const std::string& sceneName) {
+    constexpr size_t MAX_NAME = 64;
+    const bool plain = !sceneName.empty() && sceneName.size() <= MAX_NAME &&
+                       std::all_of(sceneName.begin(), sceneName.end(), [](char c) {
+                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+                       });
+    if (!plain) return {};
+    return std::string(LevelSceneBuilder::LEVELS_FOLDER) + "/" + sceneName + LevelSceneBuilder::MAP_EXTENSION;
+}
+
+engine::SceneManager::SceneSource LevelSceneSource::Source(engine::assets::TemplateLibrary& templates,
+                                                           const engine::assets::ContentRoot& content,
+                                                           engine::di::Container& project) {
+    return [&templates, &content, &project](const std::string& name) -> engine::SceneManager::SceneBuilder {
+        std::string path = MapPathOf(name);
+        if (path.empty() || !content.Exists(path)) return {};
+        return [builder = LevelSceneBuilder(templates, content, project), path](engine::Scene& scene) {
+            return builder.Build(scene, path);
+        };
+    };
+}
+
+} // namespace Tamblor::Code::Infrastructure::Services::SceneLoaderService

@@ -1,0 +1,45 @@
+#include "Code/Runtime/Environment/LevelCamera.h"
+
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tilemap/TileMap.h"
+
+#include <algorithm>
+
+namespace Tamblor::Code::Runtime::Environment {
+
+void LevelCamera::DescribeFields(engine::assets::ComponentType<LevelCamera>& type) {
+    type.Field("_tilemap", &LevelCamera::_tilemap)
+        .Field("_background", &LevelCamera::_background)
+        .Field("_margin", &LevelCamera::_margin);
+}
+
+engine::render::RectF LevelCamera::FramedRect(engine::Vec2 center, float mapWidth, float mapHeight, float margin) {
+    const float side = std::max({mapWidth, mapHeight, 1.0f}) + 2 * std::max(margin, 0.0f);
+    return {center.x - side / 2, center.y - side / 2, side, side};
+}
+
+void LevelCamera::OnFirstFrame() {
+    auto* render = GetWorld().GetSystem<engine::render::RenderSystem>();
+    if (!render || !_tilemap || !_tilemap->Data()) return;
+    const auto bounds = _tilemap->GetCellBounds();
+    const float width = static_cast<float>(bounds.xMax - bounds.xMin);
+    const float height = static_cast<float>(bounds.yMax - bounds.yMin);
+    const engine::Vec2 center = _tilemap->LocalToWorld({bounds.xMin + width / 2, bounds.yMin + height / 2});
+
+    engine::render::Camera& camera = render->GetCamera();
+    camera.SetAspect(VIEW_ASPECT);
+    camera.Frame(FramedRect(center, width, height, _margin));
+
+    engine::Node* background = _background.Get();
+    auto* sprite = background ? background->GetComponent<engine::render::SpriteRenderer>() : nullptr;
+    if (!sprite || !sprite->GetSprite().IsValid()) return;
+    const engine::render::RectF view = camera.VisibleWorldRect();
+    const engine::Vec2 size = sprite->GetSprite().WorldSize();
+    const float scale = std::max(view.w / size.x, view.h / size.y);
+    background->SetPosition({view.x + view.w / 2, view.y + view.h / 2, background->Position().z});
+    background->SetLocalScale({scale, scale, 1});
+}
+
+} // namespace Tamblor::Code::Runtime::Environment

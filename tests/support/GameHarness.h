@@ -1,0 +1,90 @@
+#pragma once
+// The real game in a world of its own, headless: boot it, feed it input, run frames or seconds, and look
+// at what it did (scenes, states, the stored record, the log).
+#include "Code/Infrastructure/Game.h"
+#include "Code/Infrastructure/StateMachine/GameStateMachine.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/SyntheticInput.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/ManualUtcClock.h"
+#include "engine/platform/MemoryPreferenceStore.h"
+#include "engine/platform/PlatformServices.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace testing_support {
+
+class GameHarness {
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    GameHarness() : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
+        _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
+        _platform.preferences = std::make_unique<engine::platform::MemoryPreferenceStore>();
+        _platform.device = std::make_unique<engine::platform::DeviceInfo>(*_platform.preferences, *_platform.clock);
+        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, TAMBLOR_CONTENT_DIR, true);
+    }
+
+    // The level and the project context go before the services they hold on to.
+    ~GameHarness() {
+        _input.reset();
+        _worldStorage.reset();
+    }
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    /// Builds the project context and the boot scene; the boot itself runs in the first frame.
+    bool Start() { return _game->Start(); }
+
+    void Frame() { world.Tick(FRAME); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    /// Runs frames for this much real time.
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
+    /// Runs frames until the condition holds, at most `limit` frames; true if it held.
+    bool Until(const std::function<bool()>& condition, int limit = 2000) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+
+    Tamblor::Code::Infrastructure::Game& Game() { return *_game; }
+    engine::di::Container& Project() { return _game->ProjectContainer(); }
+    template <class T> T& Resolve() { return Project().Resolve<T>(); }
+    const std::string& SceneName() { return world.ActiveScene().Name(); }
+    /// The state entered last.
+    template <class TState> bool InState() {
+        auto& machine = static_cast<Tamblor::Code::Infrastructure::StateMachine::GameStateMachine&>(
+            Resolve<Tamblor::Code::Infrastructure::StateMachine::IGameStateMachine>());
+        return dynamic_cast<TState*>(machine.ActiveState()) != nullptr;
+    }
+    engine::input::SyntheticInput& Input() {
+        if (!_input) _input = std::make_unique<engine::input::SyntheticInput>(*world.GetSystem<engine::input::InputSystem>());
+        return *_input;
+    }
+    std::optional<std::string> Stored(const std::string& key) { return _platform.preferences->Get(key); }
+
+    engine::LogCapture log; // before the world: it sees everything the game writes
+
+private:
+    std::unique_ptr<engine::World> _worldStorage;
+
+public:
+    engine::World& world;
+
+private:
+    engine::platform::PlatformServices _platform;
+    std::unique_ptr<Tamblor::Code::Infrastructure::Game> _game;
+    std::unique_ptr<engine::input::SyntheticInput> _input;
+};
+
+} // namespace testing_support

@@ -1,0 +1,29 @@
+#pragma once
+// Runs the real tamblor executable headless, on a preference folder of its own, and keeps its output.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+inline GameRun RunTamblor(const std::filesystem::path& prefs, const std::string& arguments) {
+    const std::string command = "TAMBLOR_PREFS_DIR='" + prefs.string() +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' --headless " +
+                                arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+} // namespace testing_support
