@@ -222,6 +222,23 @@ TEST_F(LevelScene, AMapThatCannotBeUsedBuildsNothingAndNamesTheFileAndTheObject)
     }
 }
 
+TEST_F(LevelScene, ALevelTemplateWithoutTheNodesAMapNeedsIsRefusedNamingTheTemplate) {
+    std::ifstream in(Content() / "templates/LevelScene.json");
+    json level = json::parse(in);
+    for (auto& root : level["nodes"])
+        if (root["name"] == "Map") {
+            auto& children = root["children"];
+            for (size_t i = 0; i < children.size(); ++i)
+                if (children[i]["name"] == "Crates") children.erase(i--);
+        }
+    Write("templates/LevelScene.json", level.dump());
+    Start();
+    engine::LogCapture log;
+    EXPECT_FALSE(Load("Level01"));
+    EXPECT_EQ(Find("Map"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "content/templates/LevelScene.json: Map/Crates"));
+}
+
 // Records the order in which level components are injected and created.
 std::vector<std::string> g_events;
 
