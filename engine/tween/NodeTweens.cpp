@@ -8,6 +8,25 @@ namespace {
 TweenSystem& SystemOf(Node& node) {
     return Tweens(node.GetWorld());
 }
+
+// One coordinate of the world or local position; the other two are read afresh on every step, so
+// something else may move them meanwhile.
+TweenHandle MoveAxis(Node& node, float Vec3::*axis, bool local, float to, float duration) {
+    Node* n = &node;
+    auto get = [n, local] { return local ? n->LocalPosition() : n->Position(); };
+    return SystemOf(node)
+        .To([get, axis] { return get().*axis; },
+            [n, get, axis, local](float v) {
+                Vec3 p = get();
+                p.*axis = v;
+                if (local)
+                    n->SetLocalPosition(p);
+                else
+                    n->SetPosition(p);
+            },
+            to, duration)
+        .SetTarget(node);
+}
 } // namespace
 
 TweenHandle Move(Node& node, Vec3 to, float duration) {
@@ -47,51 +66,19 @@ TweenHandle MoveLocal(Node& node, Vec2 to, float duration) {
 }
 
 TweenHandle MoveX(Node& node, float to, float duration) {
-    Node* n = &node;
-    return SystemOf(node)
-        .To([n] { return n->Position().x; },
-            [n](float x) {
-                Vec3 p = n->Position();
-                n->SetPosition({x, p.y, p.z});
-            },
-            to, duration)
-        .SetTarget(node);
+    return MoveAxis(node, &Vec3::x, false, to, duration);
 }
 
 TweenHandle MoveY(Node& node, float to, float duration) {
-    Node* n = &node;
-    return SystemOf(node)
-        .To([n] { return n->Position().y; },
-            [n](float y) {
-                Vec3 p = n->Position();
-                n->SetPosition({p.x, y, p.z});
-            },
-            to, duration)
-        .SetTarget(node);
+    return MoveAxis(node, &Vec3::y, false, to, duration);
 }
 
 TweenHandle MoveLocalX(Node& node, float to, float duration) {
-    Node* n = &node;
-    return SystemOf(node)
-        .To([n] { return n->LocalPosition().x; },
-            [n](float x) {
-                Vec3 p = n->LocalPosition();
-                n->SetLocalPosition({x, p.y, p.z});
-            },
-            to, duration)
-        .SetTarget(node);
+    return MoveAxis(node, &Vec3::x, true, to, duration);
 }
 
 TweenHandle MoveLocalY(Node& node, float to, float duration) {
-    Node* n = &node;
-    return SystemOf(node)
-        .To([n] { return n->LocalPosition().y; },
-            [n](float y) {
-                Vec3 p = n->LocalPosition();
-                n->SetLocalPosition({p.x, y, p.z});
-            },
-            to, duration)
-        .SetTarget(node);
+    return MoveAxis(node, &Vec3::y, true, to, duration);
 }
 
 TweenHandle Scale(Node& node, Vec3 to, float duration) {

@@ -276,3 +276,32 @@ TEST_F(TweenWorld, PauseHoldsAndPlayResumes) {
     Ticks(3);
     EXPECT_FLOAT_EQ(value, 1);
 }
+
+TEST_F(TweenWorld, AxisMovesChangeOnlyTheirCoordinateInTheirSpace) {
+    // Under a shifted, turned parent world and local coordinates differ, so a wrong space shows.
+    Node* parent = world.CreateNode("parent");
+    parent->SetPosition({10, 20, 0});
+    parent->SetRotation(90);
+    struct Case {
+        const char* name;
+        TweenHandle (*move)(Node&, float, float);
+        bool local;
+        float Vec3::*axis;
+    };
+    for (const Case& c : {Case{"MoveX", MoveX, false, &Vec3::x}, Case{"MoveY", MoveY, false, &Vec3::y},
+                          Case{"MoveLocalX", MoveLocalX, true, &Vec3::x},
+                          Case{"MoveLocalY", MoveLocalY, true, &Vec3::y}}) {
+        Node* child = world.CreateNode(c.name, parent);
+        child->SetLocalPosition({1, 2, 3});
+        auto space = [&] { return c.local ? child->LocalPosition() : child->Position(); };
+        Vec3 before = space();
+        c.move(*child, 7, 1).SetEase(Ease::Linear);
+        Ticks(5);
+        Vec3 after = space();
+        Vec3 expected = before;
+        expected.*c.axis = 7;
+        EXPECT_NEAR(after.x, expected.x, 1e-4f) << c.name;
+        EXPECT_NEAR(after.y, expected.y, 1e-4f) << c.name;
+        EXPECT_NEAR(after.z, expected.z, 1e-4f) << c.name;
+    }
+}

@@ -1,5 +1,6 @@
 #include "Code/Runtime/Environment/LevelCamera.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,7 +28,11 @@ engine::render::RectF LevelCamera::FramedRect(engine::Vec2 center, float mapWidt
     return {center.x - side / 2, center.y - side / 2, side, side};
 }
 
-void LevelCamera::OnFirstFrame() { Refresh(); }
+void LevelCamera::OnFirstFrame() {
+    // Sounds of the level are panned from where the camera looks.
+    if (auto* audio = GetWorld().GetSystem<engine::audio::AudioSystem>()) audio->SetListener(&GetNode());
+    Refresh();
+}
 
 void LevelCamera::OnAfterFrame() {
     // Follow the turning level, so its corners never leave the screen.
@@ -41,6 +46,7 @@ void LevelCamera::Refresh() {
     const float width = static_cast<float>(bounds.xMax - bounds.xMin);
     const float height = static_cast<float>(bounds.yMax - bounds.yMin);
     const engine::Vec2 center = _tilemap->LocalToWorld({bounds.xMin + width / 2, bounds.yMin + height / 2});
+    GetNode().SetPosition({center.x, center.y, GetNode().Position().z});
 
     engine::render::Camera& camera = render->GetCamera();
     camera.SetAspect(VIEW_ASPECT);
