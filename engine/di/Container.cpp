@@ -18,8 +18,15 @@ Container::~Container() {
 }
 
 void Container::AddBinding(const std::type_info& contract, Getter getter) {
-    if (_bindings.count(contract))
-        Fail("'" + TypeName(contract) + "' is already bound in container '" + _name + "'");
+    if (_bindings.count(contract)) {
+        // Appended piece by piece: GCC 12 misreads "literal" + std::string&& as an overlapping copy.
+        std::string message = "'";
+        message += TypeName(contract);
+        message += "' is already bound in container '";
+        message += _name;
+        message += "'";
+        Fail(message);
+    }
     _bindings.emplace(contract, Binding{std::move(getter)});
 }
 
