@@ -6,7 +6,7 @@
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
-#include "Code/Infrastructure/Services/Sound/ISoundService.h"
+#include "support/RecordingSound.h"
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 #include "Code/Infrastructure/StateMachine/GameStateMachine.h"
@@ -56,29 +56,7 @@ struct UI final : Services::UIFactory::IUIFactory {
     engine::Node* GetUIRoot() const override { return nullptr; }
 };
 
-struct Sound final : Services::Sound::ISoundService {
-    Calls& calls;
-    Services::Sound::SoundEventCatalog catalog;
-    explicit Sound(Calls& c) : calls(c) {}
-    const Services::Sound::SoundEventCatalog& SoundEvents() const override { return catalog; }
-    void Init() override { calls.push_back("Sound.Init"); }
-    void InitializeAmbience(const engine::audio::EventReference&) override {}
-    void InitializeMusic(const engine::audio::EventReference&) override {}
-    void SetAmbienceParameter(const std::string&, float) override {}
-    void SetMusicParameter(const std::string&, float) override {}
-    void PlayOneShot(const engine::audio::EventReference&, engine::Vec2) override {}
-    engine::audio::EventInstance CreateInstance(const engine::audio::EventReference&) override { return {}; }
-    engine::audio::AudioEmitter* InitializeEventEmitter(const engine::audio::EventReference&, engine::Node&) override {
-        return nullptr;
-    }
-    void UpdateVolume(Services::Sound::VolumeType, float) override {}
-    float GetVolume(Services::Sound::VolumeType) const override { return 1; }
-    void AddLevelEmitter(engine::audio::AudioEmitter*) override {}
-    void ClearInGameEmitters() override { calls.push_back("ClearInGameEmitters"); }
-    void CleanUp() override {}
-    void ResumeInGameSounds() override {}
-    void StopInGameSounds() override {}
-};
+using Sound = testing_support::RecordingSound;
 
 struct LevelData final : Services::Analytics::ILevelDataService {
     Calls& calls;
@@ -148,7 +126,7 @@ struct Machine : ::testing::Test {
     Services::SaveLoadService::PersistentProgressService progress;
     Services::SaveLoadService::SaveLoadService saveLoad{progress, store};
     UI ui{calls};
-    Sound sound{calls};
+    Sound sound{&calls};
     LevelData levelData{calls};
     Analytics analytics{calls};
     Wallet wallet{calls};

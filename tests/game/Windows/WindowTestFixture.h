@@ -4,7 +4,7 @@
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
-#include "Code/Infrastructure/Services/Sound/ISoundService.h"
+#include "support/RecordingSound.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/UIFactory.h"
 #include "Code/Windows/WindowBase.h"
@@ -60,30 +60,7 @@ private:
     StaticData::BalanceStaticData _balance;
 };
 
-class SilentSound final : public Services::Sound::ISoundService {
-public:
-    const Services::Sound::SoundEventCatalog& SoundEvents() const override { return _catalog; }
-    void Init() override {}
-    void InitializeAmbience(const engine::audio::EventReference&) override {}
-    void InitializeMusic(const engine::audio::EventReference&) override {}
-    void SetAmbienceParameter(const std::string&, float) override {}
-    void SetMusicParameter(const std::string&, float) override {}
-    void PlayOneShot(const engine::audio::EventReference&, engine::Vec2) override {}
-    engine::audio::EventInstance CreateInstance(const engine::audio::EventReference&) override { return {}; }
-    engine::audio::AudioEmitter* InitializeEventEmitter(const engine::audio::EventReference&, engine::Node&) override {
-        return nullptr;
-    }
-    void UpdateVolume(Services::Sound::VolumeType, float) override {}
-    float GetVolume(Services::Sound::VolumeType) const override { return 1; }
-    void AddLevelEmitter(engine::audio::AudioEmitter*) override {}
-    void ClearInGameEmitters() override {}
-    void CleanUp() override {}
-    void ResumeInGameSounds() override {}
-    void StopInGameSounds() override {}
-
-private:
-    Services::Sound::SoundEventCatalog _catalog;
-};
+using SilentSound = testing_support::RecordingSound;
 
 class NoAnalytics final : public Services::Analytics::IAnalyticsEventHandler {
 public:
