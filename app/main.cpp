@@ -8,6 +8,7 @@
 #include "Code/Infrastructure/GameVersion.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PrefPath.h"
@@ -67,6 +68,8 @@ int RunGame(const AppOptions& options) {
             settings.maxFrames = (recording.empty() ? 0 : recording.back().frame) + REPLAY_SETTLE_FRAMES;
     }
     Application app(settings);
+    // A replay runs on the frame length it was made for, windowed too, so it ends where it ended then.
+    if (!options.replay.empty()) app.SetFrameClock(std::make_unique<FixedFrameClock>(settings.fixedFrameSeconds));
     if (!app.Start()) {
         Log::Error("{}: {}", settings.title, app.Error());
         return 1;
