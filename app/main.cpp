@@ -68,8 +68,10 @@ int RunGame(const AppOptions& options) {
             settings.maxFrames = (recording.empty() ? 0 : recording.back().frame) + REPLAY_SETTLE_FRAMES;
     }
     Application app(settings);
-    // A replay runs on the frame length it was made for, windowed too, so it ends where it ended then.
-    if (!options.replay.empty()) app.SetFrameClock(std::make_unique<FixedFrameClock>(settings.fixedFrameSeconds));
+    // Recording and replaying run on one fixed frame length, windowed too, so a replay ends exactly where
+    // its recording did.
+    if (!options.replay.empty() || !options.record.empty())
+        app.SetFrameClock(std::make_unique<FixedFrameClock>(settings.fixedFrameSeconds));
     if (!app.Start()) {
         Log::Error("{}: {}", settings.title, app.Error());
         return 1;
