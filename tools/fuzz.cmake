@@ -1,21 +1,30 @@
-# Fuzz target of the template loader (tools/fuzz). A libFuzzer build needs clang:
+# Fuzz targets of the readers a player can touch (tools/fuzz). A libFuzzer build needs clang:
 #   cmake -DCMAKE_CXX_COMPILER=clang++ -DTAMBLOR_LIBFUZZER=ON ...
-# Any other build makes a replayer of the corpus, run as a test.
+# Any other build makes a replayer of each corpus, run as a test.
 option(TAMBLOR_LIBFUZZER "Build fuzz targets for libFuzzer (clang only)" OFF)
-add_executable(fuzz_template_loader ${CMAKE_CURRENT_LIST_DIR}/fuzz/TemplateLoaderFuzz.cpp)
-target_compile_options(fuzz_template_loader PRIVATE ${TAMBLOR_WARNINGS})
-target_link_libraries(fuzz_template_loader PRIVATE engine)
-if(TAMBLOR_LIBFUZZER)
-  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    target_compile_definitions(fuzz_template_loader PRIVATE TAMBLOR_LIBFUZZER)
-    target_compile_options(fuzz_template_loader PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(fuzz_template_loader PRIVATE -fsanitize=fuzzer,address,undefined)
+if(TAMBLOR_LIBFUZZER AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(STATUS "TAMBLOR_LIBFUZZER needs clang; building the corpus replayers instead")
+endif()
+
+function(tamblor_fuzz_target name source library corpus)
+  if(TAMBLOR_LIBFUZZER AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuzz/${source})
+    target_compile_definitions(${name} PRIVATE TAMBLOR_LIBFUZZER)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   else()
-    message(STATUS "TAMBLOR_LIBFUZZER needs clang; building the corpus replayer instead")
+    add_executable(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuzz/${source}
+                           ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuzz/CorpusReplayMain.cpp)
+    if(TAMBLOR_BUILD_TESTS)
+      enable_testing()
+      add_test(NAME ${name}_corpus COMMAND ${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuzz/corpus/${corpus})
+    endif()
   endif()
-endif()
-if(TAMBLOR_BUILD_TESTS AND NOT TAMBLOR_LIBFUZZER)
-  enable_testing()
-  add_test(NAME fuzz_template_loader_corpus
-           COMMAND fuzz_template_loader ${CMAKE_CURRENT_LIST_DIR}/fuzz/corpus/template)
-endif()
+  target_compile_options(${name} PRIVATE ${TAMBLOR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${library})
+endfunction()
+
+tamblor_fuzz_target(fuzz_template_loader TemplateLoaderFuzz.cpp engine template)
+tamblor_fuzz_target(fuzz_input_actions InputActionsFuzz.cpp engine input)
+tamblor_fuzz_target(fuzz_tilemap TileMapFuzz.cpp engine tilemap)
+tamblor_fuzz_target(fuzz_save_record SaveRecordFuzz.cpp tamblor_game save)

@@ -146,6 +146,25 @@ public:
         });
     }
 
+    /// A list of object templates, by name (e.g. the variants a spawner picks from).
+    ComponentType& Field(std::string name, std::vector<TemplatePtr> T::*member) {
+        return Add(std::move(name), [member](const JsonCursor& value, FieldValue& out, FieldContext& context) {
+            if (value.IsNull()) return true;
+            if (!value.IsArray()) return value.Fail("expected a list of template names");
+            std::vector<TemplatePtr> loaded;
+            for (size_t i = 0; i < value.Size(); ++i) {
+                JsonCursor item = value.At(i);
+                auto templateName = item.AsString();
+                if (!templateName) return false;
+                TemplatePtr one = context.LoadTemplate(*templateName, item);
+                if (!one) return false;
+                loaded.push_back(std::move(one));
+            }
+            out.set = [member, loaded](Component& c) { static_cast<T&>(c).*member = loaded; };
+            return true;
+        });
+    }
+
 private:
     ComponentType& Add(std::string name, decltype(FieldInfo::compile) compile) {
         _info.fields.push_back(FieldInfo{std::move(name), std::move(compile)});

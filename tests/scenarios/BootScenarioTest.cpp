@@ -28,7 +28,7 @@ std::string WithSession(std::string record, int session) {
 using testing_support::GameRun;
 
 // Boots the real game headless on its own preference folder.
-GameRun Boot(const std::filesystem::path& prefs) { return testing_support::RunTamblor(prefs, "--frames 5"); }
+GameRun Boot(const std::filesystem::path& prefs) { return testing_support::RunTamblor(prefs, "--headless --frames 5"); }
 
 // The text a store file holds after its one-line header (the store keeps the previous copy as ".bak").
 std::string StoredText(const std::filesystem::path& file) {

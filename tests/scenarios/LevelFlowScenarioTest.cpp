@@ -58,8 +58,10 @@ TEST_F(LevelFlow, BootFadesInLoadsLevel01SpawnsEveryoneEntersPlayAndFadesOutAfte
     ASSERT_NE(loader->TutorialWindow(), nullptr) << "Level01 shows its tutorial card";
     EXPECT_FLOAT_EQ(loader->LoadingTime(), Services::SceneLoaderService::SceneLoader::TUTORIAL_LOADING_TIME);
 
+    engine::Handle<engine::Node> card(loader->TutorialWindow());
     const bool done = game.Until([&] {
         mark("faded in", screen->alpha >= 1);
+        mark("card lost", !card);
         mark("level loaded", game.SceneName() == "Level01");
         mark("playing", Playing());
         mark("card gone", at.count("playing") && !loader->TutorialWindow());
@@ -71,6 +73,7 @@ TEST_F(LevelFlow, BootFadesInLoadsLevel01SpawnsEveryoneEntersPlayAndFadesOutAfte
     EXPECT_LT(at["faded in"], at["level loaded"]) << "the scene loads only once the screen covers it";
     EXPECT_EQ(at["level loaded"], at["playing"]) << "the level is set up in the frame it finished loading";
     EXPECT_LE(at["card gone"], at["fading out"]);
+    EXPECT_GE(at["card lost"], at["playing"] + 4 * 60) << "the card stays up through the level change and the hold";
     // The hold is 4.5 s of real time (60 frames a second), give or take a frame.
     const double holdSeconds = (at["fading out"] - at["playing"]) / 60.0;
     EXPECT_NEAR(holdSeconds, 4.5, 2.0 / 60.0);

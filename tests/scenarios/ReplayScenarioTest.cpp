@@ -48,7 +48,7 @@ TEST(ReplayScenario, TurningTheLevelWithTheKeysReplaysToTheSameCratePositions) {
     for (int i = 0; i < 2; ++i) {
         const auto prefs = folder.Path() / ("prefs" + std::to_string(i));
         const auto state = folder.Path() / ("state" + std::to_string(i) + ".json");
-        auto run = RunTamblor(prefs, "--level Level01 --replay '" + recording.string() + "' --frames 900 --state '" +
+        auto run = RunTamblor(prefs, "--headless --level Level01 --replay '" + recording.string() + "' --frames 900 --state '" +
                                          state.string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         runs.push_back(ReadState(state));
@@ -60,7 +60,7 @@ TEST(ReplayScenario, TurningTheLevelWithTheKeysReplaysToTheSameCratePositions) {
 
     // Without the key presses the crates stay where the level dropped them: the recording did turn it.
     const auto still = folder.Path() / "still.json";
-    auto run = RunTamblor(folder.Path() / "prefs-still", "--level Level01 --frames 900 --state '" + still.string() + "'");
+    auto run = RunTamblor(folder.Path() / "prefs-still", "--headless --level Level01 --frames 900 --state '" + still.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(CrateXs(ReadState(still)), CrateXs(runs[0]));
 }
@@ -69,7 +69,7 @@ TEST(ReplayScenario, ABrokenRecordingIsRefusedWithItsLineNamed) {
     testing_support::TempFolder folder;
     const auto recording = folder.Path() / "bad.jsonl";
     std::ofstream(recording) << HoldRight(10, 5) << "{\"frame\": 30, \"type\": \"teleport\"}\n";
-    auto run = RunTamblor(folder.Path() / "prefs", "--replay '" + recording.string() + "'");
+    auto run = RunTamblor(folder.Path() / "prefs", "--headless --replay '" + recording.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("bad.jsonl:3: field 'type': unknown event type 'teleport'"), std::string::npos)
         << run.output;

@@ -1,23 +1,17 @@
 #include "engine/platform/TempFolder.h"
+#include "support/GameProcess.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
 int RunTamblor(const std::string& args, const std::filesystem::path& prefs, std::string& output) {
-    const std::string command = "TAMBLOR_PREFS_DIR='" + prefs.string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) output.append(buf, n);
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    auto run = testing_support::RunTamblor(prefs, args);
+    output += run.output;
+    return run.exitCode;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the real tamblor executable headless, on a preference folder of its own, and keeps its output.
+// Runs the real tamblor executable on the dummy drivers, on a preference folder of its own, and keeps
+// its output (stdout and stderr together).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,7 +15,7 @@ struct GameRun {
 
 inline GameRun RunTamblor(const std::filesystem::path& prefs, const std::string& arguments) {
     const std::string command = "TAMBLOR_PREFS_DIR='" + prefs.string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' --headless " +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' " +
                                 arguments + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");

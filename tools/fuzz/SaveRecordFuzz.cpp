@@ -1,6 +1,7 @@
 // Fuzz target of the saved progress reader: whatever text is stored under "PlayerProgress", loading
 // must not crash, and a record it accepts must write back to text that reads into the same record.
 // With clang and -DTAMBLOR_LIBFUZZER=ON it is a libFuzzer binary; otherwise main() replays a corpus.
+#include "FuzzTarget.h"
 #include "Code/Extensions/Utils.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
@@ -50,24 +51,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
 }
 
-#ifndef TAMBLOR_LIBFUZZER
-int main(int argc, char** argv) {
-    std::vector<std::filesystem::path> files;
-    for (int i = 1; i < argc; ++i) {
-        std::filesystem::path p(argv[i]);
-        if (std::filesystem::is_directory(p)) {
-            for (auto& entry : std::filesystem::directory_iterator(p))
-                if (entry.is_regular_file()) files.push_back(entry.path());
-        } else {
-            files.push_back(p);
-        }
-    }
-    for (auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-    }
-    std::printf("replayed %zu inputs, %zu accepted\n", files.size(), acceptedCount);
-    return 0;
-}
-#endif
+size_t FuzzAcceptedCount() { return acceptedCount; }

@@ -1,6 +1,7 @@
 // Fuzz target of the template and scene loader. With clang and -DTAMBLOR_LIBFUZZER=ON it is a libFuzzer
 // binary; otherwise main() replays the files and folders given on the command line (a corpus), so the
 // target keeps building and its corpus keeps passing everywhere.
+#include "FuzzTarget.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/assets/TemplateLoader.h"
@@ -81,24 +82,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
 }
 
-#ifndef TAMBLOR_LIBFUZZER
-int main(int argc, char** argv) {
-    std::vector<std::filesystem::path> files;
-    for (int i = 1; i < argc; ++i) {
-        std::filesystem::path p(argv[i]);
-        if (std::filesystem::is_directory(p)) {
-            for (auto& entry : std::filesystem::directory_iterator(p))
-                if (entry.is_regular_file()) files.push_back(entry.path());
-        } else {
-            files.push_back(p);
-        }
-    }
-    for (auto& f : files) {
-        std::ifstream in(f, std::ios::binary);
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
-    }
-    std::printf("replayed %zu inputs, %zu loaded\n", files.size(), loadedCount);
-    return 0;
-}
-#endif
+size_t FuzzAcceptedCount() { return loadedCount; }

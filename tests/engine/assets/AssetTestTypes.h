@@ -46,6 +46,7 @@ public:
     Sprite* _sprite = nullptr;
     std::vector<engine::Handle<engine::Node>> _points;
     engine::assets::TemplatePtr _spawn;
+    std::vector<engine::assets::TemplatePtr> _variants;
     // What injection saw: fields and references are set before it.
     std::string seenAtInjection;
 
@@ -70,7 +71,8 @@ public:
             .Field("_charactersParent", &Mover::_charactersParent)
             .Field("_sprite", &Mover::_sprite)
             .Field("_points", &Mover::_points)
-            .Field("_spawn", &Mover::_spawn);
+            .Field("_spawn", &Mover::_spawn)
+            .Field("_variants", &Mover::_variants);
     }
 };
 

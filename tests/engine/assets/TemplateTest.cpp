@@ -271,6 +271,23 @@ TEST_F(ContentFixture, NestedTemplatesAndScenesResolveReferencesInTheirOwnScope)
     EXPECT_EQ(scene.Find("World/Inner")->GetComponent<Mover>()->_charactersParent.Get(), scene.Find("World/Inner/Lid"));
 }
 
+TEST_F(ContentFixture, AListOfTemplatesIsLoadedWholeOrNotAtAll) {
+    Write("templates/Crate.json", R"({"name": "Crate"})");
+    Write("templates/Barrel.json", R"({"name": "Barrel"})");
+    Write("templates/Dusty.json", R"({"name": "D", "components": [{"type": "Mover", "fields": {
+        "_variants": ["Crate", "Barrel"]}}]})");
+    Write("templates/Holey.json", R"({"name": "H", "components": [{"type": "Mover", "fields": {
+        "_variants": ["Crate", "Nowhere"]}}]})");
+    DataErrors errors;
+    TemplatePtr dusty = library->Get("Dusty", errors);
+    ASSERT_TRUE(dusty) << errors.Text();
+    auto* mover = TemplateInstantiator::Instantiate(world, *dusty)->GetComponent<Mover>();
+    ASSERT_EQ(mover->_variants.size(), 2u);
+    EXPECT_EQ(mover->_variants[1], library->Get("Barrel"));
+    EXPECT_FALSE(library->Get("Holey", errors));
+    EXPECT_NE(errors.Text().find("content/templates/Nowhere.json: file not found"), std::string::npos) << errors.Text();
+}
+
 TEST_F(ContentFixture, BrokenContentIsReportedWithTheFileName) {
     Write("templates/Loop.json", R"({"template": "Loop"})");
     Write("templates/UsesBroken.json", R"({"name": "U", "children": [{"template": "Broken"}]})");

@@ -1,30 +1,17 @@
 #include "engine/platform/TempFolder.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct ProcessRun {
-    int exitCode = -1;
-    std::string output; // stdout and stderr together
-};
+using ProcessRun = testing_support::GameRun;
 
 // Starts the real executable with its own preference folder.
 ProcessRun Start(const std::string& args, const std::filesystem::path& prefs) {
-    const std::string command = "TAMBLOR_PREFS_DIR='" + prefs.string() + "' SDL_VIDEODRIVER=dummy "
-                                "SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' " + args + " 2>&1";
-    ProcessRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return testing_support::RunTamblor(prefs, args);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/di/Injectable.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
@@ -38,15 +40,15 @@ float Length(engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 using LevelScene = LevelFixture;
 
-TEST_F(LevelScene, Level01LoadsWithEveryObjectUnderItsParentAndItsCratesSettleWhenTheLevelTurns) {
+TEST_F(LevelScene, Level01LoadsWithEveryObjectUnderItsParentAndTwoTurnsPutEveryCrateInPlace) {
     Start();
     ASSERT_TRUE(Load("Level01"));
     // The 20 x 16 map hangs centred on the rotating root.
     engine::Node* spawn = Context().PlayerSpawnPoint();
     ASSERT_NE(spawn, nullptr);
     EXPECT_EQ(spawn, Find("Map/PlayerSpawnPoint"));
-    EXPECT_NEAR(At(spawn).x, -7.5f, 1e-4f);
-    EXPECT_NEAR(At(spawn).y, -5.35f, 1e-4f);
+    EXPECT_NEAR(At(spawn).x, 0.0f, 1e-4f); // in the cup under the roof
+    EXPECT_NEAR(At(spawn).y, 3.65f, 1e-4f);
     ASSERT_TRUE(Context().EnemySpawnPoints());
     EXPECT_EQ(Context().EnemySpawnPoints()->size(), 1u);
     ASSERT_NE(Context().MapRotator(), nullptr);
@@ -61,23 +63,26 @@ TEST_F(LevelScene, Level01LoadsWithEveryObjectUnderItsParentAndItsCratesSettleWh
     for (const char* node : {"HUD", "RotationWheel", "Pause", "Boosters", "LevelLogic", "Map/Characters"})
         EXPECT_NE(Find(node), nullptr) << node;
 
-    // The crates start on their shelves and stay there.
+    // The crates start at rest; the middle one already sits on its position.
     std::vector<engine::Vec2> start;
     for (auto& c : Find("Map/Crates")->Children()) start.push_back(At(c.get()));
     RunFrames(50);
     for (size_t i = 0; i < start.size(); ++i)
         EXPECT_LT(Length(At(Find("Map/Crates")->Child(i)) - start[i]), 0.05f) << i;
 
-    // A quarter turn tips them off; they fall and come to rest inside the room.
-    Context().MapRotator()->RotateToAngle({0, 0, 90}, 18);
-    RunFrames(400);
-    for (size_t i = 0; i < start.size(); ++i) {
+    // Tipping the level right drops the blue crate into its corner pit, tipping it left drops the red one
+    // into the other: every crate then rests on the position of its kind.
+    for (float angle : {315.0f, 0.0f, 45.0f, 0.0f}) {
+        Context().MapRotator()->RotateToAngle({0, 0, angle}, 9);
+        RunFrames(200);
+    }
+    auto* positions = Find("Map/BlueprintPositions");
+    ASSERT_EQ(positions->ChildCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
         engine::Node* crate = Find("Map/Crates")->Child(i);
-        auto* body = crate->GetComponent<engine::physics::Rigidbody2D>();
-        EXPECT_GT(Length(At(crate) - start[i]), 1.0f) << crate->Name();
-        EXPECT_LT(Length(body->Velocity()), 0.05f) << crate->Name();
-        EXPECT_LT(std::fabs(At(crate).x), 8.0f) << crate->Name();
-        EXPECT_LT(std::fabs(At(crate).y), 10.0f) << crate->Name();
+        SCOPED_TRACE(crate->Name());
+        EXPECT_LT(Length(At(crate) - At(positions->Child(i))), 0.1f);
+        EXPECT_LT(Length(crate->GetComponent<engine::physics::Rigidbody2D>()->Velocity()), 0.05f);
     }
 }
 
@@ -217,6 +222,23 @@ TEST_F(LevelScene, AMapThatCannotBeUsedBuildsNothingAndNamesTheFileAndTheObject)
     }
 }
 
+TEST_F(LevelScene, ALevelTemplateWithoutTheNodesAMapNeedsIsRefusedNamingTheTemplate) {
+    std::ifstream in(Content() / "templates/LevelScene.json");
+    json level = json::parse(in);
+    for (auto& root : level["nodes"])
+        if (root["name"] == "Map") {
+            auto& children = root["children"];
+            for (size_t i = 0; i < children.size(); ++i)
+                if (children[i]["name"] == "Crates") children.erase(i--);
+        }
+    Write("templates/LevelScene.json", level.dump());
+    Start();
+    engine::LogCapture log;
+    EXPECT_FALSE(Load("Level01"));
+    EXPECT_EQ(Find("Map"), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "content/templates/LevelScene.json: Map/Crates"));
+}
+
 // Records the order in which level components are injected and created.
 std::vector<std::string> g_events;
 
@@ -251,6 +273,27 @@ TEST_F(LevelScene, TheWholeLevelIsInjectedAndRegisteredBeforeAnyOfItsComponentsI
 
 namespace leveltest {
 namespace {
+
+TEST_F(LevelScene, TheCameraFramesTheLevelAsASquareLetterboxedTo16By9UnderACoveringBackground) {
+    static engine::render::NullRenderer renderer(1170, 540); // a 19.5:9 phone; outlives the world
+    auto& render = world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
+    Start();
+    ASSERT_TRUE(Load("Level01"));
+    RunFrames(1);
+    const engine::render::Camera& camera = render.GetCamera();
+    EXPECT_NEAR(camera.Center().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(camera.Center().y, 0.0f, 1e-4f);
+    const engine::render::RectF view = camera.VisibleWorldRect();
+    EXPECT_NEAR(view.h, 21.0f, 1e-3f); // the 20 x 16 map's longer side and half a unit each way
+    EXPECT_NEAR(view.w / view.h, 16.0f / 9.0f, 1e-3f);
+    EXPECT_LT(camera.Viewport().w, 1170.0f); // bars at the sides
+    auto* background = Find("Background")->GetComponent<engine::render::SpriteRenderer>();
+    ASSERT_TRUE(background->GetSprite().IsValid());
+    const engine::Vec2 size = background->GetSprite().WorldSize();
+    const engine::Vec3 scale = Find("Background")->LocalScale();
+    EXPECT_GE(size.x * scale.x, view.w - 1e-3f);
+    EXPECT_GE(size.y * scale.y, view.h - 1e-3f);
+}
 
 TEST_F(LevelScene, EveryShippedMapBuildsWithoutAnError) {
     Start();

@@ -11,7 +11,8 @@ namespace Tamblor::Code::Runtime::Environment {
 void DustSpawner::DescribeFields(engine::assets::ComponentType<DustSpawner>& type) {
     type.Field("_tilemap", &DustSpawner::_tilemap)
         .Field("_minDustAmount", &DustSpawner::_minDustAmount)
-        .Field("_maxDustAmount", &DustSpawner::_maxDustAmount);
+        .Field("_maxDustAmount", &DustSpawner::_maxDustAmount)
+        .Field("_dustTemplates", &DustSpawner::_dustTemplates);
 }
 
 void DustSpawner::SpawnDusts(float rotateTime) {

@@ -1,11 +1,13 @@
 #include "Code/Runtime/Environment/LevelCamera.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TileMap.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tamblor::Code::Runtime::Environment {
 
@@ -15,22 +17,41 @@ void LevelCamera::DescribeFields(engine::assets::ComponentType<LevelCamera>& typ
         .Field("_margin", &LevelCamera::_margin);
 }
 
-engine::render::RectF LevelCamera::FramedRect(engine::Vec2 center, float mapWidth, float mapHeight, float margin) {
-    const float side = std::max({mapWidth, mapHeight, 1.0f}) + 2 * std::max(margin, 0.0f);
+engine::render::RectF LevelCamera::FramedRect(engine::Vec2 center, float mapWidth, float mapHeight, float margin,
+                                             float rotationDegrees) {
+    // The turned map's bounding box: in a quarter turn it is the map itself, in between a little more.
+    const float r = rotationDegrees * engine::DEG2RAD;
+    const float c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+    const float turnedWidth = mapWidth * c + mapHeight * s;
+    const float turnedHeight = mapWidth * s + mapHeight * c;
+    const float side = std::max({turnedWidth, turnedHeight, 1.0f}) + 2 * std::max(margin, 0.0f);
     return {center.x - side / 2, center.y - side / 2, side, side};
 }
 
 void LevelCamera::OnFirstFrame() {
+    // Sounds of the level are panned from where the camera looks.
+    if (auto* audio = GetWorld().GetSystem<engine::audio::AudioSystem>()) audio->SetListener(&GetNode());
+    Refresh();
+}
+
+void LevelCamera::OnAfterFrame() {
+    // Follow the turning level, so its corners never leave the screen.
+    if (_tilemap && _tilemap->GetNode().Rotation() != _framedRotation) Refresh();
+}
+
+void LevelCamera::Refresh() {
     auto* render = GetWorld().GetSystem<engine::render::RenderSystem>();
     if (!render || !_tilemap || !_tilemap->Data()) return;
     const auto bounds = _tilemap->GetCellBounds();
     const float width = static_cast<float>(bounds.xMax - bounds.xMin);
     const float height = static_cast<float>(bounds.yMax - bounds.yMin);
     const engine::Vec2 center = _tilemap->LocalToWorld({bounds.xMin + width / 2, bounds.yMin + height / 2});
+    GetNode().SetPosition({center.x, center.y, GetNode().Position().z});
 
     engine::render::Camera& camera = render->GetCamera();
     camera.SetAspect(VIEW_ASPECT);
-    camera.Frame(FramedRect(center, width, height, _margin));
+    _framedRotation = _tilemap->GetNode().Rotation();
+    camera.Frame(FramedRect(center, width, height, _margin, _framedRotation));
 
     engine::Node* background = _background.Get();
     auto* sprite = background ? background->GetComponent<engine::render::SpriteRenderer>() : nullptr;

@@ -309,6 +309,11 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
                 errors.Add(file, plan.where, std::string("a ") + plan.info->name + " needs a \"kind\" property");
                 continue;
             }
+            if (!FindData(level->Roots(), plan.info->parent)) {
+                errors.Add(templateFile, plan.info->parent,
+                           std::string("the level template has no node for ") + plan.info->name + " objects (" + plan.where + ")");
+                continue;
+            }
             std::string templateName = std::string(OBJECT_TEMPLATES) + "/" + plan.info->name + (kind.empty() ? "" : "/" + kind);
             DataErrors templateErrors;
             plan.objectTemplate = _templates.Get(templateName, templateErrors);
@@ -386,12 +391,7 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
             ++enemyCount;
         } else {
             engine::assets::InstantiateOptions made;
-            made.parent = FindNode(scene, plan.info->parent);
-            if (!made.parent) {
-                engine::Log::Error("{}: {}: the level template has no node '{}' for {} objects", templateFile,
-                                   plan.where, plan.info->parent, plan.info->name);
-                continue;
-            }
+            made.parent = FindNode(scene, plan.info->parent); // checked against the template above
             made.position = position;
             made.rotation = mapRotation + object.rotation;
             engine::Node* node = engine::assets::TemplateInstantiator::Instantiate(world, *plan.objectTemplate, made);

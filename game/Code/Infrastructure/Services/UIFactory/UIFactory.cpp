@@ -45,7 +45,10 @@ engine::Node* UIFactory::CreateWindow(WindowID windowID) {
 }
 
 engine::Node* UIFactory::CreateWindowWithoutParent(const engine::assets::ObjectTemplate& windowTemplate) {
-    return _injectingFactory.Instantiate(windowTemplate);
+    engine::Node* window = _injectingFactory.Instantiate(windowTemplate);
+    // Such a window (a tutorial card over the loading screen) outlives the scene it was made in.
+    if (window) window->GetWorld().MarkPersistent(*window);
+    return window;
 }
 
 void UIFactory::ClearUIRoot() {
