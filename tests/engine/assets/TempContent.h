@@ -1,6 +1,7 @@
 #pragma once
-// A throw-away content folder for one test.
-#include <gtest/gtest.h>
+// A throw-away content folder for one test. Its name is fresh each time, so builds that run the same
+// test at once (several build trees, CI jobs on one machine) never share or delete each other's files.
+#include "engine/platform/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,16 +10,10 @@
 namespace assettest {
 
 struct TempContent {
-    std::filesystem::path dir;
+    testing_support::TempFolder root;
+    std::filesystem::path dir = root.Path() / "content";
 
-    TempContent() {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("tamblor_" + std::string(info->test_suite_name()) + "_" + info->name()) / "content";
-        std::filesystem::remove_all(dir.parent_path());
-        std::filesystem::create_directories(dir);
-    }
-    ~TempContent() { std::filesystem::remove_all(dir.parent_path()); }
+    TempContent() { std::filesystem::create_directories(dir); }
     TempContent(const TempContent&) = delete;
     TempContent& operator=(const TempContent&) = delete;
 
