@@ -1,3 +1,4 @@
+#include "engine/platform/TempFolder.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -122,7 +123,7 @@ TEST_F(AnimatorFixture, PlayByHashAndTimeScaleZeroHoldsTheState) {
 
 TEST(AnimatorFrames, LoopsWrapAndOneShotsHoldTheirLastFrame) {
     // The null renderer reads only a PNG's header, which is all an atlas needs for its sizes.
-    auto dir = std::filesystem::temp_directory_path() / "tamblor_animator_frames";
+    auto dir = testing_support::UniqueTempPath("tamblor_animator_frames");
     std::filesystem::create_directories(dir);
     const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                    0, 0, 0, 64, 0, 0, 0, 16};

@@ -1,3 +1,4 @@
+#include "engine/platform/TempFolder.h"
 #include "engine/input/InputRecording.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,7 @@ TEST(InputRecording, BadRecordingsNameTheLineAndTheField) {
          ":2: field 'frame': frames must not go back"},
         {"{\"frame\":1,\"type\":\"keyup\",\"scancode\":99999,\"key\":1}\n", "field 'scancode': out of range"},
     };
-    const auto path = std::filesystem::temp_directory_path() / "tamblor_bad_recording.jsonl";
+    const auto path = testing_support::UniqueTempPath("tamblor_bad_recording");
     for (auto& c : cases) {
         std::ofstream(path) << c.text;
         std::string error;

@@ -5,12 +5,17 @@
 
 namespace testing_support {
 
+/// A path under the system temp folder that no other run uses (two builds may run the same test at once).
+inline std::filesystem::path UniqueTempPath(const std::string& prefix) {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() / (prefix + "-" + std::to_string(rd()) + std::to_string(rd()));
+}
+
 /// A fresh folder under the system temp folder, removed with everything in it when this goes away.
 class TempFolder {
 public:
     TempFolder() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("tamblor-test-" + std::to_string(rd()) + std::to_string(rd()));
+        _path = UniqueTempPath("tamblor-test");
         std::filesystem::create_directories(_path);
     }
     ~TempFolder() {

@@ -1,3 +1,4 @@
+#include "engine/platform/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/NullRenderer.h"
@@ -96,7 +97,7 @@ TEST(SdlRenderer, OffscreenFrameIsWrittenAsPng) {
     std::string error;
     auto renderer = SdlRenderer::CreateOffscreen(400, 200, error);
     ASSERT_TRUE(renderer) << error;
-    auto dir = std::filesystem::temp_directory_path() / "tamblor_render_test";
+    auto dir = testing_support::UniqueTempPath("tamblor_render_test");
     std::filesystem::create_directories(dir);
     // A 2x1 white image, made here so the test needs no art.
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA8888);
@@ -153,7 +154,7 @@ TEST(SdlRenderer, OffscreenFrameIsWrittenAsPng) {
 }
 
 TEST(TextureAtlas, BadAtlasFilesNameTheField) {
-    auto dir = std::filesystem::temp_directory_path() / "tamblor_atlas_test";
+    auto dir = testing_support::UniqueTempPath("tamblor_atlas_test");
     std::filesystem::create_directories(dir);
     const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                    0, 0, 0, 32, 0, 0, 0, 32};

@@ -1,5 +1,6 @@
 #pragma once
 // The real game on a throw-away copy of the content, so tests can add maps and templates of their own.
+#include "engine/platform/TempFolder.h"
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 
@@ -65,8 +66,7 @@ class LevelFixture : public ::testing::Test {
 protected:
     LevelFixture() {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = std::filesystem::temp_directory_path() /
-                ("tamblor_level_" + std::string(info->test_suite_name()) + "_" + info->name());
+        _root = testing_support::UniqueTempPath("tamblor_level_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root);
         std::filesystem::copy(TAMBLOR_CONTENT_DIR, Content(), std::filesystem::copy_options::recursive);

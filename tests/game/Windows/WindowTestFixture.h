@@ -1,6 +1,7 @@
 #pragma once
 // A world with input, UI, templates in a scratch content folder and a container holding the UI factory,
 // the injecting factory and stand-ins for the services windows receive.
+#include "engine/platform/TempFolder.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
@@ -111,8 +112,7 @@ struct WindowFixture : ::testing::Test {
     WindowFixture() {
         TestWindow::log = &log;
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("tamblor_" + std::string(info->test_suite_name()) + "_" + info->name());
+        dir = testing_support::UniqueTempPath("tamblor_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir);
         Tamblor::Code::Windows::RegisterWindowComponents(registry);
         registry.Register<TestWindow>("TestWindow");
