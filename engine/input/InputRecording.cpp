@@ -1,5 +1,6 @@
 #include "engine/input/InputRecording.h"
 
+#include "engine/assets/JsonReader.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 
@@ -14,6 +15,9 @@ using nlohmann::json;
 namespace {
 
 constexpr size_t MAX_LINE_BYTES = 4096;
+constexpr int MAX_DEPTH = 2;
+/// About five hours of busy play; a larger file is not a recording of ours.
+constexpr size_t MAX_EVENTS = 1000000;
 
 bool ReadNumber(const json& j, const char* key, double& out, std::string& error) {
     auto it = j.find(key);
@@ -90,6 +94,11 @@ std::optional<std::string> InputRecordingFormat::ToLine(uint64_t frame, const SD
 std::optional<RecordedEvent> InputRecordingFormat::FromLine(const std::string& line, std::string& error) {
     if (line.size() > MAX_LINE_BYTES) {
         error = "line too long";
+        return std::nullopt;
+    }
+    // An event is a flat object: anything nested deeper is refused before it is parsed.
+    if (assets::JsonReader::NestingDepth(line) > MAX_DEPTH) {
+        error = "nested too deep for an input event";
         return std::nullopt;
     }
     json j = json::parse(line, nullptr, false);
@@ -177,6 +186,10 @@ std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::
     while (std::getline(in, line)) {
         ++number;
         if (line.empty()) continue;
+        if (events.size() >= MAX_EVENTS) {
+            error = path + ":" + std::to_string(number) + ": more than " + std::to_string(MAX_EVENTS) + " events";
+            return std::nullopt;
+        }
         std::string what;
         auto event = FromLine(line, what);
         if (!event) {

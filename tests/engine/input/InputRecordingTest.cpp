@@ -71,6 +71,7 @@ TEST(InputRecording, BadRecordingsNameTheLineAndTheField) {
          "\"key\":1}\n",
          ":2: field 'frame': frames must not go back"},
         {"{\"frame\":1,\"type\":\"keyup\",\"scancode\":99999,\"key\":1}\n", "field 'scancode': out of range"},
+        {"{\"frame\":1,\"type\":[[[[[[1]]]]]]}\n", ":1: nested too deep"},
     };
     const auto path = testing_support::UniqueTempPath("tamblor_bad_recording");
     for (auto& c : cases) {
