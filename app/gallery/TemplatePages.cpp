@@ -57,7 +57,8 @@ std::vector<Entry> ListGroup(const assets::ContentRoot& content, const std::stri
     return entries;
 }
 
-// Makes one template at `at`, named under it unless the label is empty; a template that cannot be used was logged by the library.
+// Makes one template at `at`, named under it unless the label is empty; a template that cannot be used
+// has been logged by the library.
 void Place(Scene& scene, assets::TemplateLibrary& templates, const std::string& name, Vec2 at,
            const std::string& label) {
     World& world = scene.GetWorld();
