@@ -2,7 +2,9 @@
 #include "AppOptions.h"
 #include "AppRendering.h"
 #include "BodyState.h"
+#include "gallery/FeaturePages.h"
 #include "gallery/RuntimePages.h"
+#include "gallery/TemplatePages.h"
 
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
@@ -15,6 +17,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 
@@ -24,6 +27,11 @@ namespace {
 constexpr const char* PREFS_DIR_VARIABLE = "TAMBLOR_PREFS_DIR";
 /// Seconds each gallery page stays on screen in a headless run.
 constexpr float HEADLESS_GALLERY_PAGE_SECONDS = 3.0f;
+/// The gallery's animation page plays this controller; its tile map pages draw these maps with the
+/// tiles of the level scene.
+constexpr const char* GALLERY_ANIMATOR = "character";
+constexpr std::array<const char*, 2> GALLERY_MAPS = {"levels/TestRoom.tmj", "levels/Level01.tmj"};
+constexpr const char* GALLERY_MAP_SCENE = "templates/LevelScene.json";
 /// Frames a replay without --frames runs after its last event.
 constexpr uint64_t REPLAY_SETTLE_FRAMES = 180;
 
@@ -118,9 +126,25 @@ int RunGame(const AppOptions& options) {
         return FinishScreenshot(screenshot, rendering, settings.title, code);
     }
 
+    AppInput galleryInput; // the UI page answers to the pointer
     if (options.gallery) {
+        // The pages show content without the game running: systems, art and bindings only.
+        game.PrepareContent();
+        std::string inputError;
+        if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
+            Log::Error("{}: {}", settings.title, inputError);
+            return 1;
+        }
         auto& gallery = world.AddSystem<Gallery>(SystemOrder::Ui + 50);
         AddRuntimeGalleryPages(gallery);
+        AddPhysicsGalleryPages(gallery);
+        AddTweenGalleryPages(gallery);
+        AddAnimationGalleryPages(gallery, GALLERY_ANIMATOR);
+        AddUiGalleryPages(gallery);
+        AddTileMapGalleryPages(gallery, game.Content(), {GALLERY_MAPS.begin(), GALLERY_MAPS.end()},
+                               GALLERY_MAP_SCENE);
+        AddTemplateGalleryPages(gallery, game.Templates(), game.Content(),
+                                Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
         if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
         app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
         gallery.Open(0);

@@ -24,3 +24,8 @@ void GalleryCaption::Draw(Renderer& renderer, const Camera& camera) const {
     renderer.DrawText(_description, size * 0.6f, {view.x + view.w / 2, view.y + size * 1.8f}, Color::Black(),
                       TextAlign::Center);
 }
+
+void GalleryLabel::Draw(Renderer& renderer, const Camera& camera) const {
+    const Vec2 at = camera.WorldToScreen(GetNode().Position().XY());
+    renderer.DrawText(_text, _worldHeight * camera.PixelsPerUnit(), at, Color::Black(), TextAlign::Center);
+}

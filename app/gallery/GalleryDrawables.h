@@ -28,3 +28,17 @@ private:
     std::string _title;
     std::string _description;
 };
+
+/// A short text centred on its node's world position, kept upright: names things on a page.
+class GalleryLabel final : public engine::render::Drawable {
+public:
+    explicit GalleryLabel(std::string text, float worldHeight = 0.35f)
+        : _text(std::move(text)), _worldHeight(worldHeight) {
+        SetSortingOrder(900);
+    }
+    void Draw(engine::render::Renderer& renderer, const engine::render::Camera& camera) const override;
+
+private:
+    std::string _text;
+    float _worldHeight;
+};

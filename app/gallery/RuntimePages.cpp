@@ -1,6 +1,7 @@
 #include "gallery/RuntimePages.h"
 
 #include "gallery/GalleryDrawables.h"
+#include "gallery/GalleryPageKit.h"
 
 #include "engine/core/World.h"
 
@@ -20,18 +21,6 @@ Node* Shape(Node* node, render::Color color) {
     node->AddComponent<GalleryShape>(color);
     return node;
 }
-
-// Turns its node at a steady rate on game time.
-class Spinner final : public Component {
-public:
-    explicit Spinner(float degreesPerSecond) : _speed(degreesPerSecond) {}
-    void OnFrame() override {
-        GetNode().SetLocalRotation(GetNode().LocalRotation() + _speed * GetWorld().GetTime().DeltaTime());
-    }
-
-private:
-    float _speed;
-};
 
 // Swings its node left and right, on game time or on real time.
 class Swinger final : public Component {
@@ -75,7 +64,7 @@ public:
         _elapsed = 0;
         Node* n = GetWorld().CreateNode("Spawned " + std::to_string(++_made), &GetNode());
         n->SetLocalPosition({static_cast<float>(_made % 6) - 2.5f, 0, 0});
-        Shape(n, GREEN)->AddComponent<Spinner>(180.0f);
+        Shape(n, GREEN)->AddComponent<GallerySpinner>(180.0f);
         _alive.emplace_back(n);
         if (_alive.size() > 5) {
             GetWorld().Destroy(_alive.front().Get());
@@ -89,44 +78,34 @@ private:
     std::deque<Handle<Node>> _alive;
 };
 
-// A page whose scene starts with its caption.
-platform::GalleryPage Page(std::string name, std::string description, std::function<void(Scene&)> build) {
-    platform::GalleryPage page{name, description, {}};
-    page.build = [name, description, build = std::move(build)](Scene& scene) {
-        scene.GetWorld().CreateNode("Caption", scene)->AddComponent<GalleryCaption>(name, description);
-        build(scene);
-    };
-    return page;
-}
-
 } // namespace
 
 void AddRuntimeGalleryPages(platform::Gallery& gallery) {
-    gallery.Add(Page("Node hierarchy",
-                 "a ring of six spinning children on a spinning parent: children keep their place on the ring",
-                 [](Scene& scene) {
-                     Node* hub = scene.GetWorld().CreateNode("Hub", scene);
-                     Shape(hub, BLUE)->AddComponent<Spinner>(45.0f);
-                     for (int i = 0; i < 6; ++i) {
-                         Node* child = scene.GetWorld().CreateNode("Child " + std::to_string(i), hub);
-                         child->SetLocalPosition(Vec3(Vec2(3, 0).Rotated(60.0f * static_cast<float>(i))));
-                         child->SetLocalScale({0.5f, 0.5f, 1});
-                         Shape(child, ORANGE)->AddComponent<Spinner>(-120.0f);
-                     }
-                 }));
-    gallery.Add(Page("Time scale",
-                 "the upper node swings on game time and stops every other second; the lower one runs on",
-                 [](Scene& scene) {
-                     World& world = scene.GetWorld();
-                     world.CreateNode("Toggler", scene)->AddComponent<TimeScaleToggler>();
-                     Node* game = world.CreateNode("Game time", scene);
-                     game->SetLocalPosition({0, 1, 0});
-                     Shape(game, BLUE)->AddComponent<Swinger>(false);
-                     Node* real = world.CreateNode("Real time", scene);
-                     real->SetLocalPosition({0, -1, 0});
-                     Shape(real, ORANGE)->AddComponent<Swinger>(true);
-                 }));
-    gallery.Add(Page("Deferred destruction",
-                 "a node appears every half second and the oldest of six goes at the end of that frame",
-                 [](Scene& scene) { scene.GetWorld().CreateNode("Spawner", scene)->AddComponent<Spawner>(); }));
+    gallery.Add(CaptionedPage(
+        "Node hierarchy", "a ring of six spinning children on a spinning parent: children keep their place on the ring",
+        [](Scene& scene) {
+            Node* hub = scene.GetWorld().CreateNode("Hub", scene);
+            Shape(hub, BLUE)->AddComponent<GallerySpinner>(45.0f);
+            for (int i = 0; i < 6; ++i) {
+                Node* child = scene.GetWorld().CreateNode("Child " + std::to_string(i), hub);
+                child->SetLocalPosition(Vec3(Vec2(3, 0).Rotated(60.0f * static_cast<float>(i))));
+                child->SetLocalScale({0.5f, 0.5f, 1});
+                Shape(child, ORANGE)->AddComponent<GallerySpinner>(-120.0f);
+            }
+        }));
+    gallery.Add(CaptionedPage("Time scale",
+                              "the upper node swings on game time and stops every other second; the lower one runs on",
+                              [](Scene& scene) {
+                                  World& world = scene.GetWorld();
+                                  world.CreateNode("Toggler", scene)->AddComponent<TimeScaleToggler>();
+                                  Node* game = world.CreateNode("Game time", scene);
+                                  game->SetLocalPosition({0, 1, 0});
+                                  Shape(game, BLUE)->AddComponent<Swinger>(false);
+                                  Node* real = world.CreateNode("Real time", scene);
+                                  real->SetLocalPosition({0, -1, 0});
+                                  Shape(real, ORANGE)->AddComponent<Swinger>(true);
+                              }));
+    gallery.Add(CaptionedPage(
+        "Deferred destruction", "a node appears every half second and the oldest of six goes at the end of that frame",
+        [](Scene& scene) { scene.GetWorld().CreateNode("Spawner", scene)->AddComponent<Spawner>(); }));
 }

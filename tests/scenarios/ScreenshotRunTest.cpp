@@ -33,3 +33,38 @@ TEST(ScreenshotRun, HeadlessRunWritesTheLastFrameAsA1080pPng) {
     EXPECT_EQ(RunTamblor("--headless --screenshot '" + nowhere.string() + "'", folder.Path(), output), 1) << output;
     EXPECT_NE(output.find("no screenshot written"), std::string::npos) << output;
 }
+
+TEST(ScreenshotRun, GalleryAnimationPageDrawsTheCharacterArt) {
+    testing_support::TempFolder folder;
+    std::string output;
+    // Where the page falls in the gallery, from a run that turns through it.
+    ASSERT_EQ(RunTamblor("--headless --gallery --frames 2400", folder.Path(), output), 0) << output;
+    const auto at = output.find(": Animation: character - ");
+    ASSERT_NE(at, std::string::npos) << output;
+    const auto number = output.rfind("Gallery page ", at) + std::string("Gallery page ").size();
+    const int page = std::stoi(output.substr(number));
+
+    const auto shot = folder.Path() / "animation.png";
+    const int frame = (page - 1) * 180 + 90; // pages turn every 3 s of 60 frames
+    output.clear();
+    ASSERT_EQ(RunTamblor("--headless --gallery --frames " + std::to_string(frame) + " --screenshot '" +
+                             shot.string() + "'",
+                         folder.Path(), output),
+              0)
+        << output;
+    SDL_Surface* loaded = IMG_Load(shot.string().c_str());
+    ASSERT_TRUE(loaded) << output;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(image);
+    // The builder's vest is the only strong orange on the page: without the art there is none.
+    int orange = 0;
+    const auto* pixels = static_cast<const uint8_t*>(image->pixels);
+    for (int y = 0; y < image->h; ++y)
+        for (int x = 0; x < image->w; ++x) {
+            const uint8_t* p = pixels + y * image->pitch + x * 4;
+            if (p[0] > 200 && p[1] > 80 && p[1] < 170 && p[2] < 80) ++orange;
+        }
+    SDL_FreeSurface(image);
+    EXPECT_GT(orange, 12 * 200) << "twelve builders should show their vests\n" << output;
+}

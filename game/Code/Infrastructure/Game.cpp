@@ -63,12 +63,18 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
 
 Game::~Game() = default;
 
-bool Game::Start() {
+void Game::PrepareContent() {
+    if (_prepared) return;
+    _prepared = true;
     InstallSystems();
     _art->Load(_world, _content, TAMBLOR_GENERATED_DIR);
     BindPlatform();
     // Everything outside a scene's own container (the project context above all) injects from here.
     _world.SetDefaultInjector(_project->MakeInjector());
+}
+
+bool Game::Start() {
+    PrepareContent();
 
     engine::assets::TemplatePtr context = _templates.Get(PROJECT_CONTEXT_TEMPLATE);
     if (!context) {

@@ -41,12 +41,19 @@ public:
     /// content needed for that cannot be used.
     bool Start();
 
+    /// Sets up what content needs without starting the game: the runtime systems, the art and the
+    /// platform bindings. Start does this first; tools that only show content (the gallery) call it alone.
+    /// Runs once; later calls do nothing.
+    void PrepareContent();
+
     /// Loads a level by its scene name (LevelNN, or any other scene) as continuing to it would; a
     /// request during the boot's fade-in replaces the saved level.
     void StartLevel(const std::string& sceneName);
 
     engine::di::Container& ProjectContainer() { return *_project; }
     engine::assets::ComponentRegistry& Registry() { return _registry; }
+    engine::assets::TemplateLibrary& Templates() { return _templates; }
+    const engine::assets::ContentRoot& Content() const { return _content; }
 
 private:
     void InstallSystems();
@@ -55,6 +62,7 @@ private:
     engine::World& _world;
     engine::platform::PlatformServices& _platform;
     bool _headless;
+    bool _prepared = false;
     engine::assets::ContentRoot _content;
     engine::assets::ComponentRegistry _registry;
     engine::assets::TemplateLibrary _templates;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,10 +45,30 @@ TEST(Executable, UnusableCommandLinesExitWithCode2AndSayWhy) {
     EXPECT_NE(help.output.find("--frames N"), std::string::npos) << help.output;
 }
 
-TEST(Executable, HeadlessGalleryTurnsThroughEveryPage) {
+TEST(Executable, HeadlessGalleryTurnsThroughEveryPageWithoutComplaint) {
     testing_support::TempFolder prefs;
-    const ProcessRun run = Start("--headless --gallery --frames 400", prefs.Path());
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    for (const char* page : {"Gallery page 1/", "Gallery page 2/", "Gallery page 3/"})
+    constexpr int FRAMES = 180 * 40; // pages turn every 3 s of 60 frames
+    const ProcessRun run = Start("--headless --gallery --frames " + std::to_string(FRAMES), prefs.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto first = run.output.find("Gallery page 1/");
+    ASSERT_NE(first, std::string::npos) << run.output;
+    const int pages = std::stoi(run.output.substr(first + std::string("Gallery page 1/").size()));
+    ASSERT_LT(pages * 180, FRAMES) << "the run no longer reaches every page";
+    for (int i = 1; i <= pages; ++i) {
+        const std::string page = "Gallery page " + std::to_string(i) + "/" + std::to_string(pages) + ": ";
         EXPECT_NE(run.output.find(page), std::string::npos) << page << "\n" << run.output;
+    }
+    EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("[warning]"), std::string::npos) << run.output;
+
+    // Every template of the characters and the level has a page; a folder of kinds shares one.
+    std::vector<std::string> expected = {"Physics", "Tweens", "Animation: character", "UI canvas",
+                                         "Tile map: levels/Level01.tmj"};
+    for (const char* group : {"Characters", "Level"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAMBLOR_CONTENT_DIR) /
+                                                                     "templates" / group))
+            expected.push_back(std::string(group) + "/" + entry.path().stem().string());
+    for (const std::string& name : expected)
+        EXPECT_NE(run.output.find("/" + std::to_string(pages) + ": " + name + " - "), std::string::npos)
+            << name << "\n" << run.output;
 }
