@@ -18,7 +18,7 @@ void Collect(const engine::Node& node, nlohmann::json& bodies) {
 } // namespace
 
 bool WriteBodyState(const engine::World& world, const std::string& path, std::string& error) {
-    auto& scene = const_cast<engine::World&>(world).ActiveScene();
+    const auto& scene = world.ActiveScene();
     nlohmann::json bodies = nlohmann::json::array();
     for (auto& root : scene.Roots()) Collect(*root, bodies);
     std::ofstream out(path, std::ios::trunc);

@@ -35,6 +35,7 @@ public:
 
     // Scenes.
     Scene& ActiveScene() { return *_activeScene; }
+    const Scene& ActiveScene() const { return *_activeScene; }
     Scene& PersistentScene() { return *_persistentScene; }
     /// A new empty scene, not yet active (for loading in the background).
     Scene& CreateScene(std::string name);

@@ -88,8 +88,6 @@ bool Game::Start() {
         engine::di::RunInstallers(root, *_project);
         if (auto* sound = root.GetComponentInChildren<Services::Sound::SoundService>(true)) {
             sound->SetSoundEvents(Services::Sound::SoundEventCatalog::Load((_content.Root() / SOUND_EVENTS_FILE).string()));
-            // The sound service has an injection method but is not injectable by itself yet.
-            if (!dynamic_cast<engine::di::IInjectable*>(sound)) _project->Invoke(*sound, &Services::Sound::SoundService::Construct);
         }
     };
     if (!engine::assets::TemplateInstantiator::Instantiate(_world, *context, options)) {

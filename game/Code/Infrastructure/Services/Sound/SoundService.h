@@ -7,6 +7,7 @@
 #include "engine/audio/AudioBus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/di/Injectable.h"
 
 #include <vector>
 
@@ -18,7 +19,9 @@ namespace Tamblor::Code::Infrastructure::Services::Sound {
 
 /// The sound service, a component of the project context. It reaches the audio engine through the
 /// world's audio system; without one every sound is silent and only the volumes are kept.
-class SoundService final : public engine::Component, public ISoundService {
+class SoundService final : public engine::Component,
+                           public ISoundService,
+                           public engine::di::Injectable<SoundService> {
 public:
     SoundService() = default;
     explicit SoundService(SoundEventCatalog soundEvents) : _soundEvents(std::move(soundEvents)) {}
