@@ -28,5 +28,4 @@ private:
     bool _reported = false;
 };
 
-
 } // namespace Tamblor::Code::Infrastructure::DI::Installers
