@@ -1,7 +1,7 @@
 #pragma once
-// The real game played in a small room of its own (tests/fixtures/levels/BuilderRoom.tmj): 12 x 8 tiles,
+// The real game played in a small room of its own (tests/fixtures/levels/BuilderRoom.tmj): 12 x 10 tiles,
 // walls all round, the builder spawned at the left on the floor, a red crate in the middle and the exit
-// door at the right. World units: the floor's top is at y -3, the inner wall faces at x -5 and 5.
+// door at the right. World units: the floor's top is at y -4, the ceiling at 4, the inner wall faces at x -5 and 5.
 #include "game/Level/LevelFixture.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -34,7 +34,7 @@ using namespace Tamblor::Code;
 using Runtime::Components::CharacterAnimatorComponent;
 using AnimationName = Infrastructure::Data::CharacterAnimationName;
 
-inline constexpr float FLOOR_TOP = -3.0f;
+inline constexpr float FLOOR_TOP = -4.0f;
 inline constexpr float STANDING_Y = FLOOR_TOP + 0.6f;
 
 class BuilderRoom : public leveltest::LevelFixture {
