@@ -10,12 +10,6 @@ void PendingLevelDataService::Init() {
     engine::Log::Warning("Level statistics are not part of this build: attempts and play time are not counted");
 }
 
-void PendingAnalyticsEventHandler::Handle(const Services::Analytics::SessionStartedEvent&) { Drop("first_session"); }
-
-void PendingAnalyticsEventHandler::Handle(const Services::Analytics::GameLoadedEvent&) { Drop("start_game"); }
-
-void PendingAnalyticsEventHandler::Handle(const Services::Analytics::LevelStartedEvent&) { Drop("level_start"); }
-
 void PendingAnalyticsEventHandler::Drop(const char* eventName) {
     if (std::exchange(_reported, true)) return;
     engine::Log::Warning("Analytics is not part of this build: \"{}\" and later events are not reported", eventName);

@@ -12,6 +12,9 @@ namespace Tamblor::Code::Infrastructure::DI::Installers {
 class PendingLevelDataService final : public Services::Analytics::ILevelDataService {
 public:
     void Init() override;
+    void UpdateLevelBattleNumber() override { Init(); }
+    void ClearLevelBattleNumber() override { Init(); }
+    int32_t GetLevelBattleNumber() const override { return 1; }
 
 private:
     bool _reported = false;
@@ -19,9 +22,19 @@ private:
 
 class PendingAnalyticsEventHandler final : public Services::Analytics::IAnalyticsEventHandler {
 public:
-    void Handle(const Services::Analytics::SessionStartedEvent& message) override;
-    void Handle(const Services::Analytics::GameLoadedEvent& message) override;
-    void Handle(const Services::Analytics::LevelStartedEvent& message) override;
+    void Handle(const Services::Analytics::SessionStartedEvent&) override { Drop("first_session"); }
+    void Handle(const Services::Analytics::GameLoadedEvent&) override { Drop("start_game"); }
+    void Handle(const Services::Analytics::PlaytimeMinutesEvent&) override { Drop("playtime_min"); }
+    void Handle(const Services::Analytics::LevelStartedEvent&) override { Drop("level_start"); }
+    void Handle(const Runtime::Systems::GameProcess::LevelFailedEvent&) override { Drop("level_failed"); }
+    void Handle(const Runtime::Systems::GameProcess::LevelCompletedEvent&, bool) override { Drop("level_completed"); }
+    void Handle(const Runtime::Systems::GameProcess::StarCollectedEvent&) override { Drop("star_collected"); }
+    void Handle(const Runtime::Components::BoxInPlaceEvent&) override { Drop("box_nailed_in_place"); }
+    void Handle(const Runtime::Tutorial::TutorialEvent&) override { Drop("tutorial_state_activated"); }
+    void Handle(const Services::Analytics::AppClosedEvent&) override { Drop("app_closed"); }
+    void Handle(const Runtime::Components::NailRemovedEvent&) override { Drop("nail_removed"); }
+    void Handle(const Windows::WindowOpenedEvent&) override { Drop("window_opened"); }
+    void Handle(const Windows::WindowClosedEvent&) override { Drop("window_closed"); }
 
 private:
     void Drop(const char* eventName);
