@@ -67,6 +67,9 @@ public:
     /// Runs one frame of the given real duration.
     void Tick(float unscaledDeltaTime);
     FramePhase CurrentPhase() const { return _phase; }
+    /// Asks the application running this world to quit once the current frame is done (a menu's exit).
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
 
     // Systems.
     template <class T, class... Args> T& AddSystem(int order, Args&&... args) {
@@ -124,6 +127,7 @@ private:
     int _batchDepth = 0;
     Scene::Injector _defaultInjector;
     FramePhase _phase = FramePhase::Idle;
+    bool _quitRequested = false;
     bool _tearingDown = false;
 };
 

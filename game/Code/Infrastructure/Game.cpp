@@ -31,6 +31,7 @@
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
@@ -127,6 +128,10 @@ void Game::InstallSystems() {
 
 void Game::StartLevel(const std::string& sceneName) {
     auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (sceneName == Data::ToText(Data::SceneID::MainMenuScene)) {
+        machine.Enter<StateMachine::States::LoadMainMenuState>();
+        return;
+    }
     if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
         machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
         return;
