@@ -2,6 +2,7 @@
 #include "AppOptions.h"
 #include "AppRendering.h"
 #include "BodyState.h"
+#include "gallery/CharacterPages.h"
 #include "gallery/FeaturePages.h"
 #include "gallery/RuntimePages.h"
 #include "gallery/TemplatePages.h"
@@ -152,6 +153,7 @@ int RunGame(const AppOptions& options) {
                                GALLERY_MAP_SCENE);
         AddTemplateGalleryPages(gallery, game.Templates(), game.Content(),
                                 Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
+        AddCharacterGalleryPages(gallery, game.Templates());
         if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
         app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
         gallery.Open(0);
