@@ -70,6 +70,9 @@ public:
     /// calls it on a change; tests may too). Not from inside a component hook's own frame work.
     void NotifyApplicationPause(bool paused);
     FramePhase CurrentPhase() const { return _phase; }
+    /// Asks the application running this world to quit once the current frame is done (a menu's exit).
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
 
     // Systems.
     template <class T, class... Args> T& AddSystem(int order, Args&&... args) {
@@ -127,6 +130,7 @@ private:
     int _batchDepth = 0;
     Scene::Injector _defaultInjector;
     FramePhase _phase = FramePhase::Idle;
+    bool _quitRequested = false;
     bool _tearingDown = false;
 };
 

@@ -80,6 +80,7 @@ bool Application::RunFrame() {
 
     _world->Tick(_clock->NextFrameSeconds());
     ++_framesRun;
+    if (_world->QuitRequested()) _quitRequested = true;
     if (_settings.maxFrames > 0 && _framesRun >= _settings.maxFrames) _quitRequested = true;
     if (_quitRequested) {
         FinishQuit();

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -92,7 +93,9 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
     const std::vector<Case> cases = {
         {"truncated", NEW_RECORD.substr(0, 120), true, 1, "Level01"},
         {"not JSON", "PlayerProgress=garbage\x01", true, 1, "Level01"},
-        {"later version", later, false, 4, "Level06"},
+        {"later version", later, true, 4, "Level06"},
+        {"out of sense", R"({"PlayerSettings":{"musicVolume":-2},"LevelProgress":{"_coinsCollected":-5}})", true, 1,
+         "Level01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,10 +109,11 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
         const auto record = store.Get("PlayerProgress");
         ASSERT_TRUE(record.has_value());
         EXPECT_NE(record->find("\"_sessionNumber\":" + std::to_string(c.session) + ","), std::string::npos) << *record;
-        EXPECT_EQ(store.Get("PlayerProgress.unreadable"), c.keptAside ? std::optional(c.stored) : std::nullopt);
-        EXPECT_EQ(run.output.find("[warning] Stored \"PlayerProgress\"") != std::string::npos, c.keptAside)
+        // The player's bytes are where the log says, whatever the next save wrote.
+        EXPECT_EQ(store.Get("PlayerProgress.unreadable.1"), c.keptAside ? std::optional(c.stored) : std::nullopt);
+        EXPECT_EQ(run.output.find("kept under \"PlayerProgress.unreadable.1\"") != std::string::npos, c.keptAside)
             << run.output;
-        if (!c.keptAside) {
+        if (c.name == "later version") {
             EXPECT_NE(record->find("\"musicVolume\":0.5,"), std::string::npos) << *record;
             EXPECT_NE(record->find("\"_coinsCollected\":12,"), std::string::npos) << *record;
         }
@@ -144,4 +148,30 @@ TEST(BootScenario, PlayTimeContinuesInTheNextRunAndSwitchedOffAnalyticsWritesNot
     EXPECT_EQ(r.output.find("Send event"), std::string::npos) << r.output;
     EXPECT_NE(offStore.Get("PlayerProgress")->find("\"_cumulativeMinute\":1}"), std::string::npos)
         << "statistics are kept all the same";
+}
+
+TEST(BootScenario, ADamagedPreferenceFileWithoutBackupIsMovedAsideBeforeTheNewRecordIsWritten) {
+    struct Case {
+        std::string name, bytes;
+    };
+    const std::string header = "pref1 " + std::to_string(NEW_RECORD.size()) + " 0123456789abcdef\n";
+    const std::vector<Case> cases = {
+        {"no header", WithSession(NEW_RECORD, 6)},
+        {"checksum mismatch", header + NEW_RECORD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder prefs;
+        engine::platform::FilePreferenceStore store(prefs.Path());
+        const auto file = store.FileFor("PlayerProgress");
+        std::ofstream(file, std::ios::binary) << c.bytes;
+
+        const GameRun run = Boot(prefs.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string kept = file.string() + ".damaged.1";
+        EXPECT_NE(run.output.find("kept as " + kept), std::string::npos) << run.output;
+        std::ifstream in(kept, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+        EXPECT_EQ(store.Get("PlayerProgress"), WithSession(NEW_RECORD, 1)); // the game goes on with a new record
+    }
 }

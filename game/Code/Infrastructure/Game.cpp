@@ -33,6 +33,7 @@
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
@@ -130,6 +131,10 @@ void Game::InstallSystems() {
 
 void Game::StartLevel(const std::string& sceneName) {
     auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (sceneName == Data::ToText(Data::SceneID::MainMenuScene)) {
+        machine.Enter<StateMachine::States::LoadMainMenuState>();
+        return;
+    }
     if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
         machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
         return;

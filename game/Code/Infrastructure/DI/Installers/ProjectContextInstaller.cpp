@@ -5,6 +5,7 @@
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
 #include "Code/Infrastructure/Services/AssetProvider/AssetProvider.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
+#include "Code/Infrastructure/Services/LevelResults/LevelResultsService.h"
 #include "Code/Infrastructure/Services/PlayerFactory/CharactersFactory.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
@@ -63,6 +64,7 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     container.Bind<S::SaveLoadService::IPersistentProgressService>()
         .To<S::SaveLoadService::PersistentProgressService>()
         .AsSingle();
+    container.Bind<S::LevelResults::ILevelResultsService>().To<S::LevelResults::LevelResultsService>().AsSingle();
     if (Check(_updateBehaviour, "_updateBehaviour", "IUpdateBehaviourService"))
         container.Bind<IUpdateBehaviourService>().FromInstance(_updateBehaviour);
     if (Check(_soundService, "_soundService", "ISoundService"))
