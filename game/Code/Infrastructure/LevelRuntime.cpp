@@ -4,6 +4,8 @@
 #include "Code/Runtime/Environment/DustSpawner.h"
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Environment/Tools/ConcreteComponents.h"
+#include "Code/Runtime/Sound/SoundComponents.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/animation/AnimationComponents.h"
@@ -28,6 +30,8 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Runtime::Environment::DustSpawner>("DustSpawner");
     registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
     registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
+    Runtime::Sound::RegisterSoundComponents(registry);
+    Runtime::Environment::Tools::RegisterConcreteComponents(registry);
 }
 
 LevelArt::LevelArt() = default;
