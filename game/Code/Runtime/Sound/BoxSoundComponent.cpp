@@ -32,12 +32,18 @@ void BoxSoundComponent::UpdateFallingSound() {
     if (!emitter) return;
     if (LastSpeed() < _fallingSpeed)
         emitter->Stop();
-    else if (!emitter->IsPlaying())
+    else if (!emitter->IsPlaying() && !_hitSinceMeasured)
         emitter->Play();
+}
+
+void BoxSoundComponent::OnAfterFrame() {
+    ObjectSoundComponent::OnAfterFrame();
+    _hitSinceMeasured = false;
 }
 
 void BoxSoundComponent::PlayHitSound() {
     ObjectSoundComponent::PlayHitSound();
+    _hitSinceMeasured = true;
     StopFalling();
 }
 

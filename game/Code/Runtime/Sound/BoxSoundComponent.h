@@ -22,6 +22,7 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
     void OnDestroyed() override;
     void PlayHitSound() override;
 
@@ -31,6 +32,9 @@ private:
 
     engine::Handle<engine::audio::AudioEmitter> _fallingEmitter; // may go first, with its own node
     float _fallingSpeed = DEFAULT_FALLING_SPEED;
+    // The speed read in the frame of a landing is still the approach speed; without this the loop would
+    // restart for a frame right after the hit stopped it.
+    bool _hitSinceMeasured = false;
 };
 
 } // namespace Tamblor::Code::Runtime::Sound

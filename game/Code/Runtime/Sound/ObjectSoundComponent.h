@@ -23,6 +23,7 @@ public:
 
     float LastSpeed() const { return _lastSpeed; }
     float MinSoundSpeed() const { return _minSoundSpeed; }
+    void SetHitGround(engine::audio::EventReference hit) { _hitGround = std::move(hit); }
 
     static void DescribeFields(engine::assets::ComponentType<ObjectSoundComponent>& type);
 
