@@ -8,6 +8,8 @@
 
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
+#include "Input/PlayerInput.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameClock.h"
@@ -18,6 +20,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 
@@ -127,9 +130,13 @@ int RunGame(const AppOptions& options) {
     }
 
     AppInput galleryInput; // the UI page answers to the pointer
+    std::unique_ptr<Tamblor::Input::PlayerInput> galleryPlayerInput;
     if (options.gallery) {
         // The pages show content without the game running: systems, art and bindings only.
         game.PrepareContent();
+        // Characters take the input facade by injection; the boot that would bind it does not run here.
+        galleryPlayerInput = std::make_unique<Tamblor::Input::PlayerInput>(*world.GetSystem<engine::input::InputSystem>());
+        game.ProjectContainer().Bind<Tamblor::Input::PlayerInput>().FromInstance(galleryPlayerInput.get());
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);

@@ -1,6 +1,7 @@
 #include "Code/Infrastructure/LevelRuntime.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
+#include "Code/Runtime/Components/CharacterComponents.h"
 #include "Code/Runtime/Environment/DustSpawner.h"
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Environment/MapRotator.h"
@@ -30,6 +31,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Runtime::Environment::DustSpawner>("DustSpawner");
     registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
     registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
+    Runtime::Components::RegisterCharacterComponents(registry);
     Runtime::Sound::RegisterSoundComponents(registry);
     Runtime::Environment::Tools::RegisterConcreteComponents(registry);
 }

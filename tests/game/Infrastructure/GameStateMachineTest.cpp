@@ -111,7 +111,7 @@ struct Loader final : Services::SceneLoaderService::ISceneLoader {
 };
 
 struct NoCharacters final : Services::PlayerFactory::ICharactersFactory {
-    engine::Node* CreatePlayer(engine::Vec2) override { return nullptr; }
+    Tamblor::Code::Runtime::Player::PlayerCharacter* CreatePlayer(engine::Vec2) override { return nullptr; }
     engine::Node* CreateEnemy(engine::Vec3) override { return nullptr; }
 };
 

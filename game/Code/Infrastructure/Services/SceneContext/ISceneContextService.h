@@ -7,6 +7,9 @@
 namespace Tamblor::Code::Runtime::Environment {
 class MapRotator;
 }
+namespace Tamblor::Code::Runtime::Player {
+class PlayerCharacter;
+}
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -19,8 +22,8 @@ public:
     virtual ~ISceneContextService() = default;
 
     virtual engine::Node* PlayerSpawnPoint() const = 0;
-    /// The spawned character's node.
-    virtual engine::Node* PlayerCharacter() const = 0;
+    /// The spawned character.
+    virtual Runtime::Player::PlayerCharacter* PlayerCharacter() const = 0;
     /// None when the level has no spawn-point parent; otherwise its children (possibly none).
     virtual std::optional<std::vector<engine::Node*>> EnemySpawnPoints() const = 0;
     virtual Runtime::Environment::MapRotator* MapRotator() const = 0;
@@ -28,7 +31,7 @@ public:
     virtual void SetPlayerSpawnPoint(engine::Node* playerSpawnPoint) = 0;
     virtual void SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) = 0;
     virtual void SetMapRotator(Runtime::Environment::MapRotator* level) = 0;
-    virtual void SetPlayerCharacter(engine::Node* player) = 0;
+    virtual void SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) = 0;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

@@ -1,6 +1,7 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -25,5 +26,11 @@ Runtime::Environment::MapRotator* SceneContextService::MapRotator() const {
 }
 
 void SceneContextService::SetMapRotator(Runtime::Environment::MapRotator* level) { _mapRotator = level; }
+
+Runtime::Player::PlayerCharacter* SceneContextService::PlayerCharacter() const {
+    return static_cast<Runtime::Player::PlayerCharacter*>(_playerCharacter.Get());
+}
+
+void SceneContextService::SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) { _playerCharacter = player; }
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext
