@@ -1,5 +1,6 @@
 #include "AppInput.h"
 #include "AppOptions.h"
+#include "GallerySound.h"
 #include "AppRendering.h"
 #include "BodyState.h"
 #include "gallery/FeaturePages.h"
@@ -131,12 +132,14 @@ int RunGame(const AppOptions& options) {
 
     AppInput galleryInput; // the UI page answers to the pointer
     std::unique_ptr<Tamblor::Input::PlayerInput> galleryPlayerInput;
+    std::shared_ptr<GallerySound> gallerySound;
     if (options.gallery) {
         // The pages show content without the game running: systems, art and bindings only.
         game.PrepareContent();
         // Characters take the input facade by injection; the boot that would bind it does not run here.
         galleryPlayerInput = std::make_unique<Tamblor::Input::PlayerInput>(*world.GetSystem<engine::input::InputSystem>());
         game.ProjectContainer().Bind<Tamblor::Input::PlayerInput>().FromInstance(galleryPlayerInput.get());
+        gallerySound = BindGallerySound(game, world);
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);

@@ -4,6 +4,7 @@
 #include "Code/Runtime/Components/CharacterComponents.h"
 #include "Code/Runtime/Environment/DustSpawner.h"
 #include "Code/Runtime/Environment/LevelCamera.h"
+#include "Code/Runtime/Enemy/EnemyComponents.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Environment/Tools/ConcreteComponents.h"
 #include "Code/Runtime/Sound/SoundComponents.h"
@@ -34,6 +35,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     Runtime::Components::RegisterCharacterComponents(registry);
     Runtime::Sound::RegisterSoundComponents(registry);
     Runtime::Environment::Tools::RegisterConcreteComponents(registry);
+    Runtime::Enemy::RegisterEnemyComponents(registry);
 }
 
 LevelArt::LevelArt() = default;

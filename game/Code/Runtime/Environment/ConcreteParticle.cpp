@@ -1,6 +1,8 @@
 #include "Code/Runtime/Environment/ConcreteParticle.h"
 
 #include "Code/Extensions/Utils.h"
+#include "Code/Runtime/Components/GroundCheckComponent.h"
+#include "Code/Runtime/Enemy/EnemyCharacter.h"
 
 #include "engine/audio/EventReferenceField.h"
 #include "engine/core/Log.h"
@@ -56,7 +58,16 @@ void ConcreteParticle::OnTriggerEnter(engine::physics::Collider& other) {
     GetWorld().Destroy(&GetNode());
 }
 
-bool ConcreteParticle::CheckEnemyCollision(const engine::physics::Collision&) { return false; }
+bool ConcreteParticle::CheckEnemyCollision(const engine::physics::Collision& collision) {
+    engine::Node& other = collision.other->GetNode();
+    auto* enemy = other.GetComponent<Enemy::EnemyCharacter>();
+    auto* ground = other.GetComponent<Components::GroundCheckComponent>();
+    if (!enemy || !ground || !ground->IsGrounded()) return false;
+    enemy->FreezeByConcreteLump();
+    _gone = true;
+    GetWorld().Destroy(&GetNode());
+    return true;
+}
 
 void ConcreteParticle::TransformToConcrete() {
     _gone = true;

@@ -1,6 +1,7 @@
 #include "Code/Runtime/Sound/SoundComponents.h"
 
 #include "Code/Runtime/Sound/BoxSoundComponent.h"
+#include "Code/Runtime/Sound/CharacterSoundComponent.h"
 #include "Code/Runtime/Sound/ObjectSoundComponent.h"
 #include "Code/UI/Components/ButtonSoundComponent.h"
 
@@ -13,6 +14,9 @@ void RegisterSoundComponents(engine::assets::ComponentRegistry& registry) {
     engine::audio::RegisterAudioComponents(registry);
     registry.Register<ObjectSoundComponent>("ObjectSoundComponent");
     registry.Register<BoxSoundComponent>("BoxSoundComponent");
+    registry.Register<PlayerSoundComponent>("PlayerSoundComponent");
+    registry.Register<EnemySoundComponent>("EnemySoundComponent");
+    registry.Register<GooseSoundComponent>("GooseSoundComponent");
     registry.Register<UI::Components::ButtonSoundComponent>("ButtonSoundComponent");
 }
 
