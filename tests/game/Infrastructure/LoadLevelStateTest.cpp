@@ -47,11 +47,10 @@ struct Characters final : Services::PlayerFactory::ICharactersFactory {
     }
 };
 
-struct Analytics final : Services::Analytics::IAnalyticsEventHandler {
+struct Analytics final : testing_support::NullAnalytics {
+    using NullAnalytics::Handle;
     Calls& calls;
     explicit Analytics(Calls& c) : calls(c) {}
-    void Handle(const Services::Analytics::SessionStartedEvent&) override {}
-    void Handle(const Services::Analytics::GameLoadedEvent&) override {}
     void Handle(const Services::Analytics::LevelStartedEvent& e) override {
         calls.push_back("level_start " + std::to_string(e.LevelNumber) + " " + std::to_string(e.LevelCount) + " " +
                         (e.LevelRandom ? "random" : "chosen"));

@@ -3,6 +3,7 @@
 // the injecting factory and stand-ins for the services windows receive.
 #include "engine/platform/TempFolder.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
+#include "support/NullAnalytics.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "support/RecordingSound.h"
@@ -63,12 +64,7 @@ private:
 
 using SilentSound = testing_support::RecordingSound;
 
-class NoAnalytics final : public Services::Analytics::IAnalyticsEventHandler {
-public:
-    void Handle(const Services::Analytics::SessionStartedEvent&) override {}
-    void Handle(const Services::Analytics::GameLoadedEvent&) override {}
-    void Handle(const Services::Analytics::LevelStartedEvent&) override {}
-};
+using NoAnalytics = testing_support::NullAnalytics;
 
 /// Writes every hook into the fixture's log as "<window>:<hook>".
 class TestWindow : public Tamblor::Code::Windows::WindowBase {
