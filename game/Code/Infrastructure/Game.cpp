@@ -65,7 +65,15 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
     RegisterContentComponents(_registry);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Objects in the world hold services of the containers that die with the game (a dead builder's
+    // state gives the input back when it is destroyed): they go first, while those services live.
+    if (_world.CurrentPhase() != engine::FramePhase::Idle) return;
+    std::vector<engine::Node*> roots;
+    for (auto& scene : _world.Scenes())
+        for (auto& root : scene->Roots()) roots.push_back(root.get());
+    for (engine::Node* root : roots) _world.DestroyImmediate(root);
+}
 
 void Game::PrepareContent() {
     if (_prepared) return;
