@@ -69,9 +69,12 @@ Game::~Game() {
     // Objects in the world hold services of the containers that die with the game (a dead builder's
     // state gives the input back when it is destroyed): they go first, while those services live.
     if (_world.CurrentPhase() != engine::FramePhase::Idle) return;
+    // Levels before the project context, whose services (sound above all) they still call on the way out.
     std::vector<engine::Node*> roots;
     for (auto& scene : _world.Scenes())
-        for (auto& root : scene->Roots()) roots.push_back(root.get());
+        if (scene.get() != &_world.PersistentScene())
+            for (auto& root : scene->Roots()) roots.push_back(root.get());
+    for (auto& root : _world.PersistentScene().Roots()) roots.push_back(root.get());
     for (engine::Node* root : roots) _world.DestroyImmediate(root);
 }
 
