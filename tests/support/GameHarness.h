@@ -39,9 +39,11 @@ public:
         _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, TAMBLOR_CONTENT_DIR, true);
     }
 
-    // The level and the project context go before the services they hold on to.
+    // The game takes its scenes' objects down while its services still live, then the services go, and
+    // the world (its systems) last.
     ~GameHarness() {
         _input.reset();
+        _game.reset();
         _worldStorage.reset();
     }
     GameHarness(const GameHarness&) = delete;
