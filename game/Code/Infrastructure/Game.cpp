@@ -5,6 +5,7 @@
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
 #include "Code/Infrastructure/GameBootstrapper.h"
 #include "Code/Infrastructure/LevelRuntime.h"
+#include "Code/Infrastructure/Services/Analytics/AnalyticsComponents.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
@@ -20,6 +21,7 @@
 #include "engine/di/Installer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
 #include "engine/tween/TweenSystem.h"
@@ -31,6 +33,7 @@
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
@@ -44,6 +47,7 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Services::Sound::SoundService>("SoundService");
     registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");
     registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
+    Services::Analytics::RegisterAnalyticsComponents(registry);
 }
 
 void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
@@ -134,6 +138,10 @@ void Game::InstallSystems() {
 
 void Game::StartLevel(const std::string& sceneName) {
     auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (sceneName == Data::ToText(Data::SceneID::MainMenuScene)) {
+        machine.Enter<StateMachine::States::LoadMainMenuState>();
+        return;
+    }
     if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
         machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
         return;
@@ -146,6 +154,9 @@ void Game::BindPlatform() {
     c.Bind<engine::World>().FromInstance(&_world);
     c.Bind<engine::platform::PreferenceStore>().FromInstance(_platform.preferences.get());
     c.Bind<engine::platform::DeviceInfo>().FromInstance(_platform.device.get());
+    // A platform without a reporter (an in-process run) keeps its events in memory.
+    if (!_platform.analytics) _platform.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
+    c.Bind<engine::platform::AnalyticsReporter>().FromInstance(_platform.analytics.get());
     c.Bind<engine::assets::ContentRoot>().FromInstance(&_content);
     c.Bind<engine::assets::TemplateLibrary>().FromInstance(&_templates);
     c.Bind<engine::input::InputSystem>().FromInstance(_world.GetSystem<engine::input::InputSystem>());

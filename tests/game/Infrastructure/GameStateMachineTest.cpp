@@ -136,8 +136,8 @@ struct Machine : ::testing::Test {
     Services::StaticData::StaticDataService staticData{assets};
     Tamblor::Input::PlayerInput playerInput{input};
     BootstrapState boot{progress, saveLoad, ui, staticData, sound, levelData, analytics, wallet, device};
-    LoadMainMenuState menu;
     Loader loader;
+    LoadMainMenuState menu{loader, ui, sound, staticData, playerInput};
     Services::SceneContext::SceneContextService sceneContext;
     NoCharacters characters;
     LoadLevelState level{loader, staticData, sceneContext, ui, sound, characters, analytics, progress, world};
@@ -201,7 +201,8 @@ TEST_F(Machine, EscapeWorksOnlyWhilePlayingAndLeavingPlayClosesWindowsAndForgets
     machine.Enter<GameLoopState>();
     machine.Enter<LoadMainMenuState, bool>(true);
     EXPECT_EQ(machine.ActiveState(), static_cast<StateMachine::IExitableState*>(&menu));
-    EXPECT_FALSE(EscapeHeard());
+    EXPECT_EQ(loader.requested, "MainMenuScene");
+    EXPECT_FALSE(EscapeHeard()) << "the menu switches the back key on only once its scene is there";
 }
 
 TEST_F(Machine, EnteringTheActiveStateExitsItFirst) {

@@ -1,6 +1,7 @@
 #include "Code/Runtime/Components/CharacterComponents.h"
 
 #include "Code/Runtime/Components/BoxMoverComponent.h"
+#include "Code/Runtime/Components/BreakableComponent.h"
 #include "Code/Runtime/Components/GroundCheckComponent.h"
 #include "Code/Runtime/Components/JumpComponent.h"
 #include "Code/Runtime/Components/KillableObjectComponent.h"
@@ -9,8 +10,11 @@
 #include "Code/Runtime/Components/NormalDetectorComponent.h"
 #include "Code/Runtime/Components/PlayerAnimatorComponent.h"
 #include "Code/Runtime/Components/WallCheckComponent.h"
+#include "Code/Runtime/Environment/MovableObjects/DangerousObject.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Runtime/Systems/GameProcess/ExitDoorTrigger.h"
+#include "Code/Runtime/VFX/OneShotEffect.h"
+#include "Code/Runtime/VFX/ToolDestroyVFX.h"
 
 #include "engine/assets/ComponentRegistry.h"
 
@@ -28,6 +32,10 @@ void RegisterCharacterComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<KillableObjectComponent>("KillableObjectComponent");
     registry.Register<Systems::GameProcess::ExitDoorTrigger>("ExitDoorTrigger");
     registry.Register<Player::PlayerCharacter>("PlayerCharacter");
+    registry.Register<BreakableComponent>("BreakableComponent");
+    registry.Register<Environment::MovableObjects::DangerousObject>("DangerousObject");
+    registry.Register<VFX::ToolDestroyVFX>("ToolDestroyVFX");
+    registry.Register<VFX::OneShotEffect>("OneShotEffect");
 }
 
 } // namespace Tamblor::Code::Runtime::Components
