@@ -8,6 +8,7 @@
 
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
+#include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Input/PlayerInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
@@ -130,13 +131,15 @@ int RunGame(const AppOptions& options) {
     }
 
     AppInput galleryInput; // the UI page answers to the pointer
-    std::unique_ptr<Tamblor::Input::PlayerInput> galleryPlayerInput;
     if (options.gallery) {
         // The pages show content without the game running: systems, art and bindings only.
-        game.PrepareContent();
-        // Characters take the input facade by injection; the boot that would bind it does not run here.
-        galleryPlayerInput = std::make_unique<Tamblor::Input::PlayerInput>(*world.GetSystem<engine::input::InputSystem>());
-        game.ProjectContainer().Bind<Tamblor::Input::PlayerInput>().FromInstance(galleryPlayerInput.get());
+        // Templates take the project's services by injection (the boot itself does not run here), and
+        // crates and the door the level's blueprint, which the gallery keeps empty.
+        if (!game.BuildProjectContext()) return 1;
+        engine::Node* blueprint = world.CreateNode("GalleryBlueprint", world.PersistentScene());
+        game.ProjectContainer()
+            .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
+            .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);

@@ -77,8 +77,9 @@ void Game::PrepareContent() {
     _world.SetDefaultInjector(_project->MakeInjector());
 }
 
-bool Game::Start() {
+bool Game::BuildProjectContext() {
     PrepareContent();
+    if (_contextBuilt) return true;
 
     engine::assets::TemplatePtr context = _templates.Get(PROJECT_CONTEXT_TEMPLATE);
     if (!context) {
@@ -98,6 +99,12 @@ bool Game::Start() {
         engine::Log::Error("The project context could not be built; the game cannot start");
         return false;
     }
+    _contextBuilt = true;
+    return true;
+}
+
+bool Game::Start() {
+    if (!BuildProjectContext()) return false;
 
     auto& scenes = *_world.GetSystem<engine::SceneManager>();
     scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
@@ -153,6 +160,9 @@ void Game::BindPlatform() {
     c.Bind<engine::assets::ContentRoot>().FromInstance(&_content);
     c.Bind<engine::assets::TemplateLibrary>().FromInstance(&_templates);
     c.Bind<engine::input::InputSystem>().FromInstance(_world.GetSystem<engine::input::InputSystem>());
+    // A device without a vibrator (and every test) gets the silent base, which only counts pulses.
+    if (!_platform.haptics) _platform.haptics = std::make_unique<engine::platform::Haptics>();
+    c.Bind<engine::platform::Haptics>().FromInstance(_platform.haptics.get());
 }
 
 } // namespace Tamblor::Code::Infrastructure

@@ -5,6 +5,7 @@
 #include "Code/Runtime/Environment/DustSpawner.h"
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/animation/AnimationComponents.h"
@@ -30,6 +31,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
     registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
     Runtime::Components::RegisterCharacterComponents(registry);
+    Runtime::Systems::GameProcess::RegisterPuzzleComponents(registry);
 }
 
 LevelArt::LevelArt() = default;
