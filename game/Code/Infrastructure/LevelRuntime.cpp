@@ -6,6 +6,7 @@
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
+#include "Code/Runtime/Tutorial/TutorialComponents.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/animation/AnimationComponents.h"
@@ -32,6 +33,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
     Runtime::Components::RegisterCharacterComponents(registry);
     Runtime::Systems::GameProcess::RegisterPuzzleComponents(registry);
+    Runtime::Tutorial::RegisterTutorialComponents(registry);
 }
 
 LevelArt::LevelArt() = default;
