@@ -10,6 +10,7 @@
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
+#include "Code/UI/Components/RotateComponent.h"
 #include "Input/PlayerInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
@@ -141,6 +142,10 @@ int RunGame(const AppOptions& options) {
         game.ProjectContainer()
             .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
             .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
+        // The tutorial's hints talk to a level's wheel: the gallery lends them one that turns nothing.
+        game.ProjectContainer()
+            .Bind<Tamblor::Code::UI::Components::RotateComponent>()
+            .FromInstance(blueprint->AddComponent<Tamblor::Code::UI::Components::RotateComponent>());
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);

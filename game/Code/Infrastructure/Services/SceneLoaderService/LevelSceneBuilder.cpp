@@ -64,6 +64,8 @@ constexpr ClassInfo CLASSES[] = {
     {"Anvil", "Map/Props", false},
     {"Mixer", "Map/Props", false},
     {"ConcretePool", "Map/Props", false},
+    // Makes the level the tutorial: its hints go over the wheel's canvas.
+    {"Tutorial", "RotationWheel", false},
 };
 
 const ClassInfo* FindClass(const std::string& name) {
