@@ -170,11 +170,14 @@ TEST_F(Menu, PlayStartsLevel01ForANewPlayerAndOpensTheSelectionOnceALevelWasWon)
 
 TEST_F(Menu, SelectionPagesShowTheirLevelsBindEachButtonOnceAndAButtonLoadsItsLevel) {
     struct Case {
-        int perPage;
+        int perPage; // as the balance data says
         int pages;
         int lastPageSize;
+        int shownPerPage; // what a full page shows
     };
-    const Case cases[] = {{4, 5, 4}, {6, 4, 2}, {8, 3, 4}, {20, 1, 20}};
+    // More per page than levels: one short page, no button for a level that does not exist. None per page
+    // is a content error: one a page, said in the log.
+    const Case cases[] = {{4, 5, 4, 4}, {6, 4, 2, 6}, {8, 3, 4, 8}, {20, 1, 20, 20}, {25, 1, 20, 25}, {0, 20, 1, 1}};
     PlayLevel01();
     WinALevel();
     auto& results = game.Resolve<Services::LevelResults::ILevelResultsService>();
@@ -196,8 +199,8 @@ TEST_F(Menu, SelectionPagesShowTheirLevelsBindEachButtonOnceAndAButtonLoadsItsLe
         ASSERT_NE(selection, nullptr);
         EXPECT_EQ(selection->MaxPage(), c.pages);
         auto checkPage = [&](int page) {
-            const int first = (page - 1) * c.perPage + 1;
-            const int size = page == c.pages ? c.lastPageSize : c.perPage;
+            const int first = (page - 1) * c.shownPerPage + 1;
+            const int size = page == c.pages ? c.lastPageSize : c.shownPerPage;
             EXPECT_EQ(selection->CurrentPage(), page);
             EXPECT_EQ(Labels(*selection), Numbers(first, first + size - 1)) << "page " << page;
             for (auto* button : selection->LevelsButtons())
@@ -219,8 +222,14 @@ TEST_F(Menu, SelectionPagesShowTheirLevelsBindEachButtonOnceAndAButtonLoadsItsLe
         Click(selection->PreviousPageButton());
         checkPage(1);
         // Only the shown page's buttons exist: the old ones went at once.
-        EXPECT_EQ(selection->GetNode().Find("Levels")->ChildCount(), static_cast<size_t>(c.pages == 1 ? 20 : c.perPage));
+        EXPECT_EQ(selection->GetNode().Find("Levels")->ChildCount(), static_cast<size_t>(c.pages == 1 ? 20 : c.shownPerPage));
+        EXPECT_EQ(game.log.Contains(engine::LogLevel::Error, "_balanceStaticData._levelsPerPage"), c.perPage == 0);
 
+        if (c.shownPerPage < 2) {
+            Key(SDL_SCANCODE_ESCAPE);
+            game.Frame();
+            continue;
+        }
         // Level 2 was won with two stars; level 1 never was.
         auto* second = selection->LevelsButtons().at(1);
         EXPECT_TRUE(second->GetNode().Find("Won")->IsActiveSelf());
@@ -268,6 +277,15 @@ TEST_F(Menu, TheBackKeyAsksBeforeQuittingAndTheQuestionCanBeAnswered) {
     Key(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(Windows(), std::vector<std::string>{"MainMenu"});
     EXPECT_FALSE(menu->IsAskingToQuit());
+    // The rolled-up blueprint opens the how-to sheet and the sheet rolls it up again.
+    engine::Node* sheet = menu->GetNode().Find("HowTo");
+    Click(MenuButton("HowToButton"));
+    EXPECT_TRUE(sheet->IsActiveSelf());
+    EXPECT_FALSE(menu->GetNode().Find("HowToButton")->IsActiveSelf());
+    Click(MenuButton("HowTo/Panel/Back"));
+    EXPECT_FALSE(sheet->IsActiveSelf());
+    EXPECT_TRUE(menu->GetNode().Find("HowToButton")->IsActiveSelf());
+
     Key(SDL_SCANCODE_ESCAPE);
     Click(MenuButton("QuitQuestion/Panel/Yes"));
     EXPECT_TRUE(game.world.QuitRequested());

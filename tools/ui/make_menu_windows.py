@@ -154,7 +154,7 @@ def level_button():
 def select_level():
     fields = {"_closeButton": "Close", "_buttonsLevelsParent": "Levels", "_levelTemplate": "Windows/SelectLevel/LevelButton",
               "_nextPage": "Next", "_previousPage": "Previous"}
-    return window_root("SelectLevel", "SelectLevelWindow", fields, "#1d2740f2", [
+    return window_root("SelectLevel", "SelectLevelWindow", fields, "#1d2740fa", [
         node("Title", [rt(pos=(0, -80), size=(1200, 120), anchor=(0.5, 1), pivot=(0.5, 1)), text("Choose a level", 84, YELLOW)]),
         node("Levels", [rt(pos=(0, -20), size=(1460, 660)),
                         {"type": "GridLayoutGroup", "fields": {"cellSize": v(300, 300), "spacing": v(50, 50), "columns": 4}}]),
@@ -167,23 +167,24 @@ def select_level():
 def about():
     lines = ["A puzzle about turning the whole world", "", "Design, code, art and sound: the Tamblor team",
              "Built on SDL2 and Box2D", "", "Thank you for playing!"]
-    info = node("AboutInfo", [rt(pos=(0, 0), size=(1200, 700), anchor=(0.5, 1), pivot=(0.5, 0)), image(CREAM)], [
+    info = node("AboutInfo", [rt(pos=(0, 0), size=(1300, 660), anchor=(0.5, 1), pivot=(0.5, 0)), image(CREAM)], [
         node("Name", [rt(pos=(0, 250), size=(1000, 150)), text("TAMBLOR", 120, RED)]),
-        node("Lines", [rt(pos=(0, -60), size=(1100, 420)), text("\n".join(lines), 46, INK)]),
+        node("Lines", [rt(pos=(0, -60), size=(1100, 420)), text("\n".join(lines), 42, INK)]),
     ])
-    geese = node("Geese", [rt(pos=(0, 40), size=(900, 260), anchor=(0.5, 0), pivot=(0.5, 0))], [
-        picture("Goose1", "goose_idle_0", (-300, 0), (240, 240)),
-        picture("Builder", "player_idle_0", (0, 10), (260, 260)),
-        picture("Goose2", "goose_idle_1", (300, 0), (240, 240)),
+    geese = node("Geese", [rt(pos=(0, 40), size=(900, 200), anchor=(0.5, 0), pivot=(0.5, 0))], [
+        picture("Goose1", "goose_idle_0", (-300, 0), (200, 200)),
+        picture("Builder", "player_idle_0", (0, 0), (200, 200)),
+        picture("Goose2", "goose_idle_1", (300, 0), (200, 200)),
     ])
     fields = {"_closeButton": "Close", "_geeseAnim": "Geese", "_aboutInfo": "AboutInfo", "_duration": 0.6,
               "_infoDuration": 1.2}
-    return window_root("About", "AboutWindow", fields, "#2b3a55f5", [info, geese, close_button()])
+    return window_root("About", "AboutWindow", fields, "#2b3a55fa", [info, geese, close_button()])
 
 
 # Comics: two panels over a caption on each page; later pages slide in over earlier ones.
-LEFT, RIGHT, CAPTION = (-340, 150), (340, 150), (0, -300)
+LEFT, RIGHT, CAPTION = (-340, 150), (340, 150), (0, -270)
 PANEL = (640, 400)
+WIDE = (1320, 400)  # covers both panels of the page before
 
 
 def item(name, pos, size, sprite, came_from, overlays=(), color="#ffffffff", frames=None, interval=0.12, speed=None):
@@ -202,7 +203,7 @@ def item(name, pos, size, sprite, came_from, overlays=(), color="#ffffffff", fra
 def caption(lines):
     return item("Caption", CAPTION, (1500, 220), None, (0, -700), color=INK, overlays=[
         node("Paper", [rt(size=(1480, 200)), image(CREAM)]),
-        node("Words", [rt(size=(1420, 200)), text(lines, 50, INK)]),
+        node("Words", [rt(size=(1420, 200)), text(lines, 46, INK)]),
     ])
 
 
@@ -241,15 +242,16 @@ def intro():
             caption("Overnight his rival spun the whole site round.\nCrates everywhere. And geese!"),
         ]),
         page("Page3", [
-            item("Run", (-560, 150), (360, 360), "player_run_0", (-1500, 0),
+            item("Sheet", (0, 150), WIDE, "comics_blueprint", (0, 900)),
+            item("Run", (-440, 150), (340, 340), "player_run_0", (-1500, 0),
                  frames=[f"player_run_{i}" for i in range(4)], interval=0.1),
-            item("Wheel", (0, 150), (380, 380), "ui_wheel", (0, 900)),
-            item("Crates", (560, 150), (420, 200), None, (1500, 0), color="#00000000", overlays=[
+            item("Wheel", (0, 150), (320, 320), "ui_wheel", (0, 900)),
+            item("Crates", (440, 150), (420, 200), None, (1500, 0), color="#00000000", overlays=[
                 picture("Red", "crate_red", (-140, 0), (130, 130)),
                 picture("Blue", "crate_blue", (0, 0), (130, 130)),
                 picture("Green", "crate_green", (140, 0), (130, 130)),
             ]),
-            caption("Turn the world with the wheel, land every crate on its blueprint,\nthen walk out of the door!"),
+            caption("Turn the world with the wheel and land every crate\non its blueprint. Then walk out of the door!"),
         ]),
     ])
 
@@ -270,9 +272,9 @@ def final():
             caption("The rival is stuck in his own concrete.\nThe geese approve."),
         ]),
         page("Page3", [
-            item("Party", (0, 150), (900, 560), "comics_party", (0, 1100), [
-                picture("Builder", "player_idle_0", (-120, -150), (200, 200)),
-                picture("Goose", "goose_idle_0", (130, -160), (170, 170)),
+            item("Party", (0, 150), WIDE, "comics_party", (0, 1100), [
+                picture("Builder", "player_idle_0", (-160, -100), (200, 200)),
+                picture("Goose", "goose_idle_0", (120, -110), (170, 170)),
             ]),
             item("Stars", (0, 470), (420, 130), None, (0, 700), color="#00000000", overlays=[
                 picture(f"Star{i}", "icon_star", (x, 0), (120, 120)) for i, x in enumerate((-140, 0, 140))]),
