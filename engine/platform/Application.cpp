@@ -120,6 +120,7 @@ void Application::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     OnApplicationPause.Raise(paused);
+    if (_world) _world->NotifyApplicationPause(paused);
 }
 
 void Application::FinishQuit() {

@@ -6,6 +6,7 @@
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
+#include "support/NullAnalytics.h"
 #include "support/RecordingSound.h"
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
@@ -58,13 +59,14 @@ struct UI final : Services::UIFactory::IUIFactory {
 
 using Sound = testing_support::RecordingSound;
 
-struct LevelData final : Services::Analytics::ILevelDataService {
+struct LevelData final : testing_support::CountingLevelData {
     Calls& calls;
     explicit LevelData(Calls& c) : calls(c) {}
     void Init() override { calls.push_back("LevelData.Init"); }
 };
 
-struct Analytics final : Services::Analytics::IAnalyticsEventHandler {
+struct Analytics final : testing_support::NullAnalytics {
+    using NullAnalytics::Handle;
     Calls& calls;
     explicit Analytics(Calls& c) : calls(c) {}
     void Handle(const Services::Analytics::SessionStartedEvent& e) override {
@@ -111,7 +113,7 @@ struct Loader final : Services::SceneLoaderService::ISceneLoader {
 };
 
 struct NoCharacters final : Services::PlayerFactory::ICharactersFactory {
-    engine::Node* CreatePlayer(engine::Vec2) override { return nullptr; }
+    Tamblor::Code::Runtime::Player::PlayerCharacter* CreatePlayer(engine::Vec2) override { return nullptr; }
     engine::Node* CreateEnemy(engine::Vec3) override { return nullptr; }
 };
 
