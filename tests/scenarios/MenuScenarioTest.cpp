@@ -13,6 +13,7 @@
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/UI/Windows/About/AboutWindow.h"
 #include "Code/UI/Windows/Comics/AnimationFrame.h"
 #include "Code/UI/Windows/Comics/ComicsWindow.h"
@@ -135,7 +136,9 @@ std::vector<std::string> Numbers(int first, int last) {
 TEST_F(Menu, LeavingALevelLoadsTheMenuSceneBehindTheLoadingScreenWithItsMusic) {
     PlayLevel01();
     EXPECT_EQ(Playing(AMBIENCE), 1u);
-    engine::Handle<engine::Node> player(game.Resolve<Services::SceneContext::ISceneContextService>().PlayerCharacter());
+    auto* character = game.Resolve<Services::SceneContext::ISceneContextService>().PlayerCharacter();
+    ASSERT_NE(character, nullptr);
+    engine::Handle<engine::Node> player(&character->GetNode());
     ASSERT_TRUE(player);
 
     Machine().Enter<States::LoadMainMenuState>();
@@ -186,11 +189,11 @@ TEST_F(Menu, SelectionPagesShowTheirLevelsBindEachButtonOnceAndAButtonLoadsItsLe
     LeaveForTheMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE("levels per page " + std::to_string(c.perPage));
-        std::vector<std::string> errors;
+        engine::assets::DataErrors errors;
         auto data = StaticData::GameStaticDataReader::Read(
             R"({"_balanceStaticData": {"_totalLevelsNumber": 20, "_levelsPerPage": )" + std::to_string(c.perPage) + "}}",
             "test", errors);
-        ASSERT_TRUE(errors.empty());
+        ASSERT_TRUE(errors.Empty());
         staticData.SetNewBalanceData(data.BalanceStaticData());
 
         Click(MenuButton("Buttons/Play"));
