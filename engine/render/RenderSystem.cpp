@@ -23,9 +23,12 @@ void RenderSystem::RemoveScreenPass(int id) {
 void RenderSystem::DrawFrame() {
     Renderer& r = *_renderer;
     _camera.SetOutputSize(r.OutputWidth(), r.OutputHeight());
-    r.BeginFrame(_bars);
     RectF vp = _camera.Viewport();
-    r.FillRect(vp, _background);
+    // A view that fills the output leaves no bars: one clear does for both.
+    const bool noBars = vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= static_cast<float>(r.OutputWidth()) &&
+                        vp.y + vp.h >= static_cast<float>(r.OutputHeight());
+    r.BeginFrame(noBars ? _background : _bars);
+    if (!noBars) r.FillRect(vp, _background);
 
     // Hierarchy order of the active scene, then the persistent one (a scene still loading in the
     // background is not drawn); a stable sort keeps that order within a sorting order.
