@@ -92,7 +92,10 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::EndFrame() {
     FlushBatch();
     if (_scaled) _scaled->EndFrame();
-    if (!_surface) SDL_RenderPresent(_renderer);
+    if (_surface)
+        SDL_RenderFlush(_renderer); // the frame is in the surface when the frame ends
+    else
+        SDL_RenderPresent(_renderer);
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::string& error) {
