@@ -9,9 +9,9 @@
 
 namespace engine::render {
 
-int RenderSystem::AddScreenPass(int order, ScreenPass pass) {
+int RenderSystem::AddScreenPass(int order, ScreenPass pass, std::function<bool(const Renderer&)> hidesWorld) {
     int id = _nextPassId++;
-    _passes.push_back({id, order, std::move(pass)});
+    _passes.push_back({id, order, std::move(pass), std::move(hidesWorld)});
     std::stable_sort(_passes.begin(), _passes.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
     return id;
 }
@@ -30,9 +30,15 @@ void RenderSystem::DrawFrame() {
     r.BeginFrame(noBars ? _background : _bars);
     if (!noBars) r.FillRect(vp, _background);
 
+    _drawables.clear();
+    _lastCount = 0;
+    const bool hidden = std::any_of(_passes.begin(), _passes.end(), [&r](const Pass& p) { return p.hidesWorld && p.hidesWorld(r); });
+    if (hidden) {
+        for (size_t i = 0; i < _passes.size(); ++i) _passes[i].draw(r);
+        return;
+    }
     // Hierarchy order of the active scene, then the persistent one (a scene still loading in the
     // background is not drawn); a stable sort keeps that order within a sorting order.
-    _drawables.clear();
     World& world = GetWorld();
     Scene* scenes[2] = {&world.ActiveScene(), &world.PersistentScene()};
     for (size_t i = 0; i < (scenes[0] == scenes[1] ? 1u : 2u); ++i) {

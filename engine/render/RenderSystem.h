@@ -38,7 +38,9 @@ public:
     const Sprite* FindSprite(std::string_view name) const { return _spriteSource ? _spriteSource(name) : nullptr; }
 
     /// Adds a pass drawn after the world in output pixels; lower orders first. Returns an id for removal.
-    int AddScreenPass(int order, ScreenPass pass);
+    /// `hidesWorld`, if given, tells whether the pass will cover the whole output this frame (an opaque
+    /// loading screen): the world is then not drawn at all.
+    int AddScreenPass(int order, ScreenPass pass, std::function<bool(const Renderer&)> hidesWorld = {});
     void RemoveScreenPass(int id);
 
     /// Writes the next rendered frame to a PNG file; the outcome is in LastScreenshotError.
@@ -66,6 +68,7 @@ private:
     struct Pass {
         int id, order;
         ScreenPass draw;
+        std::function<bool(const Renderer&)> hidesWorld;
     };
     Renderer* _renderer;
     Camera _camera;
