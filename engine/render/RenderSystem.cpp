@@ -58,8 +58,14 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::OnRender() {
+    const bool shotDue = !_screenshotPath.empty() && GetWorld().GetTime().FrameCount() >= _screenshotFrame;
+    if (_onlyScreenshots && !shotDue) {
+        _camera.SetOutputSize(_renderer->OutputWidth(), _renderer->OutputHeight());
+        _lastCount = 0;
+        return;
+    }
     DrawFrame();
-    if (!_screenshotPath.empty() && GetWorld().GetTime().FrameCount() >= _screenshotFrame) {
+    if (shotDue) {
         std::string error;
         if (_renderer->SavePng(_screenshotPath, error)) {
             _screenshotError.clear();

@@ -54,6 +54,8 @@ public:
         _screenshotFrame = frame;
     }
     bool HasPendingScreenshot() const { return !_screenshotPath.empty(); }
+    /// Draws only the frames a screenshot is taken of (headless screenshot runs: the others show nowhere).
+    void SetDrawOnlyScreenshots(bool only) { _onlyScreenshots = only; }
     /// Empty after a screenshot was written, else why it was not.
     const std::string& LastScreenshotError() const { return _screenshotError; }
     int ScreenshotsTaken() const { return _screenshotsTaken; }
@@ -83,6 +85,7 @@ private:
     uint64_t _screenshotFrame = 0;
     std::string _screenshotError;
     int _screenshotsTaken = 0;
+    bool _onlyScreenshots = false;
 };
 
 } // namespace engine::render
