@@ -101,6 +101,8 @@ int RunGame(const AppOptions& options) {
         return 1;
     }
     if (screenshot) rendering.system->RequestScreenshotAtFrame(options.screenshot, settings.maxFrames);
+    // Headless, no other frame is seen by anyone.
+    if (screenshot && options.headless) rendering.system->SetDrawOnlyScreenshots(true);
     Log::Info("{} {}: {}, seed {}, preferences in {}", settings.title, Tamblor::Code::Infrastructure::GameVersion(),
               options.headless ? "headless" : "windowed", settings.seed,
               services.prefFolder.empty() ? "memory" : services.prefFolder.string());
