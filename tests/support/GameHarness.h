@@ -13,6 +13,7 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,11 +25,13 @@ class GameHarness {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    GameHarness() : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
+    /// The game on the given content folder (a copy, when a test needs content of its own).
+    explicit GameHarness(const std::filesystem::path& content = TAMBLOR_CONTENT_DIR)
+        : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
         _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
         _platform.preferences = std::make_unique<engine::platform::MemoryPreferenceStore>();
         _platform.device = std::make_unique<engine::platform::DeviceInfo>(*_platform.preferences, *_platform.clock);
-        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, TAMBLOR_CONTENT_DIR, true);
+        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, content, true);
     }
 
     // The level and the project context go before the services they hold on to.
@@ -72,6 +75,8 @@ public:
         return *_input;
     }
     std::optional<std::string> Stored(const std::string& key) { return _platform.preferences->Get(key); }
+    /// The store the game reads, e.g. to put a saved record in place before Start.
+    engine::platform::PreferenceStore& Preferences() { return *_platform.preferences; }
 
     engine::LogCapture log; // before the world: it sees everything the game writes
 

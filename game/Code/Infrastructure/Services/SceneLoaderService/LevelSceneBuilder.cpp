@@ -159,12 +159,8 @@ bool ReadProperties(const MapObject& object, const std::string& file, ObjectPlan
                 kind = p.value.get<std::string>();
             }
         } else if (p.name == OBJECT_ID_PROPERTY) {
-            if (!p.value.is_number_integer() || p.value.get<long long>() < 0 || p.value.get<long long>() > INT_MAX) {
-                errors.Add(file, field, "an objectID is a whole number from 0");
-                ok = false;
-            } else {
-                plan.objectID = p.value.get<int>();
-            }
+            plan.objectID = engine::assets::JsonCursor(p.value, file, errors, field).AsInt(0, INT_MAX);
+            ok = plan.objectID.has_value() && ok;
         }
     }
     return ok;

@@ -19,6 +19,7 @@ class Animator;
 namespace engine::ui {
 class CanvasGroup;
 class Image;
+class Text;
 } // namespace engine::ui
 
 
@@ -35,8 +36,13 @@ public:
                    SaveLoadService::IPersistentProgressService& progressService,
                    engine::assets::TemplateLibrary& templates);
 
+    /// Real seconds the loading screen shows that a scene cannot be played before moving on.
+    static constexpr float FAILURE_MESSAGE_TIME = 2.0f;
+
     void LoadScene(const std::string& sceneName, std::function<void()> onLoaded, Data::SceneID sceneID) override;
     void LoadScene(Data::SceneID sceneID, std::function<void()> onLoaded) override;
+    void LoadScene(const std::string& sceneName, std::function<void()> onLoaded, Data::SceneID sceneID,
+                   std::function<void(const std::string&)> onFailed) override;
 
     /// The hold chosen for the current load, in seconds.
     float LoadingTime() const { return _loadingTime; }
@@ -49,12 +55,17 @@ public:
 
 private:
     void SetLevelTutorial(Data::SceneID sceneID);
-    void StartLoadingOperation(const std::string& sceneName, std::function<void()> onLoaded);
-    engine::routine::Routine LoadingScreenStartRoutine(std::string sceneName, std::function<void()> onLoaded);
+    using FailedAction = std::function<void(const std::string&)>;
+    void StartLoadingOperation(const std::string& sceneName, std::function<void()> onLoaded, FailedAction onFailed);
+    engine::routine::Routine LoadingScreenStartRoutine(std::string sceneName, std::function<void()> onLoaded,
+                                                       FailedAction onFailed);
+    void ShowLabel(const std::string& text);
     engine::tween::TweenHandle FadeTo(float alpha);
 
     engine::ui::CanvasGroup* _canvasGroup = nullptr;
     engine::ui::Image* _faderImage = nullptr;
+    engine::ui::Text* _label = nullptr;
+    std::string _labelText; // the label's own text, shown again once a failure message is gone
     engine::animation::Animator* _levelAnimator = nullptr;
     float _fadeTime = 0.35f;
     float _delayTime = 0.5f;
