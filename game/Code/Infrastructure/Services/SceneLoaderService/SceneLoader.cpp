@@ -6,6 +6,7 @@
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 
 #include "engine/animation/Animator.h"
+#include "Code/Runtime/Environment/MapRotator.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -30,7 +31,9 @@ void SceneLoader::DescribeFields(engine::assets::ComponentType<SceneLoader>& typ
 
 void SceneLoader::Construct(UIFactory::IUIFactory& uiFactory, StaticData::IStaticDataService& dataService,
                             SaveLoadService::IPersistentProgressService& progressService,
-                            engine::assets::TemplateLibrary& templates) {
+                            engine::assets::TemplateLibrary& templates,
+                            SceneContext::ISceneContextService& sceneContext) {
+    _sceneContext = &sceneContext;
     _uiFactory = &uiFactory;
     _dataService = &dataService;
     _progressService = &progressService;
@@ -103,7 +106,10 @@ engine::routine::Routine SceneLoader::LoadingScreenStartRoutine(std::string scen
         co_return;
     }
     if (onLoaded) onLoaded();
+    // The level exists now but the player cannot see it yet: keys held behind the card must not turn it.
+    HoldTurning(true);
     co_await engine::routine::WaitRealSeconds(_loadingTime);
+    HoldTurning(false);
     if (engine::Node* card = _tutorialWindow.Get()) GetWorld().Destroy(card);
     _tutorialWindow.Reset();
     _imageTween = FadeTo(0);
@@ -111,6 +117,10 @@ engine::routine::Routine SceneLoader::LoadingScreenStartRoutine(std::string scen
     if (_faderImage) _faderImage->raycastTarget = false;
     if (_levelAnimator) _levelAnimator->SetEnabled(false);
     // The handle reads as empty once this routine returns.
+}
+
+void SceneLoader::HoldTurning(bool hold) {
+    if (auto* rotator = _sceneContext ? _sceneContext->MapRotator() : nullptr) rotator->HoldInput(hold);
 }
 
 engine::tween::TweenHandle SceneLoader::FadeTo(float alpha) {

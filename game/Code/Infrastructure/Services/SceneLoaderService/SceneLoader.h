@@ -3,6 +3,7 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/ISceneLoader.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
+#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateLibrary.h"
@@ -34,7 +35,7 @@ public:
 
     void Construct(UIFactory::IUIFactory& uiFactory, StaticData::IStaticDataService& dataService,
                    SaveLoadService::IPersistentProgressService& progressService,
-                   engine::assets::TemplateLibrary& templates);
+                   engine::assets::TemplateLibrary& templates, SceneContext::ISceneContextService& sceneContext);
 
     /// Real seconds the loading screen shows that a scene cannot be played before moving on.
     static constexpr float FAILURE_MESSAGE_TIME = 2.0f;
@@ -60,6 +61,7 @@ private:
     engine::routine::Routine LoadingScreenStartRoutine(std::string sceneName, std::function<void()> onLoaded,
                                                        FailedAction onFailed);
     void ShowLabel(const std::string& text);
+    void HoldTurning(bool hold);
     engine::tween::TweenHandle FadeTo(float alpha);
 
     engine::ui::CanvasGroup* _canvasGroup = nullptr;
@@ -76,6 +78,7 @@ private:
     StaticData::IStaticDataService* _dataService = nullptr;
     SaveLoadService::IPersistentProgressService* _progressService = nullptr;
     engine::assets::TemplateLibrary* _templates = nullptr;
+    SceneContext::ISceneContextService* _sceneContext = nullptr;
     float _loadingTime = 0;
 };
 
