@@ -13,6 +13,7 @@
 #include "Code/UI/Components/RotateComponent.h"
 #include "Input/PlayerInput.h"
 #include "engine/input/InputSystem.h"
+#include "engine/assets/DataErrors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameClock.h"
@@ -110,17 +111,23 @@ int RunGame(const AppOptions& options) {
     // The project context lives for the whole run; the boot scene then starts the game.
     Tamblor::Code::Infrastructure::Game game(world, services, TAMBLOR_CONTENT_DIR, options.headless);
     if (!options.gallery) {
+        game.SetStartLevel(options.level);
+        if (!options.map.empty()) {
+            // An author's map is checked before anything runs, and said plainly when it cannot be played.
+            engine::assets::DataErrors mapErrors;
+            if (!game.CheckMap(options.map, mapErrors)) {
+                std::fprintf(stderr, "tamblor: the map %s cannot be played:\n%s\n", options.map.c_str(),
+                             mapErrors.Text().c_str());
+                return 1;
+            }
+            game.SetStartMap(options.map);
+        }
         if (!game.Start()) return 1;
         AppInput appInput;
         std::string inputError;
         if (!ConnectInput(app, options.record, options.replay.empty() ? nullptr : &recording, appInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);
             return 1;
-        }
-        if (!options.level.empty()) {
-            // The boot runs in the first frame; asking for a level during its fade-in replaces the saved one.
-            app.RunFrame();
-            game.StartLevel(options.level);
         }
         int code = app.Run();
         Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
