@@ -6,6 +6,7 @@
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -66,7 +67,7 @@ TEST(LevelLoadFailure, ASavedLevelWithABrokenOrMissingMapBootsIntoLevel01AfterAM
         // The set-up ran once, on the level that loaded: a run on the empty scene would have found no spawn
         // point, and a second run would have made a second builder.
         EXPECT_EQ(game.log.Count(engine::LogLevel::Warning, "No available spawn point"), 0u);
-        EXPECT_EQ(context.PlayerCharacter()->Parent(), context.MapRotator()->CharactersParent());
+        EXPECT_EQ(context.PlayerCharacter()->GetNode().Parent(), context.MapRotator()->CharactersParent());
         EXPECT_EQ(context.MapRotator()->CharactersParent()->ChildCount(), 2u) << "the builder and Level01's rival";
         ASSERT_TRUE(game.Until([&] { return screen->alpha == 0; }, 600)) << "the loading screen never went away";
         EXPECT_EQ(label->text, "Loading...");
