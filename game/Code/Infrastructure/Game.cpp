@@ -16,6 +16,7 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
@@ -65,7 +66,16 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
     RegisterContentComponents(_registry);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Every scene's objects go while the project's services still exist: a character that leaves its
+    // no-input state on the way out switches the input facade back on.
+    if (_world.CurrentPhase() != engine::FramePhase::Idle) return;
+    const auto& scenes = _world.Scenes();
+    for (size_t i = scenes.size(); i-- > 0;) {
+        engine::Scene& scene = *scenes[i];
+        while (!scene.Roots().empty()) _world.DestroyImmediate(scene.Roots().back().get());
+    }
+}
 
 void Game::PrepareContent() {
     if (_prepared) return;
