@@ -2,12 +2,17 @@
 #include "AppOptions.h"
 #include "AppRendering.h"
 #include "BodyState.h"
+#include "gallery/CharacterPages.h"
 #include "gallery/FeaturePages.h"
 #include "gallery/RuntimePages.h"
 #include "gallery/TemplatePages.h"
 
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
+#include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
+#include "Code/UI/Components/RotateComponent.h"
+#include "Input/PlayerInput.h"
+#include "engine/input/InputSystem.h"
 #include "engine/assets/DataErrors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
@@ -19,6 +24,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 
@@ -96,6 +102,8 @@ int RunGame(const AppOptions& options) {
         return 1;
     }
     if (screenshot) rendering.system->RequestScreenshotAtFrame(options.screenshot, settings.maxFrames);
+    // Headless, no other frame is seen by anyone.
+    if (screenshot && options.headless) rendering.system->SetDrawOnlyScreenshots(true);
     Log::Info("{} {}: {}, seed {}, preferences in {}", settings.title, Tamblor::Code::Infrastructure::GameVersion(),
               options.headless ? "headless" : "windowed", settings.seed,
               services.prefFolder.empty() ? "memory" : services.prefFolder.string());
@@ -136,7 +144,17 @@ int RunGame(const AppOptions& options) {
     AppInput galleryInput; // the UI page answers to the pointer
     if (options.gallery) {
         // The pages show content without the game running: systems, art and bindings only.
-        game.PrepareContent();
+        // Templates take the project's services by injection (the boot itself does not run here), and
+        // crates and the door the level's blueprint, which the gallery keeps empty.
+        if (!game.BuildProjectContext()) return 1;
+        engine::Node* blueprint = world.CreateNode("GalleryBlueprint", world.PersistentScene());
+        game.ProjectContainer()
+            .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
+            .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
+        // The tutorial's hints talk to a level's wheel: the gallery lends them one that turns nothing.
+        game.ProjectContainer()
+            .Bind<Tamblor::Code::UI::Components::RotateComponent>()
+            .FromInstance(blueprint->AddComponent<Tamblor::Code::UI::Components::RotateComponent>());
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);
@@ -152,6 +170,7 @@ int RunGame(const AppOptions& options) {
                                GALLERY_MAP_SCENE);
         AddTemplateGalleryPages(gallery, game.Templates(), game.Content(),
                                 Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
+        AddCharacterGalleryPages(gallery, game.Templates());
         if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
         app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
         gallery.Open(0);

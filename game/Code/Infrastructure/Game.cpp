@@ -5,6 +5,7 @@
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
 #include "Code/Infrastructure/GameBootstrapper.h"
 #include "Code/Infrastructure/LevelRuntime.h"
+#include "Code/Infrastructure/Services/Analytics/AnalyticsComponents.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
@@ -16,11 +17,13 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
 #include "engine/tween/TweenSystem.h"
@@ -33,6 +36,7 @@
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/BootstrapState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
@@ -46,6 +50,7 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Services::Sound::SoundService>("SoundService");
     registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");
     registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
+    Services::Analytics::RegisterAnalyticsComponents(registry);
 }
 
 void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
@@ -63,7 +68,16 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
     RegisterContentComponents(_registry);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Every scene's objects go while the project's services still exist: a character that leaves its
+    // no-input state on the way out switches the input facade back on.
+    if (_world.CurrentPhase() != engine::FramePhase::Idle) return;
+    const auto& scenes = _world.Scenes();
+    for (size_t i = scenes.size(); i-- > 0;) {
+        engine::Scene& scene = *scenes[i];
+        while (!scene.Roots().empty()) _world.DestroyImmediate(scene.Roots().back().get());
+    }
+}
 
 void Game::PrepareContent() {
     if (_prepared) return;
@@ -75,8 +89,9 @@ void Game::PrepareContent() {
     _world.SetDefaultInjector(_project->MakeInjector());
 }
 
-bool Game::Start() {
+bool Game::BuildProjectContext() {
     PrepareContent();
+    if (_contextBuilt) return true;
 
     engine::assets::TemplatePtr context = _templates.Get(PROJECT_CONTEXT_TEMPLATE);
     if (!context) {
@@ -96,6 +111,12 @@ bool Game::Start() {
         engine::Log::Error("The project context could not be built; the game cannot start");
         return false;
     }
+    _contextBuilt = true;
+    return true;
+}
+
+bool Game::Start() {
+    if (!BuildProjectContext()) return false;
 
     if (!_startLevel.empty()) _project->Resolve<StateMachine::States::BootstrapState>().SetStartLevel(_startLevel);
 
@@ -154,6 +175,10 @@ void Game::InstallSystems() {
 
 void Game::StartLevel(const std::string& sceneName) {
     auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (sceneName == Data::ToText(Data::SceneID::MainMenuScene)) {
+        machine.Enter<StateMachine::States::LoadMainMenuState>();
+        return;
+    }
     if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
         machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
         return;
@@ -166,9 +191,15 @@ void Game::BindPlatform() {
     c.Bind<engine::World>().FromInstance(&_world);
     c.Bind<engine::platform::PreferenceStore>().FromInstance(_platform.preferences.get());
     c.Bind<engine::platform::DeviceInfo>().FromInstance(_platform.device.get());
+    // A platform without a reporter (an in-process run) keeps its events in memory.
+    if (!_platform.analytics) _platform.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
+    c.Bind<engine::platform::AnalyticsReporter>().FromInstance(_platform.analytics.get());
     c.Bind<engine::assets::ContentRoot>().FromInstance(&_content);
     c.Bind<engine::assets::TemplateLibrary>().FromInstance(&_templates);
     c.Bind<engine::input::InputSystem>().FromInstance(_world.GetSystem<engine::input::InputSystem>());
+    // A device without a vibrator (and every test) gets the silent base, which only counts pulses.
+    if (!_platform.haptics) _platform.haptics = std::make_unique<engine::platform::Haptics>();
+    c.Bind<engine::platform::Haptics>().FromInstance(_platform.haptics.get());
 }
 
 } // namespace Tamblor::Code::Infrastructure
