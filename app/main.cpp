@@ -59,6 +59,8 @@ int RunGame(const AppOptions& options) {
     ApplicationSettings settings;
     settings.title = Tamblor::Code::Infrastructure::GameName();
     settings.headless = options.headless;
+    // The level and its HUD are laid out for a landscape screen.
+    settings.orientations = "LandscapeLeft LandscapeRight";
     settings.maxFrames = options.frames;
     const bool screenshot = !options.screenshot.empty();
     // A screenshot run ends on the frame it keeps.

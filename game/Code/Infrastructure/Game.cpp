@@ -32,6 +32,7 @@
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Windows/WindowComponentTypes.h"
+#include "Code/UI/HudComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
 
@@ -51,6 +52,7 @@ void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
     Windows::RegisterWindowComponents(registry);
     RegisterInfrastructureComponents(registry);
     RegisterLevelComponents(registry);
+    UI::RegisterHudComponents(registry);
 }
 
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
@@ -142,6 +144,9 @@ void Game::BindPlatform() {
     c.Bind<engine::assets::ContentRoot>().FromInstance(&_content);
     c.Bind<engine::assets::TemplateLibrary>().FromInstance(&_templates);
     c.Bind<engine::input::InputSystem>().FromInstance(_world.GetSystem<engine::input::InputSystem>());
+    // A platform without a vibration motor still has the switch.
+    if (!_platform.haptics) _platform.haptics = std::make_unique<engine::platform::Haptics>();
+    c.Bind<engine::platform::Haptics>().FromInstance(_platform.haptics.get());
 }
 
 } // namespace Tamblor::Code::Infrastructure

@@ -62,6 +62,8 @@ struct LevelData final : Services::Analytics::ILevelDataService {
     Calls& calls;
     explicit LevelData(Calls& c) : calls(c) {}
     void Init() override { calls.push_back("LevelData.Init"); }
+    void UpdateLevelBattleNumber() override { calls.push_back("LevelData.UpdateLevelBattleNumber"); }
+    int32_t GetLevelBattleNumber() const override { return 1; }
 };
 
 struct Analytics final : Services::Analytics::IAnalyticsEventHandler {

@@ -10,6 +10,8 @@ void PendingLevelDataService::Init() {
     engine::Log::Warning("Level statistics are not part of this build: attempts and play time are not counted");
 }
 
+void PendingLevelDataService::UpdateLevelBattleNumber() { Init(); }
+
 void PendingAnalyticsEventHandler::Handle(const Services::Analytics::SessionStartedEvent&) { Drop("first_session"); }
 
 void PendingAnalyticsEventHandler::Handle(const Services::Analytics::GameLoadedEvent&) { Drop("start_game"); }

@@ -12,6 +12,8 @@ namespace Tamblor::Code::Infrastructure::DI::Installers {
 class PendingLevelDataService final : public Services::Analytics::ILevelDataService {
 public:
     void Init() override;
+    void UpdateLevelBattleNumber() override;
+    int32_t GetLevelBattleNumber() const override { return 1; }
 
 private:
     bool _reported = false;

@@ -7,6 +7,9 @@
 namespace Tamblor::Code::Runtime::Environment {
 class MapRotator;
 }
+namespace Tamblor::Code::UI::Components {
+class PlayerHUD;
+}
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -24,10 +27,12 @@ public:
     /// None when the level has no spawn-point parent; otherwise its children (possibly none).
     virtual std::optional<std::vector<engine::Node*>> EnemySpawnPoints() const = 0;
     virtual Runtime::Environment::MapRotator* MapRotator() const = 0;
+    virtual UI::Components::PlayerHUD* PlayerHUD() const = 0;
 
     virtual void SetPlayerSpawnPoint(engine::Node* playerSpawnPoint) = 0;
     virtual void SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) = 0;
     virtual void SetMapRotator(Runtime::Environment::MapRotator* level) = 0;
+    virtual void SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) = 0;
     virtual void SetPlayerCharacter(engine::Node* player) = 0;
 };
 

@@ -1,13 +1,15 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/UI/Components/PlayerHUD.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
 void SceneContextComponent::DescribeFields(engine::assets::ComponentType<SceneContextComponent>& type) {
     type.Field("_playerSpawnPoint", &SceneContextComponent::_playerSpawnPoint)
         .Field("_mapRotator", &SceneContextComponent::_mapRotator)
-        .Field("_enemySpawnPointsParent", &SceneContextComponent::_enemySpawnPointsParent);
+        .Field("_enemySpawnPointsParent", &SceneContextComponent::_enemySpawnPointsParent)
+        .Field("_playerHUD", &SceneContextComponent::_playerHUD);
 }
 
 void SceneContextComponent::Construct(ISceneContextService& sceneContextService) {
@@ -19,6 +21,7 @@ void SceneContextComponent::InitSceneContext() {
     // Every entry is written, set or not, so nothing of the previous level survives.
     _sceneContextService->SetPlayerSpawnPoint(_playerSpawnPoint.Get());
     _sceneContextService->SetMapRotator(_mapRotator);
+    _sceneContextService->SetPlayerHUD(_playerHUD);
     InitEnemySpawnPoints();
 }
 

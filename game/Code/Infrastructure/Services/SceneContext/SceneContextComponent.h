@@ -24,6 +24,7 @@ private:
     engine::Handle<engine::Node> _playerSpawnPoint;
     Runtime::Environment::MapRotator* _mapRotator = nullptr;
     engine::Handle<engine::Node> _enemySpawnPointsParent;
+    UI::Components::PlayerHUD* _playerHUD = nullptr;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

@@ -1,6 +1,7 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/UI/Components/PlayerHUD.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -25,5 +26,11 @@ Runtime::Environment::MapRotator* SceneContextService::MapRotator() const {
 }
 
 void SceneContextService::SetMapRotator(Runtime::Environment::MapRotator* level) { _mapRotator = level; }
+
+UI::Components::PlayerHUD* SceneContextService::PlayerHUD() const {
+    return static_cast<UI::Components::PlayerHUD*>(_playerHUD.Get());
+}
+
+void SceneContextService::SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) { _playerHUD = playerHUD; }
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

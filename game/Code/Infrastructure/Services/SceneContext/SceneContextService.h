@@ -11,10 +11,12 @@ public:
     engine::Node* PlayerCharacter() const override { return _playerCharacter.Get(); }
     std::optional<std::vector<engine::Node*>> EnemySpawnPoints() const override;
     Runtime::Environment::MapRotator* MapRotator() const override;
+    UI::Components::PlayerHUD* PlayerHUD() const override;
 
     void SetPlayerSpawnPoint(engine::Node* playerSpawnPoint) override { _playerSpawnPoint = playerSpawnPoint; }
     void SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) override;
     void SetMapRotator(Runtime::Environment::MapRotator* level) override;
+    void SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) override;
     void SetPlayerCharacter(engine::Node* player) override { _playerCharacter = player; }
 
 private:
@@ -22,6 +24,7 @@ private:
     engine::Handle<engine::Node> _playerCharacter;
     std::optional<std::vector<engine::Handle<engine::Node>>> _enemySpawnPoints;
     engine::Handle<engine::Component> _mapRotator;
+    engine::Handle<engine::Component> _playerHUD;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext
