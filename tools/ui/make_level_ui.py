@@ -43,7 +43,7 @@ def pause_window():
 def slider(name, pos, width, lo, hi, value, whole=False, extra=None):
     return node(name, [rect(pos=pos, size=(width, 120)), image(None, "#00000000", True),
                        comp("Slider", minValue=lo, maxValue=hi, value=value, wholeNumbers=whole,
-                            fillRect=f"{name}/Track/Fill", handleRect=f"{name}/Handle")] + (extra or []),
+                            fillRect="./Track/Fill", handleRect="./Handle")] + (extra or []),
                 [node("Track", [rect((0, 0.5), (1, 0.5), size=(0, 36)), image("ui_track", "#c9cedb", False)],
                       [node("Fill", [rect((0, 0), (0, 1), size=(0, 0)), image("ui_track", "#ffcc1a", False)])]),
                  node("Handle", [rect((0, 0.5), pivot=(0.5, 0.5), size=(96, 96)), image("ui_knob", None, False)])])
@@ -54,7 +54,7 @@ def row_label(name, label, pos):
 
 
 def settings_window():
-    size = (1640, 900)
+    size = (1640, 840)
     left_x, right_x, top, step = 60, 860, -210, 150
     volumes = []
     for i, (key, label, kind) in enumerate([("Master", "Volume", "Master"), ("Music", "Music", "Music_Channel"),
@@ -64,15 +64,15 @@ def settings_window():
         s = slider(key + "Slider", (0, 0), 400, 0, 1, 1, extra=[comp("VolumeSlider", _volumeType=kind)])
         s["components"][0] = rect((0, 1), pivot=(0, 0.5), pos=(left_x + 300, y), size=(400, 120))
         volumes.append(s)
-    sound = node("Sound", [stretch(), comp("SoundSettingsContainerView", _masterVolumeSlider="MasterSlider",
-                                           _musicVolumeSlider="MusicSlider", _ambienceVolumeSlider="AmbienceSlider",
-                                           _sfxVolumeSlider="EffectsSlider")], volumes)
+    sound = node("Sound", [stretch(), comp("SoundSettingsContainerView", _masterVolumeSlider="./MasterSlider",
+                                           _musicVolumeSlider="./MusicSlider", _ambienceVolumeSlider="./AmbienceSlider",
+                                           _sfxVolumeSlider="./EffectsSlider")], volumes)
     wheel = slider("WheelSlider", (0, 0), 300, 0, 120, 40, whole=True)
-    wheel["components"][0] = rect((0, 1), pivot=(0, 0.5), pos=(right_x + 300, top), size=(300, 120))
-    sensitivity = node("Sensitivity", [stretch(), comp("SensitivitySettings", _levelUIRaycastSlider="WheelSlider",
-                                                       _levelUIRaycastText="WheelValue")],
+    wheel["components"][0] = rect((0, 1), pivot=(0, 0.5), pos=(right_x + 340, top), size=(260, 120))
+    sensitivity = node("Sensitivity", [stretch(), comp("SensitivitySettings", _levelUIRaycastSlider="./WheelSlider",
+                                                       _levelUIRaycastText="./WheelValue")],
                        [row_label("WheelLabel", "Wheel reach", (right_x, top)), wheel,
-                        node("WheelValue", [rect((0, 1), pivot=(0, 0.5), pos=(right_x + 620, top), size=(130, 100)),
+                        node("WheelValue", [rect((0, 1), pivot=(0, 0.5), pos=(right_x + 630, top), size=(120, 100)),
                                             text("40", 46)])])
     switches = []
     for i, (key, label) in enumerate([("Haptics", "Vibration"), ("ReducedMotion", "Less motion"),
@@ -81,14 +81,13 @@ def settings_window():
         switches.append(row_label(key + "Label", label, (right_x, y)))
         switches.append(node(key + "Switch", [rect((0, 1), pivot=(0, 0.5), pos=(right_x + 330, y), size=(220, 120)),
                                               image("ui_button", GREY), comp("Button", transition="ColorTint"),
-                                              comp("SettingSwitch", _label=key + "Switch/Label",
-                                                   _knob=key + "Switch/Knob")] + button_sounds(),
+                                              comp("SettingSwitch", _label="./Label", _knob="./Knob")] + button_sounds(),
                                  [node("Knob", [rect((0, 0.5), pivot=(0, 0.5), size=(104, 104)),
                                                 image("ui_knob", None, False)]),
                                   node("Label", [stretch(), text("Off", 40, "#ffffff")])]))
-    comfort = node("Comfort", [stretch(), comp("ComfortSettingsView", _hapticsSwitch="HapticsSwitch",
-                                               _reducedMotionSwitch="ReducedMotionSwitch",
-                                               _leftHandedSwitch="LeftHandedSwitch")], switches)
+    comfort = node("Comfort", [stretch(), comp("ComfortSettingsView", _hapticsSwitch="./HapticsSwitch",
+                                               _reducedMotionSwitch="./ReducedMotionSwitch",
+                                               _leftHandedSwitch="./LeftHandedSwitch")], switches)
     return window("Settings", "SettingsWindow", {
         "_closeButton": "SafeArea/Panel/Close", "_soundSettingsContainer": "SafeArea/Panel/Sound",
         "_sensitivitySettings": "SafeArea/Panel/Sensitivity", "_comfortSettings": "SafeArea/Panel/Comfort"},
@@ -97,6 +96,9 @@ def settings_window():
 
 def hud():
     items = [
+        # A dark plate keeps the white counters readable over clouds and the sun.
+        node("InfoPlate", [rect(TOP_LEFT, pivot=(0, 1), pos=(MARGIN - 14, -MARGIN + 14), size=(330, 310)),
+                           image("ui_plate", "#1b1d2e80", False)]),
         node("LevelNumber", [rect(TOP_LEFT, pivot=(0, 1), pos=(MARGIN, -MARGIN), size=(380, 80)),
                              text("Level", 60, "#ffffff", "Left")]),
         node("Coins", [rect(TOP_LEFT, pivot=(0, 1), pos=(MARGIN, -120), size=(380, 80))],

@@ -73,6 +73,23 @@ def label_button(name, label, color, pos, size=(420, 130), amin=(0.5, 0.5), pivo
                 [node("Label", [stretch(), text(label, font, "#ffffff")])])
 
 
+def resolve_paths(n, path=None):
+    """Node references are paths from the template root; "./X" in a field means X below the field's node."""
+    here = "" if path is None else (n["name"] if path == "" else path + "/" + n["name"])
+    def fix(v):
+        if isinstance(v, str) and v.startswith("./"):
+            return (here + "/" if here else "") + v[2:]
+        if isinstance(v, list):
+            return [fix(x) for x in v]
+        return v
+    for c in n.get("components", []):
+        for k, v in c.get("fields", {}).items():
+            c["fields"][k] = fix(v)
+    for child in n.get("children", []):
+        resolve_paths(child, here)
+
+
 def write(path, data):
+    resolve_paths(data)
     with open(path, "w") as f:
         f.write(json.dumps(data, indent=2) + "\n")
