@@ -8,6 +8,9 @@
 
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
+#include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
+#include "Input/PlayerInput.h"
+#include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameClock.h"
@@ -18,6 +21,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 #include <chrono>
 #include <cstdio>
 
@@ -131,7 +135,13 @@ int RunGame(const AppOptions& options) {
     AppInput galleryInput; // the UI page answers to the pointer
     if (options.gallery) {
         // The pages show content without the game running: systems, art and bindings only.
-        game.PrepareContent();
+        // Templates take the project's services by injection (the boot itself does not run here), and
+        // crates and the door the level's blueprint, which the gallery keeps empty.
+        if (!game.BuildProjectContext()) return 1;
+        engine::Node* blueprint = world.CreateNode("GalleryBlueprint", world.PersistentScene());
+        game.ProjectContainer()
+            .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
+            .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);

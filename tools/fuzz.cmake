@@ -1,17 +1,12 @@
-# Fuzz targets of the readers a player can touch (tools/fuzz). A libFuzzer build needs clang:
-#   cmake -DCMAKE_CXX_COMPILER=clang++ -DTAMBLOR_LIBFUZZER=ON ...
-# Any other build makes a replayer of each corpus, run as a test.
-option(TAMBLOR_LIBFUZZER "Build fuzz targets for libFuzzer (clang only)" OFF)
-if(TAMBLOR_LIBFUZZER AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  message(STATUS "TAMBLOR_LIBFUZZER needs clang; building the corpus replayers instead")
-endif()
+# Fuzz targets of the readers a player or an author can touch (tools/fuzz). `cmake --preset fuzz`
+# builds them for libFuzzer with the whole tree instrumented (see TAMBLOR_LIBFUZZER in the top
+# CMakeLists.txt); `make fuzz` runs them. Any other build makes a replayer of each corpus, run as a test.
 
 function(tamblor_fuzz_target name source library corpus)
-  if(TAMBLOR_LIBFUZZER AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(TAMBLOR_LIBFUZZER)
     add_executable(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuzz/${source})
     target_compile_definitions(${name} PRIVATE TAMBLOR_LIBFUZZER)
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   else()
     add_executable(${name} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuzz/${source}
                            ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/fuzz/CorpusReplayMain.cpp)

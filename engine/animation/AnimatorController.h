@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/assets/DataErrors.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -73,6 +75,10 @@ public:
     static constexpr int MAX_DEPTH = 32;
 
     /// nullptr and an error naming the file and the field on bad data.
+    static std::shared_ptr<const AnimatorController> Load(const std::string& path, assets::DataErrors& errors);
+    static std::shared_ptr<const AnimatorController> Parse(const std::string& text, const std::string& source,
+                                                           assets::DataErrors& errors);
+    /// The same reads, with the errors as text.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path, std::string& error);
     /// The same from JSON text; `source` names it in errors.
     static std::shared_ptr<const AnimatorController> Parse(const std::string& text, const std::string& source,

@@ -11,7 +11,7 @@ size_t AnimatorLibrary::LoadFolder(const std::string& folder) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
     if (ec) {
         _errors.push_back("cannot read the folder '" + folder + "': " + ec.message());
         Log::Error("{}", _errors.back());

@@ -1,5 +1,7 @@
 #include "engine/assets/ContentRoot.h"
 
+#include "engine/assets/PathRules.h"
+
 namespace engine::assets {
 
 ContentRoot::ContentRoot(std::filesystem::path root) : _root(std::move(root)) {
@@ -8,19 +10,7 @@ ContentRoot::ContentRoot(std::filesystem::path root) : _root(std::move(root)) {
     _rootName = trimmed.filename().string();
 }
 
-bool ContentRoot::IsSafe(std::string_view relative) {
-    if (relative.empty() || relative.front() == '/') return false;
-    if (relative.find('\\') != std::string_view::npos || relative.find('\0') != std::string_view::npos) return false;
-    if (relative.size() >= 2 && relative[1] == ':') return false; // a drive letter
-    std::string_view rest = relative;
-    while (true) {
-        size_t slash = rest.find('/');
-        if (rest.substr(0, slash) == "..") return false;
-        if (slash == std::string_view::npos) break;
-        rest = rest.substr(slash + 1);
-    }
-    return true;
-}
+bool ContentRoot::IsSafe(std::string_view relative) { return IsPlainRelativePath(relative); }
 
 std::optional<std::filesystem::path> ContentRoot::Resolve(std::string_view relative) const {
     if (!IsSafe(relative)) return std::nullopt;

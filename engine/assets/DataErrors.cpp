@@ -33,6 +33,11 @@ void DataErrors::Log() const {
     if (_dropped) engine::Log::Error("({} more errors)", _dropped);
 }
 
+void DataErrors::LogWarnings(const std::string& outcome) const {
+    for (auto& e : _errors) engine::Log::Warning("{}{}", e.ToString(), outcome);
+    if (_dropped) engine::Log::Warning("({} more problems)", _dropped);
+}
+
 void DataErrors::Clear() {
     _errors.clear();
     _dropped = 0;

@@ -26,6 +26,8 @@ public:
     std::string Text() const;
     /// Writes every kept error to the log as an error.
     void Log() const;
+    /// Writes every kept error to the log as a warning, for tolerant readers that keep their defaults.
+    void LogWarnings(const std::string& outcome = "") const;
     void Clear();
 
 private:

@@ -69,6 +69,39 @@ template <class E> std::optional<E> ParseEnum(const JsonCursor& c, const std::ve
     return std::nullopt;
 }
 
+/// Reads an optional member: absent keeps `out`; present and usable sets it; anything else is reported
+/// at the member and keeps `out` (so a tolerant reader keeps its default). False only for a bad member.
+template <class V>
+    requires ValueParser<V>::SUPPORTED
+bool ReadMember(const JsonCursor& object, std::string_view key, V& out) {
+    if (!object.Has(key)) return true;
+    auto v = ValueParser<V>::Parse(object[key]);
+    if (!v) return false;
+    out = std::move(*v);
+    return true;
+}
+/// Same, for a member that must be there ("missing" otherwise).
+template <class V>
+    requires ValueParser<V>::SUPPORTED
+bool RequireMember(const JsonCursor& object, std::string_view key, V& out) {
+    if (!object.Has(key)) return object.FailAt(key, "missing");
+    return ReadMember(object, key, out);
+}
+/// An optional whole number in [min, max].
+inline bool ReadMember(const JsonCursor& object, std::string_view key, int& out, int min, int max) {
+    if (!object.Has(key)) return true;
+    auto v = object[key].AsInt(min, max);
+    if (v) out = *v;
+    return v.has_value();
+}
+/// An optional finite number in [min, max].
+inline bool ReadMember(const JsonCursor& object, std::string_view key, float& out, float min, float max) {
+    if (!object.Has(key)) return true;
+    auto v = object[key].AsFloat(min, max);
+    if (v) out = *v;
+    return v.has_value();
+}
+
 /// Node paths of a reference field: a string (or null) for one node, an array of them for a list.
 bool ReadPaths(const JsonCursor& c, bool list, std::vector<std::optional<std::string>>& paths);
 

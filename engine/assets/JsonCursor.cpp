@@ -1,5 +1,7 @@
 #include "engine/assets/JsonCursor.h"
 
+#include "engine/assets/PathRules.h"
+
 #include <cmath>
 #include <limits>
 
@@ -49,35 +51,70 @@ std::optional<bool> JsonCursor::AsBool() const {
     return std::nullopt;
 }
 
-std::optional<int> JsonCursor::AsInt() const {
-    if (_value->is_number_integer()) {
-        if (_value->is_number_unsigned()) {
-            auto v = _value->get<uint64_t>();
-            if (v <= static_cast<uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(v);
-        } else {
-            auto v = _value->get<int64_t>();
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+std::optional<int64_t> JsonCursor::AsWholeNumber(int64_t min, int64_t max) const {
+    if (_value->is_number_unsigned()) {
+        const uint64_t v = _value->get<uint64_t>();
+        if (max >= 0 && v <= static_cast<uint64_t>(max) && (min <= 0 || v >= static_cast<uint64_t>(min)))
+            return static_cast<int64_t>(v);
+    } else if (_value->is_number_integer()) {
+        const int64_t v = _value->get<int64_t>();
+        if (v >= min && v <= max) return v;
+    } else if (_value->is_number_float()) {
+        const double d = _value->get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d)) {
+            Fail("expected integer");
+            return std::nullopt;
         }
-        Fail("integer out of range");
+        // Compared as doubles: the bounds convert exactly enough for every range used here.
+        if (d >= static_cast<double>(min) && d <= static_cast<double>(max)) return static_cast<int64_t>(d);
+    } else {
+        Fail("expected integer");
         return std::nullopt;
     }
-    if (_value->is_number_float()) {
-        double d = _value->get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) <= std::numeric_limits<int>::max())
-            return static_cast<int>(d);
+    Fail("integer out of range (from " + std::to_string(min) + " to " + std::to_string(max) + ")");
+    return std::nullopt;
+}
+
+std::optional<int> JsonCursor::AsInt() const {
+    return AsInt(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+std::optional<int> JsonCursor::AsInt(int min, int max) const {
+    auto v = AsWholeNumber(min, max);
+    return v ? std::optional<int>(static_cast<int>(*v)) : std::nullopt;
+}
+
+std::optional<uint32_t> JsonCursor::AsUInt32() const {
+    auto v = AsWholeNumber(0, 0xFFFFFFFFll);
+    return v ? std::optional<uint32_t>(static_cast<uint32_t>(*v)) : std::nullopt;
+}
+
+std::optional<double> JsonCursor::AsDouble() const {
+    if (!_value->is_number()) {
+        Fail("expected number");
+        return std::nullopt;
     }
-    Fail("expected integer");
+    const double d = _value->get<double>();
+    if (std::isfinite(d)) return d;
+    Fail("number out of range");
     return std::nullopt;
 }
 
 std::optional<float> JsonCursor::AsFloat() const {
-    if (_value->is_number()) {
-        double d = _value->get<double>();
-        if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) return static_cast<float>(d);
-        Fail("number out of range");
+    return AsFloat(-std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+std::optional<float> JsonCursor::AsFloat(float min, float max) const {
+    if (!_value->is_number()) {
+        Fail("expected number");
         return std::nullopt;
     }
-    Fail("expected number");
+    const double d = _value->get<double>();
+    if (std::isfinite(d) && d >= min && d <= max) return static_cast<float>(d);
+    if (min == -std::numeric_limits<float>::max() && max == std::numeric_limits<float>::max())
+        Fail("number out of range");
+    else
+        Fail("number out of range (from " + std::to_string(min) + " to " + std::to_string(max) + ")");
     return std::nullopt;
 }
 
@@ -85,6 +122,35 @@ std::optional<std::string> JsonCursor::AsString() const {
     if (_value->is_string()) return _value->get<std::string>();
     Fail("expected string");
     return std::nullopt;
+}
+
+std::optional<std::string> JsonCursor::AsNonEmptyString() const {
+    auto text = AsString();
+    if (text && text->empty()) {
+        Fail("must not be empty");
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::string> JsonCursor::AsRelativePath() const {
+    auto text = AsString();
+    if (text && !IsPlainRelativePath(*text)) {
+        Fail("\"" + text->substr(0, 200) + "\" is not a plain relative path inside its folder");
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::vector<std::string> JsonCursor::UnknownMembers(std::initializer_list<std::string_view> known) const {
+    std::vector<std::string> out;
+    if (!_value->is_object()) return out;
+    for (auto it = _value->begin(); it != _value->end(); ++it) {
+        bool found = false;
+        for (auto k : known) found = found || k == it.key();
+        if (!found) out.push_back(it.key());
+    }
+    return out;
 }
 
 std::optional<Vec2> JsonCursor::AsVec2(Vec2 fallback) const {

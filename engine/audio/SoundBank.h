@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Fwd.h"
 #include "engine/audio/AudioClip.h"
 
 #include <map>
@@ -60,6 +61,9 @@ public:
 
 private:
     void Reset();
+    void ReadBuses(const assets::JsonCursor& root);
+    void ReadEvent(const assets::JsonCursor& e, const std::string& path, const std::string& soundDir,
+                   std::map<std::string, std::shared_ptr<const AudioClip>>& clips);
     std::vector<std::string> _busPaths{"bus:/"};
     std::vector<int> _busParents{-1};
     std::map<std::string, EventDesc> _events;

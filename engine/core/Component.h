@@ -43,6 +43,9 @@ public:
     virtual void OnFrame() {}
     virtual void OnAfterFrame() {}
     virtual void OnDestroyed() {}
+    /// The application lost the focus or went to the background (true), or came back (false). Only for
+    /// components that have had their first frame.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     virtual void OnTriggerEnter(physics::Collider& /*other*/) {}
     virtual void OnTriggerExit(physics::Collider& /*other*/) {}

@@ -177,6 +177,10 @@ template <class F> void World::ForLive(F&& f) {
     }
 }
 
+void World::NotifyApplicationPause(bool paused) {
+    ForLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
 void World::Tick(float unscaledDeltaTime) {
     if (!(unscaledDeltaTime >= 0)) unscaledDeltaTime = 0; // NaN or negative: a stalled clock
     _time._unscaledDeltaTime = unscaledDeltaTime;

@@ -66,7 +66,13 @@ public:
 
     /// Runs one frame of the given real duration.
     void Tick(float unscaledDeltaTime);
+    /// Tells every started component that the application was paused or resumed (the application shell
+    /// calls it on a change; tests may too). Not from inside a component hook's own frame work.
+    void NotifyApplicationPause(bool paused);
     FramePhase CurrentPhase() const { return _phase; }
+    /// Asks the application running this world to quit once the current frame is done (a menu's exit).
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
 
     // Systems.
     template <class T, class... Args> T& AddSystem(int order, Args&&... args) {
@@ -124,6 +130,7 @@ private:
     int _batchDepth = 0;
     Scene::Injector _defaultInjector;
     FramePhase _phase = FramePhase::Idle;
+    bool _quitRequested = false;
     bool _tearingDown = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/input/InputActionAsset.h"
 
+#include "engine/assets/FieldParsers.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputErrors.h"
 #include "engine/input/InputSystem.h"
@@ -14,43 +16,18 @@ namespace {
 
 using nlohmann::json;
 
-struct Reader {
-    std::string source;
-    [[noreturn]] void Fail(const std::string& field, const std::string& why) const {
-        throw FormatError(source + ": " + field + ": " + why);
-    }
-    const json& Member(const json& obj, const char* key, const std::string& field) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) Fail(field + "." + key, "missing");
-        return *it;
-    }
-    std::string String(const json& obj, const char* key, const std::string& field, bool required) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) {
-            if (required) Fail(field + "." + key, "missing");
-            return {};
-        }
-        if (!it->is_string()) Fail(field + "." + key, "not a text");
-        return it->get<std::string>();
-    }
-    bool Bool(const json& obj, const char* key, const std::string& field) const {
-        auto it = obj.find(key);
-        if (it == obj.end()) return false;
-        if (!it->is_boolean()) Fail(field + "." + key, "not true or false");
-        return it->get<bool>();
-    }
-    const json& Array(const json& obj, const char* key, const std::string& field) const {
-        const json& a = Member(obj, key, field);
-        if (!a.is_array()) Fail(field + "." + key, "not a list");
-        return a;
-    }
-};
+using assets::JsonCursor;
 
-ActionType ParseType(const Reader& r, const std::string& text, const std::string& field) {
-    if (text == "Value") return ActionType::Value;
-    if (text == "Button") return ActionType::Button;
-    if (text == "PassThrough") return ActionType::PassThrough;
-    r.Fail(field, "unknown action type '" + text + "' (Value, Button or PassThrough)");
+std::optional<ActionType> ParseType(const JsonCursor& c) {
+    return assets::ParseEnum<ActionType>(
+        c, {{"Value", ActionType::Value}, {"Button", ActionType::Button}, {"PassThrough", ActionType::PassThrough}});
+}
+
+// Optional text members all read the same way; the first bad one fails the definition.
+bool ReadTexts(const JsonCursor& obj, std::initializer_list<std::pair<const char*, std::string*>> members) {
+    bool ok = true;
+    for (auto& [key, out] : members) ok = assets::ReadMember(obj, key, *out) && ok;
+    return ok;
 }
 
 int PartIndex(const std::string& name) {
@@ -65,64 +42,72 @@ bool IsVectorComposite(const std::string& path) { return path == "2DVector" || p
 } // namespace
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system, std::string_view text,
-                                                             std::string_view sourceName) {
-    Reader r{std::string(sourceName)};
-    if (text.size() > MAX_DEFINITION_BYTES) r.Fail("(file)", "larger than " + std::to_string(MAX_DEFINITION_BYTES) + " bytes");
-    bool tooDeep = false;
-    json root = json::parse(
-        text.begin(), text.end(),
-        [&](int depth, json::parse_event_t, json&) {
-            if (depth > MAX_NESTING_DEPTH) tooDeep = true;
-            return !tooDeep;
-        },
-        false);
-    if (tooDeep) r.Fail("(file)", "nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels");
-    if (root.is_discarded() || !root.is_object()) r.Fail("(file)", "not a JSON object");
+                                                             std::string_view sourceName, assets::DataErrors& errors) {
+    const std::string source(sourceName);
+    auto parsed = assets::JsonReader::Parse(text, source, errors, {MAX_DEFINITION_BYTES, MAX_NESTING_DEPTH});
+    if (!parsed) return nullptr;
+    const JsonCursor root(*parsed, source, errors);
+    if (!root.IsObject()) return root.Fail("not a JSON object"), nullptr;
 
     std::unique_ptr<InputActionAsset> asset(new InputActionAsset());
-    asset->_name = r.String(root, "name", "", false);
-    if (auto it = root.find("controlSchemes"); it != root.end()) {
-        if (!it->is_array()) r.Fail("controlSchemes", "not a list");
-        for (size_t i = 0; i < it->size(); ++i)
-            asset->_controlSchemes.push_back(r.String((*it)[i], "name", "controlSchemes[" + std::to_string(i) + "]", true));
-    }
-    const json& maps = r.Array(root, "maps", "");
-    for (size_t m = 0; m < maps.size(); ++m) {
-        std::string mf = "maps[" + std::to_string(m) + "]";
-        const json& jm = maps[m];
-        if (!jm.is_object()) r.Fail(mf, "not an object");
-        auto map = std::unique_ptr<InputActionMap>(
-            new InputActionMap(*asset, r.String(jm, "name", mf, true), r.String(jm, "id", mf, false)));
-        const json& actions = r.Array(jm, "actions", mf);
-        for (size_t a = 0; a < actions.size(); ++a) {
-            std::string af = mf + ".actions[" + std::to_string(a) + "]";
-            const json& ja = actions[a];
-            if (!ja.is_object()) r.Fail(af, "not an object");
-            std::string name = r.String(ja, "name", af, true);
-            if (name.empty()) r.Fail(af + ".name", "empty");
-            if (map->FindAction(name)) r.Fail(af + ".name", "'" + name + "' appears twice");
-            ActionType type = ParseType(r, r.String(ja, "type", af, true), af + ".type");
-            map->_actions.push_back(std::unique_ptr<InputAction>(
-                new InputAction(*map, name, r.String(ja, "id", af, false), type,
-                                r.String(ja, "expectedControlType", af, false), r.Bool(ja, "initialStateCheck", af))));
+    if (!assets::ReadMember(root, "name", asset->_name)) return nullptr;
+    if (root.Has("controlSchemes")) {
+        const JsonCursor schemes = root["controlSchemes"];
+        if (!schemes.ExpectArray()) return nullptr;
+        for (size_t i = 0; i < schemes.Size(); ++i) {
+            std::string name;
+            if (!schemes.At(i).ExpectObject() || !assets::RequireMember(schemes.At(i), "name", name)) return nullptr;
+            asset->_controlSchemes.push_back(std::move(name));
         }
-        const json& bindings = r.Array(jm, "bindings", mf);
+    }
+    const JsonCursor maps = root["maps"];
+    if (!root.Has("maps")) return maps.Fail("missing"), nullptr;
+    if (!maps.ExpectArray()) return nullptr;
+    for (size_t m = 0; m < maps.Size(); ++m) {
+        const JsonCursor jm = maps.At(m);
+        std::string mapName, mapId;
+        if (!jm.ExpectObject() || !assets::RequireMember(jm, "name", mapName) || !assets::ReadMember(jm, "id", mapId))
+            return nullptr;
+        auto map = std::unique_ptr<InputActionMap>(new InputActionMap(*asset, mapName, mapId));
+        const JsonCursor actions = jm["actions"];
+        if (!jm.Has("actions")) return actions.Fail("missing"), nullptr;
+        if (!actions.ExpectArray()) return nullptr;
+        for (size_t a = 0; a < actions.Size(); ++a) {
+            const JsonCursor ja = actions.At(a);
+            if (!ja.ExpectObject()) return nullptr;
+            std::string name, id, expected;
+            bool initialStateCheck = false;
+            if (!ja.Has("type")) return ja.FailAt("type", "missing"), nullptr;
+            auto type = ParseType(ja["type"]);
+            if (!type || !assets::RequireMember(ja, "name", name) ||
+                !ReadTexts(ja, {{"id", &id}, {"expectedControlType", &expected}}) ||
+                !assets::ReadMember(ja, "initialStateCheck", initialStateCheck))
+                return nullptr;
+            if (name.empty()) return ja.FailAt("name", "empty"), nullptr;
+            if (map->FindAction(name)) return ja.FailAt("name", "'" + name + "' appears twice"), nullptr;
+            map->_actions.push_back(std::unique_ptr<InputAction>(
+                new InputAction(*map, name, id, *type, expected, initialStateCheck)));
+        }
+        const JsonCursor bindings = jm["bindings"];
+        if (!jm.Has("bindings")) return bindings.Fail("missing"), nullptr;
+        if (!bindings.ExpectArray()) return nullptr;
         InputAction::Source* composite = nullptr;
         InputAction* compositeAction = nullptr;
-        for (size_t b = 0; b < bindings.size(); ++b) {
-            std::string bf = mf + ".bindings[" + std::to_string(b) + "]";
-            const json& jb = bindings[b];
-            if (!jb.is_object()) r.Fail(bf, "not an object");
+        for (size_t b = 0; b < bindings.Size(); ++b) {
+            const JsonCursor jb = bindings.At(b);
+            const std::string bf = jb.Path();
+            if (!jb.ExpectObject()) return nullptr;
             InputBinding binding;
-            binding.name = r.String(jb, "name", bf, false);
-            binding.id = r.String(jb, "id", bf, false);
-            binding.path = r.String(jb, "path", bf, true);
-            binding.interactions = r.String(jb, "interactions", bf, false);
-            binding.processors = r.String(jb, "processors", bf, false);
-            binding.groups = r.String(jb, "groups", bf, false);
-            binding.action = r.String(jb, "action", bf, false);
-            binding.isComposite = r.Bool(jb, "isComposite", bf);
-            binding.isPartOfComposite = r.Bool(jb, "isPartOfComposite", bf);
+            if (!assets::RequireMember(jb, "path", binding.path) ||
+                !ReadTexts(jb, {{"name", &binding.name},
+                                {"id", &binding.id},
+                                {"interactions", &binding.interactions},
+                                {"processors", &binding.processors},
+                                {"groups", &binding.groups},
+                                {"action", &binding.action}}) ||
+                !assets::ReadMember(jb, "isComposite", binding.isComposite) ||
+                !assets::ReadMember(jb, "isPartOfComposite", binding.isPartOfComposite))
+                return nullptr;
             const int index = int(map->_bindings.size());
             InputAction* action = map->FindAction(binding.action);
             if (!binding.isPartOfComposite) {
@@ -130,11 +115,11 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system
                 compositeAction = nullptr;
             }
             if (!action && !binding.isPartOfComposite) {
-                Log::Warning("{}: {}.action: no action '{}' in map '{}'; binding ignored", r.source, bf, binding.action,
+                Log::Warning("{}: {}.action: no action '{}' in map '{}'; binding ignored", source, bf, binding.action,
                              map->name());
             } else if (binding.isComposite) {
                 if (!IsVectorComposite(binding.path)) {
-                    Log::Warning("{}: {}.path: unsupported composite '{}'; binding ignored", r.source, bf, binding.path);
+                    Log::Warning("{}: {}.path: unsupported composite '{}'; binding ignored", source, bf, binding.path);
                 } else {
                     InputAction::Source s;
                     s.binding = index;
@@ -147,12 +132,12 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system
                 int part = PartIndex(binding.name);
                 binding.control = ParseControlPath(binding.path);
                 if (!composite) {
-                    Log::Warning("{}: {}: composite part without a composite; binding ignored", r.source, bf);
+                    Log::Warning("{}: {}: composite part without a composite; binding ignored", source, bf);
                 } else if (part < 0) {
-                    Log::Warning("{}: {}.name: unknown composite part '{}' (up, down, left or right)", r.source, bf,
+                    Log::Warning("{}: {}.name: unknown composite part '{}' (up, down, left or right)", source, bf,
                                  binding.name);
                 } else if (!binding.control.IsValid()) {
-                    Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", r.source, bf, binding.path);
+                    Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", source, bf, binding.path);
                 } else {
                     composite->parts[size_t(part)] = binding.control;
                 }
@@ -160,7 +145,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system
             } else {
                 binding.control = ParseControlPath(binding.path);
                 if (!binding.control.IsValid()) {
-                    Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", r.source, bf, binding.path);
+                    Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", source, bf, binding.path);
                 } else {
                     InputAction::Source s;
                     s.binding = index;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/DataErrors.h"
 #include "engine/input/InputActionMap.h"
 
 #include <memory>
@@ -23,10 +24,10 @@ public:
     static constexpr size_t MAX_DEFINITION_BYTES = 1 << 20;
     static constexpr int MAX_NESTING_DEPTH = 16;
 
-    /// Parses a definition; throws FormatError naming `source` and the field it could not use.
+    /// Parses a definition; on bad data returns nullptr and reports `source` and the field it could not use.
     /// Bindings it cannot resolve (unknown control paths, parts without a composite) are logged and never fire.
     static std::unique_ptr<InputActionAsset> FromJson(InputSystem& system, std::string_view json,
-                                                      std::string_view source = "input actions");
+                                                      std::string_view source, assets::DataErrors& errors);
     ~InputActionAsset();
     InputActionAsset(const InputActionAsset&) = delete;
     InputActionAsset& operator=(const InputActionAsset&) = delete;

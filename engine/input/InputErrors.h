@@ -10,10 +10,4 @@ public:
     explicit NotFoundError(const std::string& what) : std::runtime_error(what) {}
 };
 
-/// An action definition text could not be used; the message names the source and the field.
-class FormatError : public std::runtime_error {
-public:
-    explicit FormatError(const std::string& what) : std::runtime_error(what) {}
-};
-
 } // namespace engine::input

@@ -1,5 +1,6 @@
 #include "engine/input/InputRecording.h"
 
+#include "engine/assets/FieldParsers.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::input {
 
@@ -18,22 +20,27 @@ constexpr size_t MAX_LINE_BYTES = 4096;
 constexpr int MAX_DEPTH = 2;
 /// About five hours of busy play; a larger file is not a recording of ours.
 constexpr size_t MAX_EVENTS = 1000000;
+constexpr size_t MAX_FILE_BYTES = 256u << 20;
+/// Years of frames; keeps the frame exact in a double.
+constexpr int64_t MAX_FRAME = int64_t(1) << 50;
 
-bool ReadNumber(const json& j, const char* key, double& out, std::string& error) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) {
-        error = std::string("field '") + key + "': expected a number";
-        return false;
-    }
-    out = it->get<double>();
-    return true;
+using assets::JsonCursor;
+
+// Each member must be a whole number that fits the event field it fills.
+template <class T> bool ReadWhole(const JsonCursor& j, const char* key, T& out) {
+    if (!j.Has(key)) return j.FailAt(key, "missing");
+    auto v = j[key].AsWholeNumber(static_cast<int64_t>(std::numeric_limits<T>::min()),
+                                  static_cast<int64_t>(std::min<uint64_t>(std::numeric_limits<T>::max(),
+                                                                          uint64_t(std::numeric_limits<int64_t>::max()))));
+    if (v) out = static_cast<T>(*v);
+    return v.has_value();
 }
 
-template <class T> bool ReadInt(const json& j, const char* key, T& out, std::string& error) {
-    double v = 0;
-    if (!ReadNumber(j, key, v, error)) return false;
-    out = static_cast<T>(v);
-    return true;
+bool ReadFloat(const JsonCursor& j, const char* key, float& out) {
+    if (!j.Has(key)) return j.FailAt(key, "missing");
+    auto v = j[key].AsFloat();
+    if (v) out = *v;
+    return v.has_value();
 }
 
 } // namespace
@@ -91,35 +98,20 @@ std::optional<std::string> InputRecordingFormat::ToLine(uint64_t frame, const SD
     return j.dump();
 }
 
-std::optional<RecordedEvent> InputRecordingFormat::FromLine(const std::string& line, std::string& error) {
-    if (line.size() > MAX_LINE_BYTES) {
-        error = "line too long";
-        return std::nullopt;
-    }
+std::optional<RecordedEvent> InputRecordingFormat::FromLine(std::string_view line, const std::string& where,
+                                                             assets::DataErrors& errors) {
     // An event is a flat object: anything nested deeper is refused before it is parsed.
-    if (assets::JsonReader::NestingDepth(line) > MAX_DEPTH) {
-        error = "nested too deep for an input event";
-        return std::nullopt;
-    }
-    json j = json::parse(line, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        error = "not a JSON object";
-        return std::nullopt;
-    }
+    auto parsed = assets::JsonReader::Parse(line, where, errors, {MAX_LINE_BYTES, MAX_DEPTH});
+    if (!parsed) return std::nullopt;
+    const JsonCursor j(*parsed, where, errors);
+    if (!j.IsObject()) return j.Fail("not a JSON object"), std::nullopt;
     RecordedEvent r;
-    double frame = 0;
-    if (!ReadNumber(j, "frame", frame, error)) return std::nullopt;
-    if (frame < 0) {
-        error = "field 'frame': must not be negative";
-        return std::nullopt;
-    }
-    r.frame = static_cast<uint64_t>(frame);
-    auto typeIt = j.find("type");
-    if (typeIt == j.end() || !typeIt->is_string()) {
-        error = "field 'type': expected text";
-        return std::nullopt;
-    }
-    const std::string type = typeIt->get<std::string>();
+    if (!j.Has("frame")) return j.FailAt("frame", "missing"), std::nullopt;
+    auto frame = j["frame"].AsWholeNumber(0, MAX_FRAME);
+    if (!frame) return std::nullopt;
+    r.frame = static_cast<uint64_t>(*frame);
+    if (!j["type"].Value().is_string()) return j.FailAt("type", "expected text"), std::nullopt;
+    const std::string type = *j["type"].AsString();
     SDL_Event& e = r.event;
     e.common.timestamp = 0;
     bool ok = true;
@@ -127,82 +119,84 @@ std::optional<RecordedEvent> InputRecordingFormat::FromLine(const std::string& l
         e.type = type == "keydown" ? SDL_KEYDOWN : SDL_KEYUP;
         e.key.state = type == "keydown" ? SDL_PRESSED : SDL_RELEASED;
         int scancode = 0;
-        int64_t key = 0;
-        ok = ReadInt(j, "scancode", scancode, error) && ReadInt(j, "key", key, error);
-        if (ok && (scancode < 0 || scancode >= SDL_NUM_SCANCODES)) {
-            error = "field 'scancode': out of range";
-            ok = false;
-        }
+        bool repeat = false;
+        ok = ReadWhole(j, "scancode", scancode) && ReadWhole(j, "key", e.key.keysym.sym) &&
+             assets::ReadMember(j, "repeat", repeat);
+        if (ok && (scancode < 0 || scancode >= SDL_NUM_SCANCODES)) ok = j.FailAt("scancode", "out of range");
         e.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
-        e.key.keysym.sym = static_cast<SDL_Keycode>(key);
-        e.key.repeat = j.value("repeat", false) ? 1 : 0;
+        e.key.repeat = repeat ? 1 : 0;
     } else if (type == "mousedown" || type == "mouseup") {
         e.type = type == "mousedown" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
         e.button.state = type == "mousedown" ? SDL_PRESSED : SDL_RELEASED;
         e.button.clicks = 1;
-        ok = ReadInt(j, "button", e.button.button, error) && ReadInt(j, "x", e.button.x, error) &&
-             ReadInt(j, "y", e.button.y, error);
+        ok = ReadWhole(j, "button", e.button.button) && ReadWhole(j, "x", e.button.x) && ReadWhole(j, "y", e.button.y);
     } else if (type == "mousemove") {
         e.type = SDL_MOUSEMOTION;
-        ok = ReadInt(j, "x", e.motion.x, error) && ReadInt(j, "y", e.motion.y, error) &&
-             ReadInt(j, "dx", e.motion.xrel, error) && ReadInt(j, "dy", e.motion.yrel, error) &&
-             ReadInt(j, "buttons", e.motion.state, error);
+        ok = ReadWhole(j, "x", e.motion.x) && ReadWhole(j, "y", e.motion.y) && ReadWhole(j, "dx", e.motion.xrel) &&
+             ReadWhole(j, "dy", e.motion.yrel) && ReadWhole(j, "buttons", e.motion.state);
     } else if (type == "fingerdown" || type == "fingerup" || type == "fingermove") {
         e.type = type == "fingerdown" ? SDL_FINGERDOWN : type == "fingerup" ? SDL_FINGERUP : SDL_FINGERMOTION;
-        double x = 0, y = 0, dx = 0, dy = 0;
-        ok = ReadInt(j, "finger", e.tfinger.fingerId, error) && ReadNumber(j, "x", x, error) &&
-             ReadNumber(j, "y", y, error) && ReadNumber(j, "dx", dx, error) && ReadNumber(j, "dy", dy, error);
-        e.tfinger.x = static_cast<float>(x);
-        e.tfinger.y = static_cast<float>(y);
-        e.tfinger.dx = static_cast<float>(dx);
-        e.tfinger.dy = static_cast<float>(dy);
+        ok = ReadWhole(j, "finger", e.tfinger.fingerId) && ReadFloat(j, "x", e.tfinger.x) &&
+             ReadFloat(j, "y", e.tfinger.y) && ReadFloat(j, "dx", e.tfinger.dx) && ReadFloat(j, "dy", e.tfinger.dy);
         e.tfinger.pressure = 1;
     } else if (type == "padbuttondown" || type == "padbuttonup") {
         e.type = type == "padbuttondown" ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
         e.cbutton.state = type == "padbuttondown" ? SDL_PRESSED : SDL_RELEASED;
-        ok = ReadInt(j, "pad", e.cbutton.which, error) && ReadInt(j, "button", e.cbutton.button, error);
+        ok = ReadWhole(j, "pad", e.cbutton.which) && ReadWhole(j, "button", e.cbutton.button);
     } else if (type == "padaxis") {
         e.type = SDL_CONTROLLERAXISMOTION;
-        ok = ReadInt(j, "pad", e.caxis.which, error) && ReadInt(j, "axis", e.caxis.axis, error) &&
-             ReadInt(j, "value", e.caxis.value, error);
+        ok = ReadWhole(j, "pad", e.caxis.which) && ReadWhole(j, "axis", e.caxis.axis) &&
+             ReadWhole(j, "value", e.caxis.value);
     } else {
-        error = "field 'type': unknown event type '" + type + "'";
+        j.FailAt("type", "unknown event type '" + type.substr(0, 40) + "'");
         return std::nullopt;
     }
     if (!ok) return std::nullopt;
     return r;
 }
 
-std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path + ": cannot be opened";
-        return std::nullopt;
-    }
+std::optional<RecordedEvent> InputRecordingFormat::FromLine(const std::string& line, std::string& error) {
+    assets::DataErrors errors;
+    auto event = FromLine(line, "line", errors);
+    if (!event) error = errors.Text();
+    return event;
+}
+
+std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::string& path, assets::DataErrors& errors) {
+    auto text = assets::JsonReader::ReadText(path, path, errors, MAX_FILE_BYTES);
+    if (!text) return std::nullopt;
     std::vector<RecordedEvent> events;
-    std::string line;
     size_t number = 0;
     uint64_t lastFrame = 0;
-    while (std::getline(in, line)) {
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const size_t eol = rest.find('\n');
+        std::string_view line = rest.substr(0, eol);
+        rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 1);
         ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty()) continue;
+        const std::string where = path + ":" + std::to_string(number);
         if (events.size() >= MAX_EVENTS) {
-            error = path + ":" + std::to_string(number) + ": more than " + std::to_string(MAX_EVENTS) + " events";
+            errors.Add(where, "", "more than " + std::to_string(MAX_EVENTS) + " events");
             return std::nullopt;
         }
-        std::string what;
-        auto event = FromLine(line, what);
-        if (!event) {
-            error = path + ":" + std::to_string(number) + ": " + what;
-            return std::nullopt;
-        }
+        auto event = FromLine(line, where, errors);
+        if (!event) return std::nullopt;
         if (event->frame < lastFrame) {
-            error = path + ":" + std::to_string(number) + ": field 'frame': frames must not go back";
+            errors.Add(where, "frame", "frames must not go back");
             return std::nullopt;
         }
         lastFrame = event->frame;
         events.push_back(*event);
     }
+    return events;
+}
+
+std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::string& path, std::string& error) {
+    assets::DataErrors errors;
+    auto events = Load(path, errors);
+    if (!events) error = errors.Text();
     return events;
 }
 

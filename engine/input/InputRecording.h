@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/DataErrors.h"
 #include "engine/core/WorldSystem.h"
 
 #include <SDL_events.h>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::input {
@@ -25,9 +27,14 @@ class InputRecordingFormat {
 public:
     /// The line for an event, or nothing for an event that is not input.
     static std::optional<std::string> ToLine(uint64_t frame, const SDL_Event& event);
-    /// Parses one line; on failure returns nothing and sets `error` to what is wrong.
+    /// Parses one line; on failure returns nothing and reports at `where` (normally "<file>:<line>").
+    static std::optional<RecordedEvent> FromLine(std::string_view line, const std::string& where,
+                                                 assets::DataErrors& errors);
+    /// Same, with the errors as text.
     static std::optional<RecordedEvent> FromLine(const std::string& line, std::string& error);
-    /// Reads a whole recording; on failure returns nothing and sets `error` to "<file>:<line>: <what>".
+    /// Reads a whole recording; on failure returns nothing and reports "<file>:<line>", the field and why.
+    static std::optional<std::vector<RecordedEvent>> Load(const std::string& path, assets::DataErrors& errors);
+    /// Same, with the errors as text.
     static std::optional<std::vector<RecordedEvent>> Load(const std::string& path, std::string& error);
 };
 

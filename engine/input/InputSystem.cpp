@@ -144,13 +144,7 @@ void InputSystem::Apply(const SDL_Event& e) {
         if (changed) _currentGamepad = pad;
         break;
     }
-    case SDL_APP_WILLENTERBACKGROUND: SetApplicationPaused(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetApplicationPaused(false); break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-            SetApplicationPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-            SetApplicationPaused(false);
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && e.window.data1 > 0 && e.window.data2 > 0) {
             _screen.pixelWidth = int(float(e.window.data1) * _screen.pixelsPerPoint);
             _screen.pixelHeight = int(float(e.window.data2) * _screen.pixelsPerPoint);
@@ -230,12 +224,6 @@ ControlValue InputSystem::Read(const ControlRef& c) const {
         break;
     }
     return {};
-}
-
-void InputSystem::SetApplicationPaused(bool paused) {
-    if (paused == _applicationPaused) return;
-    _applicationPaused = paused;
-    if (OnApplicationPause.HasSubscribers()) OnApplicationPause.Raise(paused);
 }
 
 } // namespace engine::input

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Event.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/input/ControlPath.h"
 #include "engine/input/Gamepad.h"
@@ -54,17 +53,11 @@ public:
     /// The current state of a control.
     ControlValue Read(const ControlRef& control) const;
 
-    /// True when the window loses the focus, is minimised or the app goes to the background; false when
-    /// it is back. Raised only on a change, while the event is applied (a replay raises it too).
-    Event<bool> OnApplicationPause;
-    bool IsApplicationPaused() const { return _applicationPaused; }
-
 private:
     friend class InputActionAsset;
     void Register(InputActionAsset& asset) { _assets.push_back(&asset); }
     void Unregister(InputActionAsset& asset);
     void Apply(const SDL_Event& e);
-    void SetApplicationPaused(bool paused);
     void UpdateActions();
     Gamepad* FindGamepad(SDL_JoystickID id);
     void AddGamepad(int deviceIndexOrId);
@@ -83,7 +76,6 @@ private:
     std::vector<PointerSample> _samples;
     std::vector<SDL_Event> _queue;
     bool _overflowLogged = false;
-    bool _applicationPaused = false;
     std::vector<InputActionAsset*> _assets;
 };
 

@@ -97,17 +97,4 @@ void SyntheticInput::FocusLost() {
     _system.Queue(e);
 }
 
-void SyntheticInput::FocusGained() {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-    _system.Queue(e);
-}
-
-void SyntheticInput::Background(bool entering) {
-    SDL_Event e{};
-    e.type = entering ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
-    _system.Queue(e);
-}
-
 } // namespace engine::input

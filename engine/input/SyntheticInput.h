@@ -29,9 +29,6 @@ public:
     void GamepadStick(SDL_JoystickID pad, int stick, Vec2 value);
     void GamepadButton(SDL_JoystickID pad, SDL_GameControllerButton button, bool down);
     void FocusLost();
-    void FocusGained();
-    /// The app going to the background (true) or coming back to the foreground (false), as on a phone.
-    void Background(bool entering);
 
 private:
     void Touch(Uint32 type, SDL_FingerID finger, Vec2 screen);

@@ -90,8 +90,10 @@ void Collider::SetLayer(int layer) {
 Rigidbody2D* Collider::AttachedRigidbody() const { return _link ? _link->rigidbody : nullptr; }
 
 bool Collider::OverlapPoint(Vec2 p) const {
+    if (!_link) return false;
+    const b2Vec2 local = _link->owner->frame.PointIn(p);
     for (b2Fixture* f : _fixtures)
-        if (f->TestPoint(ToB2(p))) return true;
+        if (f->TestPoint(local)) return true;
     return false;
 }
 

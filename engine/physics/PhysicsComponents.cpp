@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsFrame.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TileMapCollider.h"
@@ -49,6 +50,8 @@ void RegisterPhysicsComponents(assets::ComponentRegistry& registry) {
     // Its outlines come from the map the level loads, so content sets only the surface and the layer.
     auto tileMap = registry.Register<TileMapCollider>("TileMapCollider");
     ColliderFields(tileMap);
+
+    registry.Register<PhysicsFrame>("PhysicsFrame");
 }
 
 } // namespace engine::physics

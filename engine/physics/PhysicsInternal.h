@@ -1,6 +1,7 @@
 #pragma once
 // Box2D-side state of the bridge; included only by the bridge's own sources.
 #include "engine/core/Handle.h"
+#include "engine/core/Node.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -14,15 +15,33 @@ namespace engine::physics {
 
 class Rigidbody2D;
 
+/// The rigid pose (no scale) of the node the Box2D world simulates in; identity without one. Box2D
+/// coordinates are this frame's; everything the engine hands out is converted to world space.
+struct SimulationFrame {
+    Vec2 origin{};
+    float degrees = 0;
+    float cos = 1, sin = 0;
+
+    void Set(Vec2 at, float angle);
+    b2Vec2 PointIn(Vec2 world) const { return VectorIn(world - origin); }
+    b2Vec2 VectorIn(Vec2 world) const { return {cos * world.x + sin * world.y, -sin * world.x + cos * world.y}; }
+    Vec2 PointOut(b2Vec2 local) const { return origin + VectorOut(local); }
+    Vec2 VectorOut(b2Vec2 local) const { return {cos * local.x - sin * local.y, sin * local.x + cos * local.y}; }
+};
+
 /// One Box2D body and the node it mirrors.
 struct BodyLink {
     b2Body* body = nullptr;
     Node* node = nullptr;
-    Rigidbody2D* rigidbody = nullptr; // null: a static body owned by a lone collider
-    uint64_t version = 0;             // node's TransformVersion when body and node last agreed
+    Rigidbody2D* rigidbody = nullptr;  // null: a static body owned by a lone collider
+    PhysicsWorld::Impl* owner = nullptr;
+    uint64_t version = 0;              // node's TransformVersion when body and node last agreed
+    uint64_t frameVersion = 0;         // the frame node's TransformVersion at that moment
+    bool inFrame = false;              // the node is the frame node or under it
+    bool teleport = false;             // moved by code: teleport before the next step
     b2Joint* freezeJoint = nullptr;
-    std::vector<Collider*> colliders; // colliders with fixtures on this body
-    size_t index = 0;                 // slot in Impl::links
+    std::vector<Collider*> colliders;  // colliders with fixtures on this body
+    size_t index = 0;                  // slot in Impl::links
 };
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
@@ -48,6 +67,15 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     /// Moves the body to the node's world pose.
     void Teleport(BodyLink& link);
     void WriteBack(BodyLink& link);
+    /// Follows the frame node to its current pose: gravity turns into the frame, velocities keep their
+    /// world direction, sleeping bodies wake, and bodies outside the frame are re-expressed in it.
+    void FollowFrame();
+    /// Re-expresses every body in a new frame (or none), keeping world poses and velocities.
+    void ChangeFrame(Node* node);
+    bool InFrame(const Node& node) const;
+    uint64_t FrameVersion() const;
+    /// Marks the link as in step with its node now.
+    void MarkSynced(BodyLink& link);
 
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
@@ -61,6 +89,11 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     void ForgetDying(const Collider* dying, size_t firstNew);
 
     b2World world;
+    Vec2 gravity;                   // in world space; Box2D holds it turned into the frame
+    Handle<Node> frameNode;
+    Node* frameRaw = nullptr;       // tells a frame that went away from having none
+    uint64_t frameNodeVersion = 0;  // frame node's TransformVersion when `frame` was read
+    SimulationFrame frame;
     b2Body* anchor = nullptr; // static body at the origin that freeze joints hold on to
     CollisionMatrix matrix;
     std::vector<BodyLink*> links;

@@ -32,7 +32,14 @@ template <class F> void ForComponents(Node& node, F&& call) {
 
 // ---- Impl ----
 
-PhysicsWorld::Impl::Impl(Vec2 gravity) : world(ToB2(gravity)) {
+void SimulationFrame::Set(Vec2 at, float angle) {
+    origin = at;
+    degrees = angle;
+    cos = std::cos(angle * DEG2RAD);
+    sin = std::sin(angle * DEG2RAD);
+}
+
+PhysicsWorld::Impl::Impl(Vec2 g) : world(ToB2(g)), gravity(g) {
     world.SetContactListener(this);
     world.SetContactFilter(this);
     b2BodyDef def;
@@ -60,17 +67,18 @@ BodyLink* PhysicsWorld::Impl::CreateLink(Node& node, Rigidbody2D* rigidbody, b2B
         Log::Error("{}: a body cannot be created while the physics world steps", node.Path());
         return nullptr;
     }
+    FollowFrame(); // the body is placed in the frame where its node sees it now
     auto* link = new BodyLink;
     link->node = &node;
     link->rigidbody = rigidbody;
+    link->owner = this;
     b2BodyDef def;
     def.type = type;
-    const Vec3 p = node.Position();
-    def.position = {p.x, p.y};
-    def.angle = node.Rotation() * DEG2RAD;
+    def.position = frame.PointIn(node.Position().XY());
+    def.angle = (node.Rotation() - frame.degrees) * DEG2RAD;
     def.userData.pointer = reinterpret_cast<uintptr_t>(link);
     link->body = world.CreateBody(&def);
-    link->version = node.TransformVersion();
+    MarkSynced(*link);
     link->index = links.size();
     links.push_back(link);
     return link;
@@ -90,29 +98,122 @@ void PhysicsWorld::Impl::DestroyLink(BodyLink* link) {
     delete link;
 }
 
+bool PhysicsWorld::Impl::InFrame(const Node& node) const {
+    const Node* f = frameNode.Get();
+    return f && (&node == f || node.IsDescendantOf(f));
+}
+
+uint64_t PhysicsWorld::Impl::FrameVersion() const {
+    const Node* f = frameNode.Get();
+    return f ? f->TransformVersion() : 0;
+}
+
+void PhysicsWorld::Impl::MarkSynced(BodyLink& link) {
+    link.version = link.node->TransformVersion();
+    link.frameVersion = FrameVersion();
+    link.inFrame = InFrame(*link.node);
+    link.teleport = false;
+}
+
 void PhysicsWorld::Impl::Teleport(BodyLink& link) {
     const Vec3 p = link.node->Position();
     const float degrees = link.node->Rotation();
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(degrees)) {
         Log::Error("{}: node pose is not finite; its body stays where it was", link.node->Path());
-        link.version = link.node->TransformVersion();
+        MarkSynced(link);
         return;
     }
-    link.body->SetTransform({p.x, p.y}, degrees * DEG2RAD);
+    link.body->SetTransform(frame.PointIn(p.XY()), (degrees - frame.degrees) * DEG2RAD);
     if (link.body->GetType() != b2_staticBody) link.body->SetAwake(true);
     // Whatever rested on it must notice that it moved.
     for (b2ContactEdge* edge = link.body->GetContactList(); edge; edge = edge->next)
         if (edge->other->GetType() == b2_dynamicBody) edge->other->SetAwake(true);
-    link.version = link.node->TransformVersion();
+    MarkSynced(link);
     if (link.freezeJoint && link.rigidbody) link.rigidbody->ApplyConstraints(); // re-anchor at the new pose
 }
 
 void PhysicsWorld::Impl::WriteBack(BodyLink& link) {
-    const b2Vec2 p = link.body->GetPosition();
+    const Vec2 p = frame.PointOut(link.body->GetPosition());
     Node& node = *link.node;
     node.SetPosition(Vec3(p.x, p.y, node.Position().z));
-    node.SetRotation(DeltaAngle(0, link.body->GetAngle() * RAD2DEG));
-    link.version = node.TransformVersion();
+    node.SetRotation(DeltaAngle(0, frame.degrees + link.body->GetAngle() * RAD2DEG));
+    MarkSynced(link);
+}
+
+void PhysicsWorld::Impl::FollowFrame() {
+    Node* f = frameNode.Get();
+    if (!f) {
+        if (frameRaw) ChangeFrame(nullptr); // the frame node went away
+        return;
+    }
+    if (f->TransformVersion() == frameNodeVersion) return;
+    frameNodeVersion = f->TransformVersion();
+    const Vec2 at = f->Position().XY();
+    const float degrees = f->Rotation();
+    if (!std::isfinite(at.x) || !std::isfinite(at.y) || !std::isfinite(degrees)) {
+        Log::Error("{}: the physics frame's pose is not finite; the simulation keeps its last one", f->Path());
+        return;
+    }
+    const float turn = degrees - frame.degrees;
+    const bool moved = at.x != frame.origin.x || at.y != frame.origin.y;
+    if (turn == 0 && !moved) return;
+    frame.Set(at, degrees);
+    if (turn != 0) world.SetGravity(frame.VectorIn(gravity));
+    const float c = std::cos(-turn * DEG2RAD), s = std::sin(-turn * DEG2RAD);
+    for (BodyLink* link : links) {
+        b2Body* b = link->body;
+        if (b->GetType() == b2_staticBody && link->inFrame) continue;
+        if (turn != 0 && b->GetType() != b2_staticBody) {
+            // A moving body keeps its world velocity; the new gravity must reach sleeping ones too.
+            const b2Vec2 v = b->GetLinearVelocity();
+            if (v.x != 0 || v.y != 0) b->SetLinearVelocity({c * v.x - s * v.y, s * v.x + c * v.y});
+            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+            // A joint along one world axis must follow that axis.
+            if (link->inFrame && link->freezeJoint && link->rigidbody && link->rigidbody->HoldsOneAxis())
+                link->rigidbody->ApplyConstraints();
+        }
+        // Bodies outside the frame stay where they are in the world, which is elsewhere in the frame.
+        if (!link->inFrame) link->teleport = true;
+    }
+}
+
+void PhysicsWorld::Impl::ChangeFrame(Node* node) {
+    if (world.IsLocked()) {
+        Log::Error("The physics frame cannot change while the physics world steps");
+        return;
+    }
+    struct Pose {
+        Vec2 position, velocity;
+        float degrees;
+        bool pending;
+    };
+    std::vector<Pose> poses;
+    poses.reserve(links.size());
+    const uint64_t oldVersion = FrameVersion();
+    for (BodyLink* link : links) {
+        b2Body* b = link->body;
+        const uint64_t expected = link->inFrame ? oldVersion - link->frameVersion : 0;
+        const bool pending = link->teleport || link->node->TransformVersion() - link->version != expected;
+        poses.push_back({frame.PointOut(b->GetPosition()), frame.VectorOut(b->GetLinearVelocity()),
+                         frame.degrees + b->GetAngle() * RAD2DEG, pending});
+    }
+    frameNode = node;
+    frameRaw = node;
+    frame.Set(node ? node->Position().XY() : Vec2{}, node ? node->Rotation() : 0);
+    frameNodeVersion = node ? node->TransformVersion() : 0;
+    world.SetGravity(frame.VectorIn(gravity));
+    for (size_t i = 0; i < links.size(); ++i) {
+        BodyLink& link = *links[i];
+        b2Body* b = link.body;
+        b->SetTransform(frame.PointIn(poses[i].position), (poses[i].degrees - frame.degrees) * DEG2RAD);
+        if (b->GetType() != b2_staticBody) {
+            b->SetLinearVelocity(frame.VectorIn(poses[i].velocity));
+            if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
+        }
+        MarkSynced(link);
+        link.teleport = poses[i].pending;
+        if (link.freezeJoint && link.rigidbody) link.rigidbody->ApplyConstraints();
+    }
 }
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
@@ -151,11 +252,11 @@ void PhysicsWorld::Impl::Record(b2Contact* contact, bool begin) {
         contact->GetWorldManifold(&wm);
         const int n = contact->GetManifold()->pointCount;
         e.pointCount = std::clamp(n, 0, 2);
-        for (int i = 0; i < e.pointCount; ++i) e.points[static_cast<size_t>(i)] = FromB2(wm.points[i]);
-        if (e.pointCount > 0) e.normal = FromB2(wm.normal);
+        for (int i = 0; i < e.pointCount; ++i) e.points[static_cast<size_t>(i)] = frame.PointOut(wm.points[i]);
+        if (e.pointCount > 0) e.normal = frame.VectorOut(wm.normal);
         const b2Vec2 at = e.pointCount > 0 ? wm.points[0] : fb->GetBody()->GetWorldCenter();
-        e.velocityA = FromB2(fa->GetBody()->GetLinearVelocityFromWorldPoint(at));
-        e.velocityB = FromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
+        e.velocityA = frame.VectorOut(fa->GetBody()->GetLinearVelocityFromWorldPoint(at));
+        e.velocityB = frame.VectorOut(fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
     }
     events.push_back(std::move(e));
 }
@@ -233,15 +334,23 @@ PhysicsWorld& PhysicsWorld::Install(World& world, const std::string& matrixFile)
 PhysicsWorld::PhysicsWorld(Vec2 gravity) : _impl(std::make_unique<Impl>(Finite(gravity) ? gravity : DEFAULT_GRAVITY)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(_impl->world.GetGravity()); }
+Vec2 PhysicsWorld::Gravity() const { return _impl->gravity; }
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
     if (!Finite(gravity)) {
         Log::Error("PhysicsWorld: gravity must be finite");
         return;
     }
-    _impl->world.SetGravity(ToB2(gravity));
+    _impl->gravity = gravity;
+    _impl->world.SetGravity(_impl->frame.VectorIn(gravity));
 }
+
+void PhysicsWorld::SetFrame(Node* frame) {
+    if (frame == _impl->frameNode.Get() && frame == _impl->frameRaw) return;
+    _impl->ChangeFrame(frame);
+}
+
+Node* PhysicsWorld::Frame() const { return _impl->frameNode.Get(); }
 
 const CollisionMatrix& PhysicsWorld::Matrix() const { return _impl->matrix; }
 
@@ -260,9 +369,13 @@ size_t PhysicsWorld::BodyCount() const { return _impl->links.size(); }
 
 void PhysicsWorld::OnPhysicsStep(float step) {
     Impl& s = *_impl;
+    s.FollowFrame();
+    const uint64_t frameVersion = s.FrameVersion();
     for (size_t i = 0; i < s.links.size(); ++i) {
         BodyLink& link = *s.links[i];
-        if (link.node->TransformVersion() != link.version) s.Teleport(link);
+        // Under the frame, a node whose version rose only with the frame's kept its pose in the frame.
+        const uint64_t expected = link.inFrame ? frameVersion - link.frameVersion : 0;
+        if (link.teleport || link.node->TransformVersion() - link.version != expected) s.Teleport(link);
     }
     s.world.Step(step, s.velocityIterations, s.positionIterations);
     for (BodyLink* link : s.links)
@@ -278,6 +391,7 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, ui
     if (dir.SqrLength() == 0) return hit;
     struct Callback : b2RayCastCallback {
         RaycastHit* hit;
+        const SimulationFrame* frame;
         uint32_t mask;
         bool triggers;
         float length;
@@ -285,17 +399,18 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, ui
             Collider* c = ColliderOf(f);
             if (!c || (f->IsSensor() && !triggers) || !((mask >> c->Layer()) & 1u)) return -1;
             hit->collider = c;
-            hit->point = FromB2(point);
-            hit->normal = FromB2(normal);
+            hit->point = frame->PointOut(point);
+            hit->normal = frame->VectorOut(normal);
             hit->distance = fraction * length;
             return fraction;
         }
     } cb;
     cb.hit = &hit;
+    cb.frame = &_impl->frame;
     cb.mask = layerMask;
     cb.triggers = includeTriggers;
     cb.length = distance;
-    _impl->world.RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
+    _impl->world.RayCast(&cb, _impl->frame.PointIn(origin), _impl->frame.PointIn(origin + dir * distance));
     return hit;
 }
 
@@ -305,8 +420,9 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
     if (!Finite(center) || !std::isfinite(radius) || radius <= 0) return out;
     b2CircleShape circle;
     circle.m_radius = radius;
+    const b2Vec2 local = _impl->frame.PointIn(center);
     b2Transform at;
-    at.Set(ToB2(center), 0);
+    at.Set(local, 0);
     struct Callback : b2QueryCallback {
         std::vector<Collider*>* out;
         const b2CircleShape* circle;
@@ -332,8 +448,8 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
     cb.mask = layerMask;
     cb.triggers = includeTriggers;
     b2AABB box;
-    box.lowerBound = {center.x - radius, center.y - radius};
-    box.upperBound = {center.x + radius, center.y + radius};
+    box.lowerBound = {local.x - radius, local.y - radius};
+    box.upperBound = {local.x + radius, local.y + radius};
     _impl->world.QueryAABB(&cb, box);
     return out;
 }

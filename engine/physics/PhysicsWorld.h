@@ -8,13 +8,22 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Node;
+}
+
 namespace engine::physics {
 
 class Collider;
 
-/// The physics system (order SystemOrder::Physics). Each fixed step:
-///   1. bodies whose node's world pose changed since the last step (by code, or by an ancestor such
-///      as a turning level) are teleported to it and woken;
+/// The physics system (order SystemOrder::Physics). The Box2D world may simulate in the frame of one
+/// node (a turning level's root, see PhysicsFrame): bodies under it keep their poses relative to it, so
+/// turning it turns gravity instead of moving them. Every pose, velocity, query and contact the API
+/// hands out or takes is in world space. Each fixed step:
+///   0. if the frame node moved, gravity turns into it, every body keeps its world velocity, sleeping
+///      bodies wake, and bodies outside it are re-expressed in it;
+///   1. bodies whose node's pose was changed by code (relative to the frame, when under it) are
+///      teleported to it and woken;
 ///   2. the Box2D world steps;
 ///   3. moved bodies write their pose back to their nodes;
 ///   4. contact begin/end events collected during the step are dispatched to the components of both
@@ -31,8 +40,13 @@ public:
     explicit PhysicsWorld(Vec2 gravity = DEFAULT_GRAVITY);
     ~PhysicsWorld() override;
 
+    /// World-space gravity.
     Vec2 Gravity() const;
     void SetGravity(Vec2 gravity);
+    /// Simulates in the frame of this node from now on (nullptr: in world space); bodies keep their
+    /// world poses and velocities.
+    void SetFrame(Node* frame);
+    Node* Frame() const;
     const CollisionMatrix& Matrix() const;
     /// Replaces the matrix; existing contacts are filtered again.
     void SetMatrix(const CollisionMatrix& matrix);

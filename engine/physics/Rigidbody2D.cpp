@@ -27,7 +27,7 @@ void Rigidbody2D::OnEnabled() {
     b->SetLinearDamping(_linearDamping);
     b->SetAngularDamping(_angularDamping);
     b->SetBullet(_bullet);
-    b->SetLinearVelocity(ToB2(_velocity));
+    b->SetLinearVelocity(_link->owner->frame.VectorIn(_velocity));
     b->SetAngularVelocity(_angularVelocity * DEG2RAD);
     ApplyConstraints(); // clears frozen velocity components
     // Colliders that came first sit on static bodies of their own; move them onto this one.
@@ -40,7 +40,7 @@ void Rigidbody2D::OnEnabled() {
 
 void Rigidbody2D::OnDisabled() {
     if (!_link) return;
-    _velocity = FromB2(_link->body->GetLinearVelocity());
+    _velocity = _link->owner->frame.VectorOut(_link->body->GetLinearVelocity());
     _angularVelocity = _link->body->GetAngularVelocity() * RAD2DEG;
     std::vector<Collider*> colliders = _link->colliders;
     for (Collider* c : colliders) c->Detach();
@@ -57,11 +57,11 @@ void Rigidbody2D::SetType(BodyType type) {
 }
 
 Vec2 Rigidbody2D::Position() const {
-    return _link ? FromB2(_link->body->GetPosition()) : GetNode().Position().XY();
+    return _link ? _link->owner->frame.PointOut(_link->body->GetPosition()) : GetNode().Position().XY();
 }
 
 float Rigidbody2D::Rotation() const {
-    return DeltaAngle(0, _link ? _link->body->GetAngle() * RAD2DEG : GetNode().Rotation());
+    return DeltaAngle(0, _link ? _link->owner->frame.degrees + _link->body->GetAngle() * RAD2DEG : GetNode().Rotation());
 }
 
 void Rigidbody2D::SetPosition(Vec2 p) {
@@ -71,7 +71,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
     }
     Node& node = GetNode();
     node.SetPosition(Vec3(p, node.Position().z));
-    if (_link) _link->version = node.TransformVersion() - 1; // teleports before the next step
+    if (_link) _link->teleport = true;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
@@ -80,10 +80,12 @@ void Rigidbody2D::SetRotation(float degrees) {
         return;
     }
     GetNode().SetRotation(degrees);
-    if (_link) _link->version = GetNode().TransformVersion() - 1;
+    if (_link) _link->teleport = true;
 }
 
-Vec2 Rigidbody2D::Velocity() const { return _link ? FromB2(_link->body->GetLinearVelocity()) : _velocity; }
+Vec2 Rigidbody2D::Velocity() const {
+    return _link ? _link->owner->frame.VectorOut(_link->body->GetLinearVelocity()) : _velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     if (!Finite(v)) {
@@ -93,7 +95,7 @@ void Rigidbody2D::SetVelocity(Vec2 v) {
     if (_constraints & FREEZE_POSITION_X) v.x = 0;
     if (_constraints & FREEZE_POSITION_Y) v.y = 0;
     _velocity = v;
-    if (_link && _link->body->GetType() != b2_staticBody) _link->body->SetLinearVelocity(ToB2(v));
+    if (_link && _link->body->GetType() != b2_staticBody) _link->body->SetLinearVelocity(_link->owner->frame.VectorIn(v));
 }
 
 float Rigidbody2D::AngularVelocity() const {
@@ -150,10 +152,10 @@ void Rigidbody2D::SetConstraints(uint32_t constraints) {
 float Rigidbody2D::Mass() const { return _link ? _link->body->GetMass() : 0; }
 
 void Rigidbody2D::AddForce(Vec2 f) {
-    if (_link && Finite(f)) _link->body->ApplyForceToCenter(ToB2(f), true);
+    if (_link && Finite(f)) _link->body->ApplyForceToCenter(_link->owner->frame.VectorIn(f), true);
 }
 void Rigidbody2D::AddImpulse(Vec2 i) {
-    if (_link && Finite(i)) _link->body->ApplyLinearImpulseToCenter(ToB2(i), true);
+    if (_link && Finite(i)) _link->body->ApplyLinearImpulseToCenter(_link->owner->frame.VectorIn(i), true);
 }
 void Rigidbody2D::AddTorque(float t) {
     if (_link && std::isfinite(t)) _link->body->ApplyTorque(t, true);
@@ -191,10 +193,11 @@ void Rigidbody2D::ApplyConstraints() {
     if (!dynamic) return;
     const bool fx = _constraints & FREEZE_POSITION_X, fy = _constraints & FREEZE_POSITION_Y;
     b->SetFixedRotation(_constraints & FREEZE_ROTATION);
-    b2Vec2 v = b->GetLinearVelocity();
+    const SimulationFrame& frame = pw->Internal().frame;
+    Vec2 v = frame.VectorOut(b->GetLinearVelocity());
     if (fx) v.x = 0;
     if (fy) v.y = 0;
-    b->SetLinearVelocity(v);
+    b->SetLinearVelocity(frame.VectorIn(v));
     auto& world = pw->Internal().world;
     b2Body* anchor = pw->Internal().anchor;
     if (fx && fy) {
@@ -203,7 +206,7 @@ void Rigidbody2D::ApplyConstraints() {
         _link->freezeJoint = world.CreateJoint(&def);
     } else if (fx || fy) {
         b2WheelJointDef def;
-        def.Initialize(anchor, b, b->GetPosition(), fx ? b2Vec2(0, 1) : b2Vec2(1, 0));
+        def.Initialize(anchor, b, b->GetPosition(), frame.VectorIn(fx ? Vec2{0, 1} : Vec2{1, 0}));
         def.stiffness = 0;
         def.damping = 0;
         _link->freezeJoint = world.CreateJoint(&def);

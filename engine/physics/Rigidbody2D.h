@@ -27,6 +27,8 @@ enum RigidbodyConstraints : uint32_t {
 /// A simulated body for the colliders on its node. Angles are degrees, counter-clockwise positive;
 /// Rotation() is reported in (-180, 180], so an upright body reads near 0.
 ///
+/// Poses, velocities and forces are in world space, whatever frame the physics world simulates in.
+///
 /// Constraints (world axes, switchable at any time):
 ///   rotation      fixed rotation;
 ///   x or y alone  a wheel joint to the world that leaves only the other axis (and turning) free;
@@ -71,6 +73,12 @@ public:
     bool IsAwake() const;
     void WakeUp();
     bool IsSimulated() const { return _link != nullptr; }
+    /// Held on one axis only (a joint along a world axis).
+    bool HoldsOneAxis() const {
+        const int held = _constraints & FREEZE_POSITION;
+        return _type == BodyType::Dynamic && (held == FREEZE_POSITION_X || held == FREEZE_POSITION_Y) &&
+               (_constraints & FREEZE_ALL) != FREEZE_ALL;
+    }
 
 protected:
     void OnEnabled() override;

@@ -82,6 +82,7 @@ bool Application::RunFrame() {
 
     _world->Tick(_clock->NextFrameSeconds());
     ++_framesRun;
+    if (_world->QuitRequested()) _quitRequested = true;
     if (_settings.maxFrames > 0 && _framesRun >= _settings.maxFrames) _quitRequested = true;
     if (_quitRequested) {
         FinishQuit();
@@ -121,6 +122,7 @@ void Application::SetPaused(bool paused) {
     if (paused == _paused) return;
     _paused = paused;
     OnApplicationPause.Raise(paused);
+    if (_world) _world->NotifyApplicationPause(paused);
 }
 
 void Application::FinishQuit() {

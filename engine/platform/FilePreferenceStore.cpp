@@ -144,6 +144,26 @@ void SyncFolder(const fs::path& folder) {
 
 fs::path WithSuffix(const fs::path& p, const char* suffix) { return fs::path(p.string() + suffix); }
 
+fs::path DamagedCopy(const fs::path& file, int slot) {
+    return fs::path(file.string() + ".damaged." + std::to_string(slot));
+}
+
+// Moves a damaged file aside under its own name, newest as ".damaged.1", so whatever is written next
+// cannot take the player's bytes with it. Older copies move up a slot; the oldest beyond KEPT_DAMAGED is
+// dropped, so a run of bad files cannot fill the device. Returns where the bytes are, or empty.
+fs::path KeepDamagedAside(const fs::path& file) {
+    ::unlink(DamagedCopy(file, FilePreferenceStore::KEPT_DAMAGED).c_str());
+    for (int slot = FilePreferenceStore::KEPT_DAMAGED; slot > 1; --slot)
+        ::rename(DamagedCopy(file, slot - 1).c_str(), DamagedCopy(file, slot).c_str());
+    const fs::path target = DamagedCopy(file, 1);
+    if (::rename(file.c_str(), target.c_str()) != 0) {
+        Log::Error("Preference store: cannot move the damaged {} aside: {}", file.string(), std::strerror(errno));
+        return {};
+    }
+    SyncFolder(file.parent_path());
+    return target;
+}
+
 } // namespace
 
 FilePreferenceStore::FilePreferenceStore(fs::path folder) : _folder(std::move(folder)) {}
@@ -177,7 +197,9 @@ std::optional<std::string> FilePreferenceStore::Get(const std::string& key) cons
                      backup.string());
         return std::move(b.value);
     }
-    Log::Error("Preference '{}': {} is damaged ({}) and no good backup exists", key, main.string(), r.problem);
+    const fs::path kept = KeepDamagedAside(main);
+    Log::Error("Preference '{}': {} is damaged ({}) and no good backup exists; its bytes are kept as {}", key,
+               main.string(), r.problem, kept.empty() ? main.string() : kept.string());
     return std::nullopt;
 }
 
@@ -204,8 +226,14 @@ bool FilePreferenceStore::Set(const std::string& key, const std::string& value) 
     }
 
     // The current file becomes the backup only if it is good; a damaged one must not replace the last
-    // good copy. A hard link keeps the main file in place until the rename below.
-    if (ReadRecord(main).status == ReadStatus::Good) {
+    // good copy, and its bytes are moved aside rather than written over. A hard link keeps the main file
+    // in place until the rename below.
+    const ReadStatus status = ReadRecord(main).status;
+    if (status == ReadStatus::Damaged) {
+        const fs::path kept = KeepDamagedAside(main);
+        if (!kept.empty())
+            Log::Warning("Preference '{}': {} was damaged; its bytes are kept as {}", key, main.string(), kept.string());
+    } else if (status == ReadStatus::Good) {
         const fs::path backupTemp = WithSuffix(main, ".bak.tmp");
         ::unlink(backupTemp.c_str());
         bool linked = ::link(main.c_str(), backupTemp.c_str()) == 0;

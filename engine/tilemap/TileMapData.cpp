@@ -1,6 +1,8 @@
 #include "engine/tilemap/TileMapData.h"
 
+#include "engine/assets/FieldParsers.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/assets/PathRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,25 +20,6 @@ constexpr int MAX_SIDE = 4096;
 constexpr long long MAX_CELLS = 1 << 20;
 constexpr int MAX_GROUP_DEPTH = 8;
 constexpr uint32_t FLIP_FLAGS = 0xF0000000u; // horizontal, vertical, diagonal, hexagonal-rotation
-
-// Data files go through the shared reader, which caps size and nesting before parsing.
-bool ReadText(const std::string& path, std::string& out, std::string& error) {
-    assets::DataErrors errors;
-    auto text = assets::JsonReader::ReadText(path, path, errors, assets::JsonLimits{}.maxBytes);
-    if (!text) return error = errors.Text(), false;
-    out = std::move(*text);
-    return true;
-}
-
-bool ParseJson(std::string_view text, const std::string& file, json& out, std::string& error) {
-    assets::DataErrors errors;
-    auto doc = assets::JsonReader::Parse(text, file, errors);
-    if (!doc) return error = errors.Text(), false;
-    out = std::move(*doc);
-    return true;
-}
-
-bool IsInt(const json& j) { return j.is_number_integer() || j.is_number_unsigned(); }
 
 bool Base64Decode(std::string_view in, std::vector<uint8_t>& out) {
     auto value = [](char c) -> int {
@@ -93,127 +76,122 @@ bool TileMapData::IsSolid(CellPos c) const {
     return g.At(col, row) != 0;
 }
 
-/// Reads one map; every check names the file and the place.
+/// Reads one map through the shared cursor; every check names the file and the field.
 class TileMapParser {
 public:
-    TileMapParser(const std::string& path, const TileMapLoadOptions& options, std::string& error)
-        : _path(path), _options(options), _error(error) {}
+    TileMapParser(const std::string& path, const TileMapLoadOptions& options, assets::DataErrors& errors)
+        : _path(path), _options(options), _errors(errors) {}
 
     bool Run(std::string_view text, TileMapData& map) {
-        json doc;
-        if (!ParseJson(text, _path, doc, _error)) return false;
-        if (!doc.is_object()) return Fail("the map is not a JSON object");
-        if (doc.value("infinite", false) == true) return Fail("infinite maps are not supported");
-        if (auto o = doc.find("orientation"); o != doc.end() && *o != "orthogonal")
-            return Fail("only orthogonal maps are supported");
+        auto parsed = assets::JsonReader::Parse(text, _path, _errors);
+        if (!parsed) return false;
+        const Cursor doc(*parsed, _path, _errors);
+        if (!doc.IsObject()) return doc.Fail("the map is not a JSON object");
+        if (doc.Has("infinite")) {
+            auto infinite = doc["infinite"].AsBool();
+            if (!infinite) return false;
+            if (*infinite) return doc.FailAt("infinite", "infinite maps are not supported");
+        }
+        if (doc.Has("orientation")) {
+            auto o = doc["orientation"].AsString();
+            if (!o) return false;
+            if (*o != "orthogonal") return doc.FailAt("orientation", "only orthogonal maps are supported");
+        }
         if (!PositiveInt(doc, "width", MAX_SIDE, map._width) || !PositiveInt(doc, "height", MAX_SIDE, map._height) ||
             !PositiveInt(doc, "tilewidth", MAX_SIDE, map._tileWidth) ||
             !PositiveInt(doc, "tileheight", MAX_SIDE, map._tileHeight))
             return false;
-        if (static_cast<long long>(map._width) * map._height > MAX_CELLS) return Fail("the map has too many cells");
+        if (static_cast<long long>(map._width) * map._height > MAX_CELLS) return doc.Fail("the map has too many cells");
         _map = &map;
-        if (!Properties(doc, "map", map._properties)) return false;
-        if (auto ts = doc.find("tilesets"); ts != doc.end()) {
-            if (!ts->is_array()) return Fail("\"tilesets\" must be an array");
-            for (size_t i = 0; i < ts->size(); ++i)
-                if (!ReadTileset((*ts)[i], i)) return false;
+        if (!Properties(doc, map._properties)) return false;
+        if (doc.Has("tilesets")) {
+            const Cursor ts = doc["tilesets"];
+            if (!ts.ExpectArray()) return false;
+            for (size_t i = 0; i < ts.Size(); ++i)
+                if (!ReadTileset(ts.At(i))) return false;
         }
-        auto layers = doc.find("layers");
-        if (layers == doc.end() || !layers->is_array()) return Fail("\"layers\" must be an array");
-        if (!Layers(*layers, 0)) return false;
+        const Cursor layers = doc["layers"];
+        if (!layers.IsArray()) return doc.FailAt("layers", "\"layers\" must be an array");
+        if (!Layers(layers, 0)) return false;
         auto ground = std::find_if(map._tileLayers.begin(), map._tileLayers.end(),
                                    [&](const TileLayer& l) { return l.name == _options.groundLayer; });
-        if (ground == map._tileLayers.end()) return Fail("no tile layer named \"" + _options.groundLayer + "\"");
+        if (ground == map._tileLayers.end())
+            return doc.FailAt("layers", "no tile layer named \"" + _options.groundLayer + "\"");
         map._groundIndex = static_cast<size_t>(ground - map._tileLayers.begin());
         return true;
     }
 
 private:
-    bool Fail(const std::string& what) {
-        _error = _path + ": " + what;
-        return false;
+    using Cursor = assets::JsonCursor;
+
+    static bool PositiveInt(const Cursor& owner, const char* key, int max, int& out) {
+        if (!owner.Has(key)) return owner.FailAt(key, "missing: a whole number from 1 to " + std::to_string(max));
+        auto v = owner[key].AsInt(1, max);
+        if (v) out = *v;
+        return v.has_value();
     }
 
-    bool PositiveInt(const json& j, const char* key, int max, int& out, const std::string& where = "map") {
-        auto it = j.find(key);
-        if (it == j.end() || !IsInt(*it) || *it < 1 || *it > max)
-            return Fail(where + " field \"" + key + "\" must be a whole number from 1 to " + std::to_string(max));
-        out = it->get<int>();
-        return true;
-    }
-
-    bool Properties(const json& owner, const std::string& where, std::vector<Property>& out) {
-        auto it = owner.find("properties");
-        if (it == owner.end()) return true;
-        if (!it->is_array()) return Fail(where + ": \"properties\" must be an array");
-        for (const json& p : *it) {
-            if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value"))
-                return Fail(where + ": a property needs a name and a value");
+    bool Properties(const Cursor& owner, std::vector<Property>& out) {
+        if (!owner.Has("properties")) return true;
+        const Cursor list = owner["properties"];
+        if (!list.IsArray()) return list.Fail("\"properties\" must be an array");
+        for (size_t i = 0; i < list.Size(); ++i) {
+            const Cursor p = list.At(i);
+            if (!p.IsObject() || !p["name"].Value().is_string() || !p.Has("value"))
+                return p.Fail("a property needs a name and a value");
             Property prop;
-            prop.name = p["name"].get<std::string>();
-            const std::string field = where + " property \"" + prop.name + "\"";
+            prop.name = *p["name"].AsString();
+            const Cursor field = p["value"];
             prop.type = "string";
-            if (auto t = p.find("type"); t != p.end()) {
-                if (!t->is_string()) return Fail(field + ": \"type\" must be a string");
-                prop.type = t->get<std::string>();
+            if (p.Has("type")) {
+                auto t = p["type"].AsString();
+                if (!t) return false;
+                prop.type = *t;
             }
-            prop.value = p["value"];
-            const json& v = prop.value;
+            const std::string what = "property \"" + prop.name + "\": value does not match its type \"" + prop.type + "\"";
+            const json& v = field.Value();
             bool ok;
             if (prop.type == "string" || prop.type == "color" || prop.type == "file") ok = v.is_string();
-            else if (prop.type == "int" || prop.type == "object") ok = IsInt(v);
-            else if (prop.type == "float") ok = v.is_number() && std::isfinite(v.get<double>());
+            else if (prop.type == "int" || prop.type == "object") ok = v.is_number() && field.AsInt().has_value();
+            else if (prop.type == "float") ok = v.is_number() && field.AsFloat().has_value();
             else if (prop.type == "bool") ok = v.is_boolean();
             else if (prop.type == "class") ok = v.is_object();
-            else return Fail(field + ": unknown property type \"" + prop.type + "\"");
-            if (!ok) return Fail(field + ": value does not match its type \"" + prop.type + "\"");
+            else return p.FailAt("type", "property \"" + prop.name + "\": unknown property type \"" + prop.type + "\"");
+            if (!ok) return field.Fail(what);
+            prop.value = v;
             out.push_back(std::move(prop));
         }
         return true;
     }
 
-    bool ReadTileset(const json& entry, size_t index) {
-        const std::string where = "tileset " + std::to_string(index);
-        if (!entry.is_object()) return Fail(where + " is not an object");
+    bool ReadTileset(const Cursor& entry) {
+        if (!entry.ExpectObject()) return false;
         Tileset ts;
         int firstGid = 0;
-        if (!PositiveInt(entry, "firstgid", 1 << 28, firstGid, where)) return false;
+        if (!PositiveInt(entry, "firstgid", 1 << 28, firstGid)) return false;
         ts.firstGid = static_cast<uint32_t>(firstGid);
-        const json* def = &entry;
-        json external;
-        if (auto src = entry.find("source"); src != entry.end()) {
-            if (!src->is_string()) return Fail(where + ": \"source\" must be a string");
-            ts.source = src->get<std::string>();
-            std::string file;
-            if (!ResolveInsideRoot(ts.source, file)) return Fail(where + ": \"" + ts.source + "\" lies outside the level folder");
-            std::string text;
-            if (!ReadText(file, text, _error)) return false;
-            if (!ParseJson(text, file, external, _error)) return false;
-            if (!external.is_object()) {
-                _error = file + ": the tileset is not a JSON object";
-                return false;
-            }
-            def = &external;
+        std::optional<json> external;
+        std::string externalFile;
+        if (entry.Has("source")) {
+            auto src = entry["source"].AsString();
+            if (!src) return false;
+            ts.source = *src;
+            // A map from anywhere (an author's file) may only pull in tilesets from its own folder.
+            auto file = assets::ResolveInsideFolder(fs::path(_path).parent_path(), ts.source);
+            if (!file) return entry.FailAt("source", "\"" + ts.source.substr(0, 200) + "\" lies outside the level folder");
+            externalFile = file->string();
+            external = assets::JsonReader::ReadFile(*file, externalFile, _errors);
+            if (!external) return false;
         }
-        if (!PositiveInt(*def, "tilecount", 1 << 24, ts.tileCount, where) ||
-            !PositiveInt(*def, "tilewidth", MAX_SIDE, ts.tileWidth, where) ||
-            !PositiveInt(*def, "tileheight", MAX_SIDE, ts.tileHeight, where))
+        const Cursor def = external ? Cursor(*external, externalFile, _errors) : entry;
+        if (!def.ExpectObject()) return false;
+        if (!PositiveInt(def, "tilecount", 1 << 24, ts.tileCount) ||
+            !PositiveInt(def, "tilewidth", MAX_SIDE, ts.tileWidth) ||
+            !PositiveInt(def, "tileheight", MAX_SIDE, ts.tileHeight) ||
+            !assets::ReadMember(def, "columns", ts.columns, 0, MAX_SIDE) || !assets::ReadMember(def, "name", ts.name) ||
+            !assets::ReadMember(def, "image", ts.image))
             return false;
-        ts.columns = def->contains("columns") && IsInt((*def)["columns"]) ? (*def)["columns"].get<int>() : 0;
-        if (def->contains("name") && (*def)["name"].is_string()) ts.name = (*def)["name"].get<std::string>();
-        if (def->contains("image") && (*def)["image"].is_string()) ts.image = (*def)["image"].get<std::string>();
         _map->_tilesets.push_back(std::move(ts));
-        return true;
-    }
-
-    bool ResolveInsideRoot(const std::string& source, std::string& out) {
-        const fs::path mapDir = fs::path(_path).parent_path();
-        const fs::path root = fs::weakly_canonical(_options.root.empty() ? mapDir : fs::path(_options.root));
-        if (fs::path(source).is_absolute()) return false;
-        const fs::path file = fs::weakly_canonical(mapDir / source);
-        auto rel = file.lexically_relative(root);
-        if (rel.empty() || *rel.begin() == "..") return false;
-        out = file.string();
         return true;
     }
 
@@ -223,153 +201,165 @@ private:
         return false;
     }
 
-    bool Layers(const json& layers, int depth) {
-        if (depth > MAX_GROUP_DEPTH) return Fail("layer groups are nested too deeply");
-        for (size_t i = 0; i < layers.size(); ++i) {
-            const json& l = layers[i];
-            if (!l.is_object() || !l.contains("type") || !l["type"].is_string())
-                return Fail("layer " + std::to_string(i) + " has no type");
-            const std::string name = l.contains("name") && l["name"].is_string() ? l["name"].get<std::string>() : "";
-            const std::string type = l["type"].get<std::string>();
-            const std::string where = "layer \"" + name + "\"";
+    bool Layers(const Cursor& layers, int depth) {
+        if (depth > MAX_GROUP_DEPTH) return layers.Fail("layer groups are nested too deeply");
+        for (size_t i = 0; i < layers.Size(); ++i) {
+            const Cursor l = layers.At(i);
+            if (!l.IsObject() || !l["type"].Value().is_string()) return l.Fail("the layer has no type");
+            std::string name;
+            if (!assets::ReadMember(l, "name", name)) return false;
+            const std::string type = *l["type"].AsString();
             if (type == "tilelayer") {
-                if (!TileLayerOf(l, name, where)) return false;
+                if (!TileLayerOf(l, name)) return false;
             } else if (type == "objectgroup") {
-                if (!ObjectLayerOf(l, name, where)) return false;
+                if (!ObjectLayerOf(l, name)) return false;
             } else if (type == "group") {
-                if (!l.contains("layers") || !l["layers"].is_array()) return Fail(where + ": a group needs \"layers\"");
+                if (!l["layers"].IsArray()) return l.FailAt("layers", "a group needs \"layers\"");
                 if (!Layers(l["layers"], depth + 1)) return false;
             } // image layers carry nothing the game reads
         }
         return true;
     }
 
-    bool TileLayerOf(const json& l, const std::string& name, const std::string& where) {
+    bool TileLayerOf(const Cursor& l, const std::string& name) {
         TileLayer layer;
         layer.name = name;
-        if (!PositiveInt(l, "width", MAX_SIDE, layer.width, where) || !PositiveInt(l, "height", MAX_SIDE, layer.height, where))
+        const std::string where = "layer \"" + name + "\"";
+        if (!PositiveInt(l, "width", MAX_SIDE, layer.width) || !PositiveInt(l, "height", MAX_SIDE, layer.height))
             return false;
-        if (l.contains("chunks")) return Fail(where + ": chunked (infinite) layers are not supported");
+        if (l.Has("chunks")) return l.FailAt("chunks", "chunked (infinite) layers are not supported");
         const size_t expected = static_cast<size_t>(layer.width) * layer.height;
-        if (expected > static_cast<size_t>(MAX_CELLS)) return Fail(where + " has too many cells");
-        auto data = l.find("data");
-        if (data == l.end()) return Fail(where + " has no tile data");
-        if (auto c = l.find("compression"); c != l.end() && !(c->is_string() && c->get<std::string>().empty()))
-            return Fail(where + ": compressed tile data is not supported; save the map with uncompressed base64 or CSV");
-        const std::string encoding = l.value("encoding", std::string("csv"));
+        if (expected > static_cast<size_t>(MAX_CELLS)) return l.Fail(where + " has too many cells");
+        if (!l.Has("data")) return l.Fail(where + " has no tile data");
+        const Cursor data = l["data"];
+        if (l.Has("compression")) {
+            const json& c = l["compression"].Value();
+            if (!(c.is_string() && c.get_ref<const std::string&>().empty()))
+                return l.FailAt("compression", "compressed tile data is not supported; save the map with "
+                                               "uncompressed base64 or CSV");
+        }
+        std::string encoding = "csv";
+        if (!assets::ReadMember(l, "encoding", encoding)) return false;
         std::vector<uint32_t> raw;
         if (encoding == "csv") {
-            if (!data->is_array()) return Fail(where + ": tile data must be an array of numbers");
-            raw.reserve(data->size());
-            for (const json& v : *data) {
-                if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<long long>() >= 0))
-                    return Fail(where + ": tile data holds something other than a tile number");
-                if (v.get<unsigned long long>() > 0xFFFFFFFFull) return Fail(where + ": tile number out of range");
-                raw.push_back(v.get<uint32_t>());
+            if (!data.IsArray()) return data.Fail("tile data must be an array of numbers");
+            raw.reserve(data.Size());
+            for (size_t i = 0; i < data.Size(); ++i) {
+                auto gid = data.At(i).AsUInt32();
+                if (!gid) return false;
+                raw.push_back(*gid);
             }
         } else if (encoding == "base64") {
-            if (!data->is_string()) return Fail(where + ": base64 tile data must be a string");
+            auto text = data.AsString();
+            if (!text) return false;
             std::vector<uint8_t> bytes;
-            if (!Base64Decode(data->get<std::string>(), bytes)) return Fail(where + ": tile data is not valid base64");
-            if (bytes.size() % 4 != 0) return Fail(where + ": base64 tile data is not a whole number of tiles");
+            if (!Base64Decode(*text, bytes)) return data.Fail("tile data is not valid base64");
+            if (bytes.size() % 4 != 0) return data.Fail("base64 tile data is not a whole number of tiles");
             for (size_t i = 0; i < bytes.size(); i += 4)
                 raw.push_back(uint32_t(bytes[i]) | uint32_t(bytes[i + 1]) << 8 | uint32_t(bytes[i + 2]) << 16 |
                               uint32_t(bytes[i + 3]) << 24);
         } else {
-            return Fail(where + ": unknown tile data encoding \"" + encoding + "\"");
+            return l.FailAt("encoding", "unknown tile data encoding \"" + encoding.substr(0, 40) + "\"");
         }
         if (raw.size() != expected)
-            return Fail(where + ": tile data has " + std::to_string(raw.size()) + " entries, expected " +
-                        std::to_string(expected) + " (" + std::to_string(layer.width) + " x " +
-                        std::to_string(layer.height) + ")");
+            return data.Fail(where + ": tile data has " + std::to_string(raw.size()) + " entries, expected " +
+                             std::to_string(expected) + " (" + std::to_string(layer.width) + " x " +
+                             std::to_string(layer.height) + ")");
         layer.tiles.resize(raw.size());
         for (size_t i = 0; i < raw.size(); ++i) {
             const uint32_t gid = raw[i] & ~FLIP_FLAGS;
             if (gid != 0 && !KnownGid(gid))
-                return Fail(where + ": tile " + std::to_string(gid) + " at column " + std::to_string(i % layer.width) +
-                            ", row " + std::to_string(i / layer.width) + " belongs to no tileset");
+                return data.Fail(where + ": tile " + std::to_string(gid) + " at column " +
+                                 std::to_string(i % layer.width) + ", row " + std::to_string(i / layer.width) +
+                                 " belongs to no tileset");
             layer.tiles[i] = gid;
         }
-        if (!Properties(l, where, layer.properties)) return false;
+        if (!Properties(l, layer.properties)) return false;
         _map->_tileLayers.push_back(std::move(layer));
         return true;
     }
 
-    bool Number(const json& o, const char* key, float& out, const std::string& where) {
-        auto it = o.find(key);
-        if (it == o.end()) return true;
-        if (!it->is_number() || !std::isfinite(it->get<double>()))
-            return Fail(where + ": \"" + key + "\" must be a finite number");
-        out = it->get<float>();
-        return true;
-    }
-
-    bool ObjectLayerOf(const json& l, const std::string& name, const std::string& where) {
+    bool ObjectLayerOf(const Cursor& l, const std::string& name) {
         ObjectLayer layer;
         layer.name = name;
-        if (!Properties(l, where, layer.properties)) return false;
-        auto objects = l.find("objects");
-        if (objects != l.end() && !objects->is_array()) return Fail(where + ": \"objects\" must be an array");
-        if (objects != l.end())
-            for (const json& o : *objects) {
-                if (!o.is_object()) return Fail(where + ": an object is not a JSON object");
-                MapObject obj;
-                obj.id = o.contains("id") && IsInt(o["id"]) ? o["id"].get<int>() : 0;
-                obj.name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
-                const std::string at = where + " object " + std::to_string(obj.id) +
-                                       (obj.name.empty() ? "" : " \"" + obj.name + "\"");
-                if (o.contains("template"))
-                    return Fail(at + ": uses an object template file; export the map with templates detached");
-                for (const char* key : {"class", "type"})
-                    if (auto c = o.find(key); c != o.end() && c->is_string() && obj.className.empty())
-                        obj.className = c->get<std::string>();
-                if (!_options.knownClasses.empty() &&
-                    std::find(_options.knownClasses.begin(), _options.knownClasses.end(), obj.className) ==
-                        _options.knownClasses.end())
-                    return Fail(at + ": unknown object class \"" + obj.className + "\"");
-                float x = 0, y = 0, w = 0, h = 0, rot = 0;
-                if (!Number(o, "x", x, at) || !Number(o, "y", y, at) || !Number(o, "width", w, at) ||
-                    !Number(o, "height", h, at) || !Number(o, "rotation", rot, at))
-                    return false;
-                if (w < 0 || h < 0) return Fail(at + ": negative size");
-                if (auto g = o.find("gid"); g != o.end()) {
-                    if (!IsInt(*g) || *g < 0 || g->get<unsigned long long>() > 0xFFFFFFFFull)
-                        return Fail(at + ": \"gid\" must be a tile number");
-                    obj.gid = g->get<uint32_t>() & ~FLIP_FLAGS;
-                }
-                const float tw = static_cast<float>(_map->_tileWidth), th = static_cast<float>(_map->_tileHeight);
-                obj.position = {x / tw, -y / th};
-                obj.size = {w / tw, h / th};
-                obj.rotation = rot == 0 ? 0 : -rot;
-                // Rectangles hang down from their position, tile objects stand up from it.
-                const Vec2 toCenter = obj.gid ? Vec2{obj.size.x / 2, obj.size.y / 2} : Vec2{obj.size.x / 2, -obj.size.y / 2};
-                obj.center = obj.position + toCenter.Rotated(obj.rotation);
-                if (!Properties(o, at, obj.properties)) return false;
-                layer.objects.push_back(std::move(obj));
+        if (!Properties(l, layer.properties)) return false;
+        if (l.Has("objects") && !l["objects"].IsArray()) return l.FailAt("objects", "\"objects\" must be an array");
+        const Cursor objects = l["objects"];
+        for (size_t i = 0; i < objects.Size(); ++i) {
+            const Cursor o = objects.At(i);
+            if (!o.IsObject()) return o.Fail("an object is not a JSON object");
+            MapObject obj;
+            if (!assets::ReadMember(o, "id", obj.id) || !assets::ReadMember(o, "name", obj.name)) return false;
+            const std::string at =
+                "object " + std::to_string(obj.id) + (obj.name.empty() ? "" : " \"" + obj.name.substr(0, 60) + "\"");
+            if (o.Has("template"))
+                return o.FailAt("template", at + ": uses an object template file; export the map with templates detached");
+            for (const char* key : {"class", "type"})
+                if (o[key].Value().is_string() && obj.className.empty()) obj.className = *o[key].AsString();
+            if (!_options.knownClasses.empty() &&
+                std::find(_options.knownClasses.begin(), _options.knownClasses.end(), obj.className) ==
+                    _options.knownClasses.end())
+                return o.Fail(at + ": unknown object class \"" + obj.className.substr(0, 60) + "\"");
+            float x = 0, y = 0, w = 0, h = 0, rot = 0;
+            constexpr float FAR = 1e7f; // far beyond any map; keeps every later sum finite
+            if (!assets::ReadMember(o, "x", x, -FAR, FAR) || !assets::ReadMember(o, "y", y, -FAR, FAR) ||
+                !assets::ReadMember(o, "width", w, 0, FAR) || !assets::ReadMember(o, "height", h, 0, FAR) ||
+                !assets::ReadMember(o, "rotation", rot, -FAR, FAR))
+                return false;
+            if (o.Has("gid")) {
+                auto gid = o["gid"].AsUInt32();
+                if (!gid) return false;
+                obj.gid = *gid & ~FLIP_FLAGS;
             }
+            const float tw = static_cast<float>(_map->_tileWidth), th = static_cast<float>(_map->_tileHeight);
+            obj.position = {x / tw, -y / th};
+            obj.size = {w / tw, h / th};
+            obj.rotation = rot == 0 ? 0 : -rot;
+            // Rectangles hang down from their position, tile objects stand up from it.
+            const Vec2 toCenter = obj.gid ? Vec2{obj.size.x / 2, obj.size.y / 2} : Vec2{obj.size.x / 2, -obj.size.y / 2};
+            obj.center = obj.position + toCenter.Rotated(obj.rotation);
+            if (!Properties(o, obj.properties)) return false;
+            layer.objects.push_back(std::move(obj));
+        }
         _map->_objectLayers.push_back(std::move(layer));
         return true;
     }
 
     const std::string& _path;
     const TileMapLoadOptions& _options;
-    std::string& _error;
+    assets::DataErrors& _errors;
     TileMapData* _map = nullptr;
 };
 
 std::optional<TileMapData> TileMapData::Parse(std::string_view text, const std::string& path,
-                                              const TileMapLoadOptions& options, std::string& error) {
+                                              const TileMapLoadOptions& options, assets::DataErrors& errors) {
     TileMapData map;
-    TileMapParser parser(path, options, error);
+    TileMapParser parser(path, options, errors);
     if (!parser.Run(text, map)) return std::nullopt;
     return map;
 }
 
 std::optional<TileMapData> TileMapData::Load(const std::string& path, const TileMapLoadOptions& options,
+                                             assets::DataErrors& errors) {
+    auto text = assets::JsonReader::ReadText(path, path, errors, assets::JsonLimits{}.maxBytes);
+    if (!text) return std::nullopt;
+    return Parse(*text, path, options, errors);
+}
+
+std::optional<TileMapData> TileMapData::Parse(std::string_view text, const std::string& path,
+                                              const TileMapLoadOptions& options, std::string& error) {
+    assets::DataErrors errors;
+    auto map = Parse(text, path, options, errors);
+    if (!map) error = errors.Text();
+    return map;
+}
+
+std::optional<TileMapData> TileMapData::Load(const std::string& path, const TileMapLoadOptions& options,
                                              std::string& error) {
-    std::string text;
-    if (!ReadText(path, text, error)) return std::nullopt;
-    return Parse(text, path, options, error);
+    assets::DataErrors errors;
+    auto map = Load(path, options, errors);
+    if (!map) error = errors.Text();
+    return map;
 }
 
 std::vector<std::vector<Vec2>> TileMapData::GroundOutlines() const {

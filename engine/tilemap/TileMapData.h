@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/DataErrors.h"
 #include "engine/core/Math.h"
 
 #include <nlohmann/json.hpp>
@@ -75,19 +76,23 @@ struct TileMapLoadOptions {
     std::vector<std::string> knownClasses;
     /// The tile layer that is solid; the map is rejected without it.
     std::string groundLayer = "Ground";
-    /// External tilesets must lie inside this folder; empty: the map's own folder.
-    std::string root;
 };
 
 /// A Tiled JSON map (.tmj), orthogonal and finite, with embedded or external (.tsj) tilesets, CSV or
-/// uncompressed base64 layer data, group layers, object layers and custom properties.
+/// uncompressed base64 layer data, group layers, object layers and custom properties. External tilesets
+/// must lie in the map's own folder (or below it).
 /// One tile is one world unit.
 class TileMapData {
 public:
-    /// Loads and checks a map; on failure returns nothing and writes "<file>: <what is wrong>".
+    /// Loads and checks a map; on failure returns nothing and reports the file and the field.
+    static std::optional<TileMapData> Load(const std::string& path, const TileMapLoadOptions& options,
+                                           assets::DataErrors& errors);
+    /// Same, from text; path names the file in messages and anchors relative tileset paths.
+    static std::optional<TileMapData> Parse(std::string_view text, const std::string& path,
+                                            const TileMapLoadOptions& options, assets::DataErrors& errors);
+    /// The same reads, with the errors as text ("<file>: <field>: <what is wrong>", one a line).
     static std::optional<TileMapData> Load(const std::string& path, const TileMapLoadOptions& options,
                                            std::string& error);
-    /// Same, from text; path names the file in messages and anchors relative tileset paths.
     static std::optional<TileMapData> Parse(std::string_view text, const std::string& path,
                                             const TileMapLoadOptions& options, std::string& error);
 

@@ -1,5 +1,6 @@
 #include "Input/InputActions.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 
 const std::string_view InputActions::DEFINITION = R"json({
@@ -71,15 +72,40 @@ const std::string_view InputActions::DEFINITION = R"json({
     "controlSchemes": []
 })json";
 
-InputActions::InputActions(engine::input::InputSystem& system, std::string_view definition)
-    : _asset(engine::input::InputActionAsset::FromJson(system, definition, "InputActions")) {
-    m_Player = _asset->FindActionMap("Player", true);
-    m_Player_Movement = m_Player->FindAction("Movement", true);
-    m_Player_GravityChange = m_Player->FindAction("GravityChange", true);
-    m_Player_Escape = m_Player->FindAction("Escape", true);
-    m_Player_Space = m_Player->FindAction("Space", true);
-    m_Player_NailObject = m_Player->FindAction("NailObject", true);
-    m_Player_TouchPress = m_Player->FindAction("TouchPress", true);
+InputActions::InputActions(engine::input::InputSystem& system, std::string_view definition) {
+    engine::assets::DataErrors errors;
+    if (Bind(system, definition, errors)) return;
+    errors.Log();
+    engine::Log::Error("InputActions: the definition cannot be used; the built-in controls are used instead");
+    Dispose();
+    errors.Clear();
+    Bind(system, DEFINITION, errors);
+}
+
+bool InputActions::Bind(engine::input::InputSystem& system, std::string_view definition,
+                        engine::assets::DataErrors& errors) {
+    static const std::string SOURCE = "InputActions";
+    _asset = engine::input::InputActionAsset::FromJson(system, definition, SOURCE, errors);
+    if (!_asset) return false;
+    m_Player = _asset->FindActionMap("Player");
+    if (!m_Player) {
+        errors.Add(SOURCE, "maps", "no map named 'Player'");
+        return false;
+    }
+    bool ok = true;
+    const std::pair<const char*, InputAction**> actions[] = {
+        {"Movement", &m_Player_Movement}, {"GravityChange", &m_Player_GravityChange},
+        {"Escape", &m_Player_Escape},     {"Space", &m_Player_Space},
+        {"NailObject", &m_Player_NailObject}, {"TouchPress", &m_Player_TouchPress},
+    };
+    for (auto& [name, slot] : actions) {
+        *slot = m_Player->FindAction(name);
+        if (!*slot) {
+            errors.Add(SOURCE, "maps.Player.actions", std::string("no action named '") + name + "'");
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 void InputActions::Dispose() {

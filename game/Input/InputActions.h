@@ -52,7 +52,8 @@ public:
         void SetCallbacks(IPlayerActions* instance) const;
     };
 
-    /// Parses the definition; throws engine::input::NotFoundError if the map or one of its actions is missing.
+    /// Parses the definition. One that cannot be used (bad JSON, no map "Player" or one of its actions
+    /// missing) is logged with the field, and the built-in definition is used instead.
     explicit InputActions(engine::input::InputSystem& system, std::string_view definition = DEFINITION);
     ~InputActions() = default;
     InputActions(const InputActions&) = delete;
@@ -83,6 +84,8 @@ public:
     PlayerActions Player() { return PlayerActions(*this); }
 
 private:
+    bool Bind(engine::input::InputSystem& system, std::string_view definition, engine::assets::DataErrors& errors);
+
     std::unique_ptr<engine::input::InputActionAsset> _asset;
     engine::input::InputActionMap* m_Player = nullptr;
     IPlayerActions* m_PlayerActionsCallbackInterface = nullptr;

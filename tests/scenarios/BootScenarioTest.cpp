@@ -1,4 +1,5 @@
 #include "engine/platform/TempFolder.h"
+#include "support/AnalyticsLog.h"
 #include "support/GameProcess.h"
 
 #include "engine/platform/FilePreferenceStore.h"
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -46,20 +48,35 @@ TEST(BootScenario, FirstBootWritesTheNewRecordThenCountsTheSessionAndTheNextBoot
     testing_support::TempFolder prefs;
     engine::platform::FilePreferenceStore store(prefs.Path());
     const auto file = store.FileFor("PlayerProgress");
+    const auto analytics = prefs.Path() / "analytics.jsonl";
 
     const GameRun first = Boot(prefs.Path());
     ASSERT_EQ(first.exitCode, 0) << first.output;
     EXPECT_EQ(store.Get("PlayerProgress"), WithSession(NEW_RECORD, 1));
-    // The write before it, kept by the store as its previous copy: the new record, exactly.
-    EXPECT_EQ(StoredText(file.string() + ".bak"), NEW_RECORD);
+    // Quitting pauses the application, which stores the record once more (with its play time): the
+    // copy before that last write is the same record. (The new record written first is checked in
+    // process, where every write can be seen.)
+    EXPECT_EQ(StoredText(file.string() + ".bak"), WithSession(NEW_RECORD, 1));
     EXPECT_NE(first.output.find("Loading scene Level01"), std::string::npos) << first.output;
-    EXPECT_NE(first.output.find("first_session"), std::string::npos) << first.output;
+    auto events = testing_support::ReadAnalyticsLog(analytics);
+    ASSERT_GE(events.size(), 2u) << first.output;
+    EXPECT_EQ(events[0].name, "first_session");
+    EXPECT_EQ(events[0].Get("session_number"), "1");
+    EXPECT_EQ(events[0].Get("SessionNumber"), "0") << "reported before the session is counted";
+    EXPECT_EQ(events[1].name, "start_game");
+    EXPECT_EQ(events[1].Get("SessionNumber"), "1");
 
     const GameRun second = Boot(prefs.Path());
     ASSERT_EQ(second.exitCode, 0) << second.output;
     EXPECT_EQ(store.Get("PlayerProgress"), WithSession(NEW_RECORD, 2));
-    EXPECT_EQ(StoredText(file.string() + ".bak"), WithSession(NEW_RECORD, 1));
-    EXPECT_EQ(second.output.find("first_session"), std::string::npos) << second.output;
+    EXPECT_EQ(StoredText(file.string() + ".bak"), WithSession(NEW_RECORD, 2));
+    const auto all = testing_support::ReadAnalyticsLog(analytics);
+    ASSERT_GT(all.size(), events.size());
+    const std::vector<testing_support::LoggedEvent> later(all.begin() + static_cast<long>(events.size()), all.end());
+    EXPECT_EQ(testing_support::EventNames(later).front(), "start_game") << "no second first_session";
+    for (const auto& e : later) EXPECT_NE(e.name, "first_session");
+    EXPECT_EQ(later.front().Get("session_number"), "2");
+    EXPECT_EQ(later.front().Get("ProfileID"), events[0].Get("ProfileID")) << "the stored device id";
     EXPECT_EQ(second.output.find("[error]"), std::string::npos) << second.output;
 }
 
@@ -76,7 +93,9 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
     const std::vector<Case> cases = {
         {"truncated", NEW_RECORD.substr(0, 120), true, 1, "Level01"},
         {"not JSON", "PlayerProgress=garbage\x01", true, 1, "Level01"},
-        {"later version", later, false, 4, "Level06"},
+        {"later version", later, true, 4, "Level06"},
+        {"out of sense", R"({"PlayerSettings":{"musicVolume":-2},"LevelProgress":{"_coinsCollected":-5}})", true, 1,
+         "Level01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,12 +109,69 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
         const auto record = store.Get("PlayerProgress");
         ASSERT_TRUE(record.has_value());
         EXPECT_NE(record->find("\"_sessionNumber\":" + std::to_string(c.session) + ","), std::string::npos) << *record;
-        EXPECT_EQ(store.Get("PlayerProgress.unreadable"), c.keptAside ? std::optional(c.stored) : std::nullopt);
-        EXPECT_EQ(run.output.find("[warning] Stored \"PlayerProgress\"") != std::string::npos, c.keptAside)
+        // The player's bytes are where the log says, whatever the next save wrote.
+        EXPECT_EQ(store.Get("PlayerProgress.unreadable.1"), c.keptAside ? std::optional(c.stored) : std::nullopt);
+        EXPECT_EQ(run.output.find("kept under \"PlayerProgress.unreadable.1\"") != std::string::npos, c.keptAside)
             << run.output;
-        if (!c.keptAside) {
+        if (c.name == "later version") {
             EXPECT_NE(record->find("\"musicVolume\":0.5,"), std::string::npos) << *record;
             EXPECT_NE(record->find("\"_coinsCollected\":12,"), std::string::npos) << *record;
         }
+    }
+}
+
+TEST(BootScenario, PlayTimeContinuesInTheNextRunAndSwitchedOffAnalyticsWritesNothing) {
+    testing_support::TempFolder prefs;
+    engine::platform::FilePreferenceStore store(prefs.Path());
+    const auto analytics = prefs.Path() / "analytics.jsonl";
+    // A little over one minute of real time each (headless frames are 1/60 s).
+    for (int run = 1; run <= 2; ++run) {
+        const GameRun r = testing_support::RunTamblor(prefs.Path(), "--headless --frames 3700");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const auto record = store.Get("PlayerProgress");
+        ASSERT_TRUE(record);
+        EXPECT_NE(record->find("\"_cumulativeMinute\":" + std::to_string(run) + "}"), std::string::npos) << *record;
+    }
+    std::vector<std::string> cumulative;
+    for (const auto& e : testing_support::ReadAnalyticsLog(analytics))
+        if (e.name == "playtime_min") cumulative.push_back(e.Get("cumulative_minute"));
+    EXPECT_EQ(cumulative, (std::vector<std::string>{"1", "2"}));
+    const auto lastRun = testing_support::ReadAnalyticsLog(analytics);
+    EXPECT_EQ(lastRun.back().name, "app_closed") << "quitting pauses the application";
+
+    testing_support::TempFolder off;
+    engine::platform::FilePreferenceStore offStore(off.Path());
+    ASSERT_TRUE(offStore.Set("AnalyticsEnabled", "Off"));
+    const GameRun r = testing_support::RunTamblor(off.Path(), "--headless --frames 3700");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(off.Path() / "analytics.jsonl"));
+    EXPECT_EQ(r.output.find("Send event"), std::string::npos) << r.output;
+    EXPECT_NE(offStore.Get("PlayerProgress")->find("\"_cumulativeMinute\":1}"), std::string::npos)
+        << "statistics are kept all the same";
+}
+
+TEST(BootScenario, ADamagedPreferenceFileWithoutBackupIsMovedAsideBeforeTheNewRecordIsWritten) {
+    struct Case {
+        std::string name, bytes;
+    };
+    const std::string header = "pref1 " + std::to_string(NEW_RECORD.size()) + " 0123456789abcdef\n";
+    const std::vector<Case> cases = {
+        {"no header", WithSession(NEW_RECORD, 6)},
+        {"checksum mismatch", header + NEW_RECORD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder prefs;
+        engine::platform::FilePreferenceStore store(prefs.Path());
+        const auto file = store.FileFor("PlayerProgress");
+        std::ofstream(file, std::ios::binary) << c.bytes;
+
+        const GameRun run = Boot(prefs.Path());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const std::string kept = file.string() + ".damaged.1";
+        EXPECT_NE(run.output.find("kept as " + kept), std::string::npos) << run.output;
+        std::ifstream in(kept, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), c.bytes);
+        EXPECT_EQ(store.Get("PlayerProgress"), WithSession(NEW_RECORD, 1)); // the game goes on with a new record
     }
 }

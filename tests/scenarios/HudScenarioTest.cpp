@@ -173,10 +173,9 @@ TEST(HudScenario, LosingTheFocusOrGoingToTheBackgroundPausesTheLevelAndWritesThe
         // A change only in memory: the pause must write it.
         game.Resolve<Services::SaveLoadService::IPersistentProgressService>().Progress()->LevelProgress.SetBattleNumber(7);
         ASSERT_EQ(game.Stored(SaveLoadService::PROGRESS_KEY)->find("\"_battleNumber\":7"), std::string::npos);
-        if (c.background)
-            game.Input().Background(true);
-        else
-            game.Input().FocusLost();
+        // What the application shell does with the device's event: input lets go, the world is told.
+        if (!c.background) game.Input().FocusLost();
+        game.world.NotifyApplicationPause(true);
         game.Frame();
         EXPECT_NE(hud.Window<Pause::PauseMenuWindow>(), nullptr) << c.name;
         EXPECT_EQ(hud.TimeScale(), 0.0f) << c.name;
@@ -185,10 +184,7 @@ TEST(HudScenario, LosingTheFocusOrGoingToTheBackgroundPausesTheLevelAndWritesThe
         // Away for a while, then back: still paused, nothing moved.
         const auto poses = hud.Poses();
         game.Seconds(2);
-        if (c.background)
-            game.Input().Background(false);
-        else
-            game.Input().FocusGained();
+        game.world.NotifyApplicationPause(false);
         game.Frames(30);
         EXPECT_NE(hud.Window<Pause::PauseMenuWindow>(), nullptr) << c.name;
         EXPECT_EQ(hud.Poses(), poses) << c.name;
@@ -202,6 +198,7 @@ TEST(HudScenario, FocusLossDuringTheLoadingScreenDoesNotLeaveAFrozenLevelBehind)
     ASSERT_TRUE(game.Start());
     game.Frames(5); // fading in, before the level plays
     game.Input().FocusLost();
+    game.world.NotifyApplicationPause(true);
     game.Frame();
     ASSERT_TRUE(game.Until([&] { return game.InState<StateMachine::States::GameLoopState>(); }));
     game.Frame();
@@ -210,9 +207,9 @@ TEST(HudScenario, FocusLossDuringTheLoadingScreenDoesNotLeaveAFrozenLevelBehind)
 }
 
 TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKeepsItsFormat) {
-    std::vector<std::pair<std::string, std::string>> stored;
+    engine::platform::MemoryPreferenceStore device; // outlives both runs
     {
-        GameHarness game;
+        GameHarness game(device);
         Hud hud{game};
         hud.PlayLevel01();
         const std::string before = *game.Stored(SaveLoadService::PROGRESS_KEY);
@@ -255,10 +252,8 @@ TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKe
         EXPECT_EQ(MemberNames(after), MemberNames(before));
         EXPECT_EQ(after.find("leftHanded"), std::string::npos);
         ASSERT_TRUE(game.Stored(AccessibilityService::SETTINGS_KEY));
-        for (const char* key : {SaveLoadService::PROGRESS_KEY, AccessibilityService::SETTINGS_KEY, "DeviceId"})
-            if (auto text = game.Stored(key)) stored.emplace_back(key, *text);
     }
-    GameHarness game(std::nullopt, stored);
+    GameHarness game(device);
     Hud hud{game};
     hud.PlayLevel01();
     game.Click(hud.HudNode("SettingsButton"));

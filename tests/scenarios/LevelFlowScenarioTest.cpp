@@ -2,6 +2,7 @@
 #include "support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
@@ -84,8 +85,8 @@ TEST_F(LevelFlow, BootFadesInLoadsLevel01SpawnsEveryoneEntersPlayAndFadesOutAfte
     ASSERT_NE(rotator, nullptr);
     engine::Node* characters = rotator->CharactersParent();
     ASSERT_NE(characters, nullptr);
-    engine::Node* player = Context().PlayerCharacter();
-    ASSERT_NE(player, nullptr);
+    ASSERT_NE(Context().PlayerCharacter(), nullptr);
+    engine::Node* player = &Context().PlayerCharacter()->GetNode();
     EXPECT_EQ(player->Parent(), characters);
     EXPECT_EQ(player->Position().z, 0.0f);
     EXPECT_GE(characters->ChildCount(), 2u) << "the player and Level01's enemy";
@@ -94,7 +95,7 @@ TEST_F(LevelFlow, BootFadesInLoadsLevel01SpawnsEveryoneEntersPlayAndFadesOutAfte
 
 TEST_F(LevelFlow, RestartReloadsByNameWithoutACardAndHoldsTheShortDelay) {
     PlayLevel01();
-    engine::Handle<engine::Node> oldPlayer(Context().PlayerCharacter());
+    engine::Handle<engine::Node> oldPlayer(&Context().PlayerCharacter()->GetNode());
     game.Resolve<StateMachine::IGameStateMachine>().Enter<StateMachine::States::LoadLevelState>();
     EXPECT_FALSE(Playing());
     EXPECT_EQ(loader->TutorialWindow(), nullptr);

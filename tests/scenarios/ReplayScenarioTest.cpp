@@ -71,6 +71,6 @@ TEST(ReplayScenario, ABrokenRecordingIsRefusedWithItsLineNamed) {
     std::ofstream(recording) << HoldRight(10, 5) << "{\"frame\": 30, \"type\": \"teleport\"}\n";
     auto run = RunTamblor(folder.Path() / "prefs", "--headless --replay '" + recording.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("bad.jsonl:3: field 'type': unknown event type 'teleport'"), std::string::npos)
+    EXPECT_NE(run.output.find("bad.jsonl:3: type: unknown event type 'teleport'"), std::string::npos)
         << run.output;
 }

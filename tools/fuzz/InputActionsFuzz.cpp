@@ -23,8 +23,8 @@ void Feed(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // unknown controls are logged; keep the fuzzer's output readable
     std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::input::InputSystem system;
-    try {
-        auto asset = engine::input::InputActionAsset::FromJson(system, text, "fuzz.json");
+    engine::assets::DataErrors errors;
+    if (auto asset = engine::input::InputActionAsset::FromJson(system, text, "fuzz.json", errors)) {
         ++parsedCount;
         asset->Enable();
         engine::input::SyntheticInput synth(system);
@@ -35,8 +35,6 @@ void Feed(const uint8_t* data, size_t size) {
         system.ProcessQueued();
         for (auto* action : *asset) (void)action->ReadValue<engine::Vec2>();
         asset->Disable();
-    } catch (const engine::input::FormatError&) {
-    } catch (const engine::input::NotFoundError&) {
     }
     quiet.Clear();
 }

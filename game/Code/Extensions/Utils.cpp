@@ -2,10 +2,12 @@
 
 #include "Code/Infrastructure/Data/LevelNumbering.h"
 
+#include "engine/assets/FieldParsers.h"
 #include "engine/assets/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -35,94 +37,49 @@ void AppendValue(std::string& out, float value) {
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
-std::optional<Json> ParseObject(std::string_view text, std::vector<std::string>* problems) {
-    engine::assets::DataErrors errors;
-    std::optional<Json> json = engine::assets::JsonReader::Parse(
-        text, "record", errors, {Utils::MAX_RECORD_BYTES, Utils::MAX_RECORD_DEPTH});
+using engine::assets::DataErrors;
+using engine::assets::JsonCursor;
+
+// How stored records are named in messages.
+constexpr const char* RECORD = "PlayerProgress";
+
+std::optional<Json> ParseObject(std::string_view text, DataErrors& errors) {
+    std::optional<Json> json =
+        engine::assets::JsonReader::Parse(text, RECORD, errors, {Utils::MAX_RECORD_BYTES, Utils::MAX_RECORD_DEPTH});
     if (json && !json->is_object()) {
-        errors.Add("record", "", "not a JSON object");
+        errors.Add(RECORD, "", "not a JSON object");
         json.reset();
     }
-    if (problems)
-        for (const auto& e : errors.All()) problems->push_back(e.message);
     return json;
 }
 
+// Reads each member through the shared cursor; a member it cannot use keeps its default and is reported.
 class MemberReader {
 public:
-    MemberReader(const Json& object, std::string prefix, std::vector<std::string>* problems)
-        : _object(object), _prefix(std::move(prefix)), _problems(problems) {}
-
-    void operator()(const char* name, float& value) const {
-        const Json* j = Find(name);
-        if (!j) return;
-        if (j->is_number()) {
-            const double d = j->get<double>();
-            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) {
-                value = static_cast<float>(d);
-                return;
-            }
-        }
-        Report(name, "expected a finite number");
-    }
-
-    void operator()(const char* name, int32_t& value) const {
-        const Json* j = Find(name);
-        if (!j) return;
-        // Any number form is accepted as long as it is a whole number in range ("3", "3.0", "3e0").
-        constexpr auto LO = std::numeric_limits<int32_t>::min(), HI = std::numeric_limits<int32_t>::max();
-        if (j->is_number_unsigned()) {
-            if (j->get<uint64_t>() <= static_cast<uint64_t>(HI)) {
-                value = static_cast<int32_t>(j->get<uint64_t>());
-                return;
-            }
-        } else if (j->is_number_integer()) {
-            const auto i = j->get<int64_t>();
-            if (i >= LO && i <= HI) {
-                value = static_cast<int32_t>(i);
-                return;
-            }
-        } else if (j->is_number_float()) {
-            const double d = j->get<double>();
-            if (std::isfinite(d) && d == std::trunc(d) && d >= LO && d <= HI) {
-                value = static_cast<int32_t>(d);
-                return;
-            }
-        }
-        Report(name, "expected a whole number in the 32-bit range");
-    }
-
-    void operator()(const char* name, bool& value) const {
-        const Json* j = Find(name);
-        if (!j) return;
-        if (j->is_boolean()) {
-            value = j->get<bool>();
-            return;
-        }
-        Report(name, "expected true or false");
-    }
-
-    void Report(const std::string& name, const std::string& what) const {
-        if (_problems) _problems->push_back(_prefix + name + ": " + what + ", keeping the default");
+    explicit MemberReader(const JsonCursor& object) : _object(object) {}
+    template <class V> void operator()(const char* name, V& value) const {
+        engine::assets::ReadMember(_object, name, value);
     }
 
 private:
-    const Json* Find(const char* name) const {
-        auto it = _object.find(name);
-        return it == _object.end() ? nullptr : &*it;
-    }
-
-    const Json& _object;
-    std::string _prefix;
-    std::vector<std::string>* _problems;
+    const JsonCursor& _object;
 };
 
-// The boot loads this level; one that is no level would leave the player nowhere.
-void CheckLastSavedLevel(int32_t& lastSavedLevel, const MemberReader& reader) {
-    if (Infrastructure::Data::LevelNumbering::IsLevel(static_cast<Infrastructure::Data::SceneID>(lastSavedLevel)))
-        return;
-    reader.Report("_lastSavedLevel", "not a level");
-    lastSavedLevel = static_cast<int32_t>(Infrastructure::Data::SceneID::Level01);
+// A value no version of the game stores (negative coins, a volume far above full) is put back into its
+// range, with a warning naming the member.
+void Correct(const JsonCursor& object, const char* name, int32_t& value, int32_t lowest, int32_t fallback) {
+    if (value >= lowest) return;
+    object.FailAt(name, std::to_string(value) + " is below " + std::to_string(lowest) + "; corrected to " +
+                            std::to_string(fallback));
+    value = fallback;
+}
+
+void Correct(const JsonCursor& object, const char* name, float& value) {
+    const float fixed = std::clamp(value, 0.0f, Utils::MAX_VOLUME);
+    if (fixed == value) return;
+    object.FailAt(name, std::to_string(value) + " is outside 0 to " + std::to_string(Utils::MAX_VOLUME) +
+                            "; corrected to " + std::to_string(fixed));
+    value = fixed;
 }
 
 } // namespace
@@ -140,12 +97,6 @@ template <class Record> void Utils::AppendRecord(std::string& out, const Record&
         AppendValue(out, value);
     });
     out += '}';
-}
-
-template <class Record, class Reader> Record Utils::ReadRecord(const Reader& reader) {
-    Record record;
-    Record::VisitMembers(record, reader);
-    return record;
 }
 
 std::string Utils::ToJson(const PlayerSettings& settings) {
@@ -169,41 +120,77 @@ std::string Utils::ToJson(const PlayerProgress& progress) {
     return out;
 }
 
-template <>
-std::optional<PlayerSettings> Utils::ToDeserialized(std::string_view json, std::vector<std::string>* problems) {
-    auto object = ParseObject(json, problems);
-    if (!object) return std::nullopt;
-    return ReadRecord<PlayerSettings>(MemberReader(*object, "", problems));
+void Utils::CheckSense(const JsonCursor& object, PlayerSettings& s) {
+    Correct(object, "soundVolume", s.soundVolume);
+    Correct(object, "musicVolume", s.musicVolume);
+    Correct(object, "ambienceVolume", s.ambienceVolume);
+    Correct(object, "sfxVolume", s.sfxVolume);
 }
 
-template <>
-std::optional<LevelProgress> Utils::ToDeserialized(std::string_view json, std::vector<std::string>* problems) {
-    auto object = ParseObject(json, problems);
-    if (!object) return std::nullopt;
-    LevelProgress progress = ReadRecord<LevelProgress>(MemberReader(*object, "", problems));
-    CheckLastSavedLevel(progress._lastSavedLevel, MemberReader(*object, "", problems));
-    return progress;
+void Utils::CheckSense(const JsonCursor& object, LevelProgress& p) {
+    Correct(object, "_unlockedLevel", p._unlockedLevel, -1, -1);
+    Correct(object, "_levelNumber", p._levelNumber, 1, 1);
+    Correct(object, "_battleNumber", p._battleNumber, 1, 1);
+    Correct(object, "_sessionNumber", p._sessionNumber, 0, 0);
+    Correct(object, "_coinsCollected", p._coinsCollected, 0, 0);
+    Correct(object, "_nailPullers", p._nailPullers, 0, 0);
+    Correct(object, "_extraNails", p._extraNails, 0, 0);
+    Correct(object, "_cumulativeMinute", p._cumulativeMinute, 0, 0);
+    // The boot loads this level; one that is no level would leave the player nowhere.
+    if (!Infrastructure::Data::LevelNumbering::IsLevel(static_cast<Infrastructure::Data::SceneID>(p._lastSavedLevel))) {
+        if (object.Has("_lastSavedLevel")) object.FailAt("_lastSavedLevel", "not a level; Level01 is used");
+        p._lastSavedLevel = static_cast<int32_t>(Infrastructure::Data::SceneID::Level01);
+    }
 }
 
-template <>
-std::optional<PlayerProgress> Utils::ToDeserialized(std::string_view json, std::vector<std::string>* problems) {
-    auto object = ParseObject(json, problems);
+// Members a later version wrote: this one cannot keep them, so the caller keeps the text aside.
+template <class Record> void Utils::ReportUnknown(const JsonCursor& object) {
+    std::vector<std::string_view> known;
+    Record record;
+    Record::VisitMembers(record, [&](const char* name, auto&) { known.push_back(name); });
+    if (!object.IsObject()) return;
+    for (auto it = object.Value().begin(); it != object.Value().end(); ++it)
+        if (std::find(known.begin(), known.end(), it.key()) == known.end())
+            object.FailAt(it.key(), "not known to this version; dropped at the next save");
+}
+
+template <class Record> Record Utils::ReadChecked(const JsonCursor& object) {
+    Record record;
+    if (!object.ExpectObject()) return record;
+    Record::VisitMembers(record, MemberReader(object));
+    CheckSense(object, record);
+    ReportUnknown<Record>(object);
+    return record;
+}
+
+template <class Record> std::optional<Record> Utils::ReadWhole(std::string_view json, DataErrors* problems) {
+    DataErrors local;
+    DataErrors& errors = problems ? *problems : local;
+    auto object = ParseObject(json, errors);
     if (!object) return std::nullopt;
+    return ReadChecked<Record>(JsonCursor(*object, RECORD, errors));
+}
+
+template <> std::optional<PlayerSettings> Utils::ToDeserialized(std::string_view json, DataErrors* problems) {
+    return ReadWhole<PlayerSettings>(json, problems);
+}
+
+template <> std::optional<LevelProgress> Utils::ToDeserialized(std::string_view json, DataErrors* problems) {
+    return ReadWhole<LevelProgress>(json, problems);
+}
+
+template <> std::optional<PlayerProgress> Utils::ToDeserialized(std::string_view json, DataErrors* problems) {
+    DataErrors local;
+    DataErrors& errors = problems ? *problems : local;
+    auto object = ParseObject(json, errors);
+    if (!object) return std::nullopt;
+    const JsonCursor root(*object, RECORD, errors);
     PlayerProgress progress;
-    MemberReader top(*object, "", problems);
-    if (auto it = object->find("PlayerSettings"); it != object->end()) {
-        if (it->is_object()) progress.PlayerSettings = ReadRecord<PlayerSettings>(MemberReader(*it, "PlayerSettings.", problems));
-        else top.Report("PlayerSettings", "expected an object");
-    }
-    if (auto it = object->find("LevelProgress"); it != object->end()) {
-        if (it->is_object()) {
-            progress.LevelProgress = ReadRecord<LevelProgress>(MemberReader(*it, "LevelProgress.", problems));
-            CheckLastSavedLevel(progress.LevelProgress._lastSavedLevel,
-                                MemberReader(*it, "LevelProgress.", problems));
-        } else {
-            top.Report("LevelProgress", "expected an object");
-        }
-    }
+    if (root.Has("PlayerSettings")) progress.PlayerSettings = ReadChecked<PlayerSettings>(root["PlayerSettings"]);
+    if (root.Has("LevelProgress")) progress.LevelProgress = ReadChecked<LevelProgress>(root["LevelProgress"]);
+    for (auto it = object->begin(); it != object->end(); ++it)
+        if (it.key() != "PlayerSettings" && it.key() != "LevelProgress")
+            root.FailAt(it.key(), "not known to this version; dropped at the next save");
     return progress;
 }
 

@@ -5,6 +5,7 @@
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
 #include "Code/Infrastructure/GameBootstrapper.h"
 #include "Code/Infrastructure/LevelRuntime.h"
+#include "Code/Infrastructure/Services/Analytics/AnalyticsComponents.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
@@ -15,11 +16,13 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
 #include "engine/tween/TweenSystem.h"
@@ -31,6 +34,7 @@
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
 #include "Code/UI/HudComponentTypes.h"
 
@@ -45,6 +49,7 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<Services::Sound::SoundService>("SoundService");
     registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");
     registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
+    Services::Analytics::RegisterAnalyticsComponents(registry);
 }
 
 void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
@@ -63,7 +68,15 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
     RegisterContentComponents(_registry);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+    // Everything in the world was injected from this game's containers, and its components let go of
+    // those services when they are destroyed: the scenes go first.
+    for (engine::Scene* scene : {&_world.ActiveScene(), &_world.PersistentScene()}) {
+        std::vector<engine::Node*> roots;
+        for (auto& root : scene->Roots()) roots.push_back(root.get());
+        for (engine::Node* root : roots) _world.DestroyImmediate(root);
+    }
+}
 
 void Game::PrepareContent() {
     if (_prepared) return;
@@ -75,8 +88,9 @@ void Game::PrepareContent() {
     _world.SetDefaultInjector(_project->MakeInjector());
 }
 
-bool Game::Start() {
+bool Game::BuildProjectContext() {
     PrepareContent();
+    if (_contextBuilt) return true;
 
     engine::assets::TemplatePtr context = _templates.Get(PROJECT_CONTEXT_TEMPLATE);
     if (!context) {
@@ -96,6 +110,12 @@ bool Game::Start() {
         engine::Log::Error("The project context could not be built; the game cannot start");
         return false;
     }
+    _contextBuilt = true;
+    return true;
+}
+
+bool Game::Start() {
+    if (!BuildProjectContext()) return false;
 
     auto& scenes = *_world.GetSystem<engine::SceneManager>();
     scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
@@ -129,6 +149,10 @@ void Game::InstallSystems() {
 
 void Game::StartLevel(const std::string& sceneName) {
     auto& machine = _project->Resolve<StateMachine::IGameStateMachine>();
+    if (sceneName == Data::ToText(Data::SceneID::MainMenuScene)) {
+        machine.Enter<StateMachine::States::LoadMainMenuState>();
+        return;
+    }
     if (auto id = Data::FromText<Data::SceneID>(sceneName)) {
         machine.Enter<StateMachine::States::LoadLevelState, Data::SceneID>(*id);
         return;
@@ -141,10 +165,13 @@ void Game::BindPlatform() {
     c.Bind<engine::World>().FromInstance(&_world);
     c.Bind<engine::platform::PreferenceStore>().FromInstance(_platform.preferences.get());
     c.Bind<engine::platform::DeviceInfo>().FromInstance(_platform.device.get());
+    // A platform without a reporter (an in-process run) keeps its events in memory.
+    if (!_platform.analytics) _platform.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
+    c.Bind<engine::platform::AnalyticsReporter>().FromInstance(_platform.analytics.get());
     c.Bind<engine::assets::ContentRoot>().FromInstance(&_content);
     c.Bind<engine::assets::TemplateLibrary>().FromInstance(&_templates);
     c.Bind<engine::input::InputSystem>().FromInstance(_world.GetSystem<engine::input::InputSystem>());
-    // A platform without a vibration motor still has the switch.
+    // A device without a vibrator (and every test) gets the silent base, which only counts pulses.
     if (!_platform.haptics) _platform.haptics = std::make_unique<engine::platform::Haptics>();
     c.Bind<engine::platform::Haptics>().FromInstance(_platform.haptics.get());
 }

@@ -1,9 +1,11 @@
 #include "Code/Infrastructure/LevelRuntime.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
+#include "Code/Runtime/Components/CharacterComponents.h"
 #include "Code/Runtime/Environment/DustSpawner.h"
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/animation/AnimationComponents.h"
@@ -28,6 +30,8 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Runtime::Environment::DustSpawner>("DustSpawner");
     registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
     registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
+    Runtime::Components::RegisterCharacterComponents(registry);
+    Runtime::Systems::GameProcess::RegisterPuzzleComponents(registry);
 }
 
 LevelArt::LevelArt() = default;

@@ -3,6 +3,7 @@
 #include "Code/UI/Components/BlueprintUI.h"
 #include "Code/UI/Components/ButtonMouseInteractHandler.h"
 #include "Code/UI/Components/OpenWindowButton.h"
+#include "Code/UI/Windows/MenuWindowComponentTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/ui/UiComponentTypes.h"
@@ -14,6 +15,7 @@ void RegisterWindowComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<UI::Components::OpenWindowButton>("OpenWindowButton");
     registry.Register<UI::Components::ButtonMouseInteractHandler>("ButtonMouseInteractHandler");
     registry.Register<UI::Components::BlueprintUI>("BlueprintUI");
+    UI::Windows::RegisterMenuWindowComponents(registry);
 }
 
 } // namespace Tamblor::Code::Windows

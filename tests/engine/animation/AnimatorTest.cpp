@@ -161,7 +161,7 @@ TEST(AnimatorFrames, LoopsWrapAndOneShotsHoldTheirLastFrame) {
 
 TEST(AnimatorControllerParse, BadFilesNameTheField) {
     const struct { const char* json; const char* field; } cases[] = {
-        {"[1]", "(root)"},
+        {"[1]", "expected object"},
         {R"({"layers": []})", "layers"},
         {R"({"layers": [{"states": [{"name": "A", "frames": []}]}]})", "frames"},
         {R"({"layers": [{"states": [{"name": "A", "frames": ["x"], "fps": -3}]}]})", "fps"},

@@ -35,6 +35,13 @@ struct InputActionTest : ::testing::Test {
     std::vector<std::string> log;
 
     void Frame() { world.Tick(1.0f / 60.0f); }
+    /// A definition the test expects to be good.
+    std::unique_ptr<InputActionAsset> Load(const std::string& json) {
+        assets::DataErrors errors;
+        auto asset = InputActionAsset::FromJson(input, json, "test.inputactions", errors);
+        EXPECT_TRUE(asset) << errors.Text();
+        return asset;
+    }
     void Record(InputAction& a) {
         auto name = a.name();
         a.started.Subscribe(&log, [this, name](const CallbackContext& c) { Push(name + ":started", c); });
@@ -50,9 +57,7 @@ struct InputActionTest : ::testing::Test {
 } // namespace
 
 TEST_F(InputActionTest, ButtonValueAndPassThroughPhases) {
-    auto asset = InputActionAsset::FromJson(
-        input,
-        Map(Action("B", "Button") + "," + Action("V", "Value") + "," + Action("P", "PassThrough"),
+    auto asset = Load(Map(Action("B", "Button") + "," + Action("V", "Value") + "," + Action("P", "PassThrough"),
             Bind("B", "<Keyboard>/space") + "," + Bind("V", "<Gamepad>/leftStick") + "," + Bind("P", "<Mouse>/position")));
     for (auto* a : *asset) Record(*a);
     asset->Enable();
@@ -74,8 +79,7 @@ TEST_F(InputActionTest, ButtonValueAndPassThroughPhases) {
 }
 
 TEST_F(InputActionTest, InitialStateCheckReportsHeldControlOnlyWhenAsked) {
-    auto asset = InputActionAsset::FromJson(
-        input, Map(Action("Checked", "Value", true) + "," + Action("Unchecked", "Value", false),
+    auto asset = Load(Map(Action("Checked", "Value", true) + "," + Action("Unchecked", "Value", false),
                    Bind("Checked", "<Keyboard>/q") + "," + Bind("Unchecked", "<Keyboard>/q")));
     for (auto* a : *asset) Record(*a);
     synth.KeyDown(SDL_SCANCODE_Q);
@@ -91,8 +95,7 @@ TEST_F(InputActionTest, InitialStateCheckReportsHeldControlOnlyWhenAsked) {
 }
 
 TEST_F(InputActionTest, ValueActionPrefersTheMostActuatedBindingAndPadUnplugCancels) {
-    auto asset = InputActionAsset::FromJson(
-        input, Map(Action("V", "Value"), Bind("V", "<Keyboard>/leftArrow") + "," + Bind("V", "<Gamepad>/rightStick/x")));
+    auto asset = Load(Map(Action("V", "Value"), Bind("V", "<Keyboard>/leftArrow") + "," + Bind("V", "<Gamepad>/rightStick/x")));
     auto* v = asset->FindAction("V");
     Record(*v);
     v->Enable();
@@ -144,7 +147,7 @@ TEST_F(InputActionTest, MouseIsThePointerOnDesktopAndATapWithinOneFrameIsSeen) {
 }
 
 TEST_F(InputActionTest, FocusLossReleasesHeldKeys) {
-    auto asset = InputActionAsset::FromJson(input, Map(Action("B", "Button"), Bind("B", "<Keyboard>/e")));
+    auto asset = Load(Map(Action("B", "Button"), Bind("B", "<Keyboard>/e")));
     Record(*asset->FindAction("B"));
     asset->Enable();
     synth.KeyDown(SDL_SCANCODE_E);
@@ -159,9 +162,9 @@ TEST_F(InputActionTest, BadDefinitionsNameTheField) {
         std::string json;
         std::string field;
     } cases[] = {
-        {"{", "(file)"},
-        {"[]", "(file)"},
-        {R"({"name":"T"})", ".maps"},
+        {"{", "not valid JSON"},
+        {"[]", "not a JSON object"},
+        {R"({"name":"T"})", "maps: missing"},
         {Map(R"({"name":"A","type":"Hold"})", ""), "maps[0].actions[0].type"},
         {Map(R"({"type":"Button"})", ""), "maps[0].actions[0].name"},
         {Map(Action("A", "Button") + "," + Action("A", "Button"), ""), "maps[0].actions[1].name"},
@@ -169,20 +172,17 @@ TEST_F(InputActionTest, BadDefinitionsNameTheField) {
         {R"({"maps":[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]})", "nested"},
     };
     for (auto& c : cases) {
-        try {
-            InputActionAsset::FromJson(input, c.json, "test.inputactions");
-            ADD_FAILURE() << "accepted: " << c.json;
-        } catch (const FormatError& e) {
-            std::string what = e.what();
-            EXPECT_NE(what.find("test.inputactions"), std::string::npos) << what;
-            EXPECT_NE(what.find(c.field), std::string::npos) << what;
-        }
+        assets::DataErrors errors;
+        EXPECT_FALSE(InputActionAsset::FromJson(input, c.json, "test.inputactions", errors)) << c.json;
+        const std::string what = errors.Text();
+        EXPECT_NE(what.find("test.inputactions"), std::string::npos) << what;
+        EXPECT_NE(what.find(c.field), std::string::npos) << what;
     }
 }
 
 TEST_F(InputActionTest, UnknownControlsAreReportedAndNeverFire) {
     LogCapture capture;
-    auto asset = InputActionAsset::FromJson(input, Map(Action("B", "Button"), Bind("B", "<Keyboard>/notAKey")));
+    auto asset = Load(Map(Action("B", "Button"), Bind("B", "<Keyboard>/notAKey")));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "<Keyboard>/notAKey"));
     EXPECT_THROW(asset->FindActionMap("Nope", true), NotFoundError);
     EXPECT_THROW(asset->FindAction("M/Nope", true), NotFoundError);

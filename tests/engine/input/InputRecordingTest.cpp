@@ -64,14 +64,14 @@ TEST(InputRecording, BadRecordingsNameTheLineAndTheField) {
         std::string expected;
     };
     const std::vector<Case> cases{
-        {"{\"frame\":1,\"type\":\"keydown\",\"scancode\":79,\"key\":1073741903}\nnot json\n", ":2: not a JSON object"},
-        {"{\"frame\":1,\"type\":\"warp\"}\n", ":1: field 'type': unknown event type 'warp'"},
-        {"{\"frame\":\"one\",\"type\":\"keyup\"}\n", ":1: field 'frame'"},
+        {"{\"frame\":1,\"type\":\"keydown\",\"scancode\":79,\"key\":1073741903}\nnot json\n", ":2: not valid JSON"},
+        {"{\"frame\":1,\"type\":\"warp\"}\n", ":1: type: unknown event type 'warp'"},
+        {"{\"frame\":\"one\",\"type\":\"keyup\"}\n", ":1: frame: expected integer"},
         {"{\"frame\":5,\"type\":\"keyup\",\"scancode\":79,\"key\":1}\n{\"frame\":4,\"type\":\"keyup\",\"scancode\":79,"
          "\"key\":1}\n",
-         ":2: field 'frame': frames must not go back"},
-        {"{\"frame\":1,\"type\":\"keyup\",\"scancode\":99999,\"key\":1}\n", "field 'scancode': out of range"},
-        {"{\"frame\":1,\"type\":[[[[[[1]]]]]]}\n", ":1: nested too deep"},
+         ":2: frame: frames must not go back"},
+        {"{\"frame\":1,\"type\":\"keyup\",\"scancode\":99999,\"key\":1}\n", ":1: scancode: out of range"},
+        {"{\"frame\":1,\"type\":[[[[[[1]]]]]]}\n", ":1: nested deeper than"},
     };
     const auto path = testing_support::UniqueTempPath("tamblor_bad_recording");
     for (auto& c : cases) {

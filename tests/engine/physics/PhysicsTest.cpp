@@ -7,6 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsFrame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -114,8 +115,21 @@ TEST_F(PhysicsFixture, TriggersReportEnterAndExitAndHandlersMayDestroyAndCreate)
     EXPECT_LT(spawned->Position().y, 5); // the body made in the callback simulates
 }
 
-TEST_F(PhysicsFixture, TurningParentTeleportsBodiesThenGravityStaysDown) {
-    Node* level = world.CreateNode("Level");
+// A turning level behaves the same whether the world simulates in world space (bodies under it are
+// teleported) or in the level's own frame (gravity turns instead).
+struct TurningLevel : PhysicsFixture, ::testing::WithParamInterface<bool> {
+    Node* Level() {
+        Node* level = world.CreateNode("Level");
+        if (GetParam()) level->AddComponent<PhysicsFrame>();
+        return level;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Frames, TurningLevel, ::testing::Values(false, true),
+                         [](const auto& test) { return test.param ? "InLevelFrame" : "InWorldSpace"; });
+
+TEST_P(TurningLevel, TurningParentTurnsBodiesThenGravityStaysDown) {
+    Node* level = Level();
     Ground({0, 0}, {10, 1}, level);
     Node* crate = Crate({3, 1}, level);
     Steps(50); // settled on the floor
@@ -127,6 +141,71 @@ TEST_F(PhysicsFixture, TurningParentTeleportsBodiesThenGravityStaysDown) {
     Steps(60);
     EXPECT_LT(crate->Position().y, 0); // fell straight down, past the wall's end
     EXPECT_NEAR(crate->Position().x, -1.0f, 0.05f);
+}
+
+TEST_P(TurningLevel, FrozenBodyTurnsWithTheLevelAndStaysFrozenThere) {
+    Node* level = Level();
+    Node* n = Crate({2, 0}, level);
+    n->GetComponent<Rigidbody2D>()->SetConstraints(FREEZE_POSITION_X | FREEZE_POSITION_Y);
+    Steps(10);
+    EXPECT_NEAR(n->Position().y, 0, 0.01f);
+    level->SetRotation(90);
+    Steps(30);
+    EXPECT_NEAR(n->Position().x, 0, 0.02f);
+    EXPECT_NEAR(n->Position().y, 2, 0.02f);
+}
+
+TEST_P(TurningLevel, PosesVelocitiesQueriesAndContactsStayInWorldSpace) {
+    Node* level = Level();
+    level->SetPosition({2, 0, 0});
+    Ground({2, 0}, {10, 1}, level);
+    Node* crate = Crate({5, 1}, level);
+    Node* slider = Crate({4, 3}, level, "Slider"); // held on a world x: it may only fall, to (1, 2) when turned
+    slider->GetComponent<Rigidbody2D>()->SetConstraints(FREEZE_POSITION_X);
+    Node* floor = Ground({0, -12}, {40, 1}); // outside the level: stays put in the world
+    auto* floorLog = floor->AddComponent<ContactLog>();
+    Node* drifter = Crate({20, 5}); // outside the level too, drifting right without gravity
+    auto* drift = drifter->GetComponent<Rigidbody2D>();
+    drift->SetGravityScale(0);
+    drift->SetVelocity({1, 0});
+    Steps(50);
+    ASSERT_NEAR(crate->Position().y, 1.0f, 0.02f);
+
+    level->SetRotation(90); // the floor is a wall at x = 2 now, the crate at (1, 3)
+    physics.SetGravity({0, -9.81f});
+    Steps(1);
+    auto* body = crate->GetComponent<Rigidbody2D>();
+    EXPECT_NEAR(body->Position().x, 1.0f, 0.05f);
+    EXPECT_NEAR(body->Position().y, 3.0f, 0.05f);
+    EXPECT_NEAR(body->Rotation(), 90.0f, 0.5f);
+    EXPECT_NEAR(physics.Gravity().y, -9.81f, 1e-4f);
+    Steps(10);
+    EXPECT_LT(body->Velocity().y, -1.0f) << "falls down the screen";
+    EXPECT_NEAR(body->Velocity().x, 0, 0.05f);
+    EXPECT_NEAR(slider->Position().x, 1.0f, 0.02f) << "held on its world x";
+    EXPECT_LT(slider->Position().y, 1.9f);
+
+    RaycastHit hit = physics.Raycast({6, 0}, {-1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit.point.x, 2.5f, 0.01f);
+    EXPECT_NEAR(hit.normal.x, 1.0f, 0.01f);
+    EXPECT_NEAR(hit.distance, 3.5f, 0.01f);
+    const Vec2 at = body->Position();
+    EXPECT_EQ(physics.OverlapCircle(at, 0.1f), crate->GetComponent<Collider>());
+    EXPECT_TRUE(crate->GetComponent<Collider>()->OverlapPoint(at));
+
+    body->SetPosition({-3, 2}); // moved by code in world space, under a turned level
+    Steps(1);
+    EXPECT_NEAR(body->Position().x, -3.0f, 0.05f);
+    EXPECT_NEAR(body->Position().y, 2.0f, 0.05f);
+
+    Steps(100);
+    EXPECT_NEAR(drifter->Position().y, 5.0f, 0.01f) << "the turn did not carry it";
+    EXPECT_NEAR(drifter->Position().x, 20.0f + 161 * 0.02f, 0.05f);
+    EXPECT_NEAR(crate->Position().y, -11.0f, 0.05f) << "landed on the floor outside the level";
+    ASSERT_FALSE(floorLog->collisions.empty());
+    EXPECT_NEAR(floorLog->collisions[0].normal.y, -1.0f, 1e-3f);
+    EXPECT_GT(floorLog->collisions[0].relativeVelocity.y, 5) << "the floor saw the crate coming down on it";
 }
 
 TEST_F(PhysicsFixture, ConstraintsFreezeAxesAndCanBeSwitchedAtRunTime) {
@@ -157,18 +236,6 @@ TEST_F(PhysicsFixture, ConstraintsFreezeAxesAndCanBeSwitchedAtRunTime) {
     rb->SetVelocity({4, 0});
     Steps(20);
     EXPECT_GT(n->Position().x, 0.5f);
-}
-
-TEST_F(PhysicsFixture, FrozenBodyTurnsWithTheLevelAndStaysFrozenThere) {
-    Node* level = world.CreateNode("Level");
-    Node* n = Crate({2, 0}, level);
-    n->GetComponent<Rigidbody2D>()->SetConstraints(FREEZE_POSITION_X | FREEZE_POSITION_Y);
-    Steps(10);
-    EXPECT_NEAR(n->Position().y, 0, 0.01f);
-    level->SetRotation(90);
-    Steps(30);
-    EXPECT_NEAR(n->Position().x, 0, 0.02f);
-    EXPECT_NEAR(n->Position().y, 2, 0.02f);
 }
 
 TEST_F(PhysicsFixture, RotationIsReportedNearZeroWhenUpright) {

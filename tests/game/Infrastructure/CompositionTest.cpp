@@ -18,6 +18,7 @@
 #include "engine/di/Installer.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ManualUtcClock.h"
+#include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
@@ -38,6 +39,7 @@ engine::platform::PlatformServices InMemoryPlatform() {
     p.clock = std::make_unique<engine::platform::ManualUtcClock>();
     p.preferences = std::make_unique<engine::platform::MemoryPreferenceStore>();
     p.device = std::make_unique<engine::platform::DeviceInfo>(*p.preferences, *p.clock);
+    p.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
     return p;
 }
 
@@ -70,6 +72,7 @@ TEST(Composition, NothingIsMadeAtInstallationAndEverySingleIsShared) {
     project.Bind<engine::World>().FromInstance(&world);
     project.Bind<engine::platform::PreferenceStore>().FromInstance(platform.preferences.get());
     project.Bind<engine::platform::DeviceInfo>().FromInstance(platform.device.get());
+    project.Bind<engine::platform::AnalyticsReporter>().FromInstance(platform.analytics.get());
     project.Bind<engine::assets::ContentRoot>().FromInstance(&content);
     project.Bind<engine::assets::TemplateLibrary>().FromInstance(&templates);
     engine::tween::TweenSystem::Install(world);

@@ -6,6 +6,7 @@
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
+#include "support/NullAnalytics.h"
 #include "support/RecordingSound.h"
 #include "Code/Infrastructure/Services/StaticData/StaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
@@ -58,7 +59,7 @@ struct UI final : Services::UIFactory::IUIFactory {
 
 using Sound = testing_support::RecordingSound;
 
-struct LevelData final : Services::Analytics::ILevelDataService {
+struct LevelData final : testing_support::CountingLevelData {
     Calls& calls;
     explicit LevelData(Calls& c) : calls(c) {}
     void Init() override { calls.push_back("LevelData.Init"); }
@@ -66,7 +67,8 @@ struct LevelData final : Services::Analytics::ILevelDataService {
     int32_t GetLevelBattleNumber() const override { return 1; }
 };
 
-struct Analytics final : Services::Analytics::IAnalyticsEventHandler {
+struct Analytics final : testing_support::NullAnalytics {
+    using NullAnalytics::Handle;
     Calls& calls;
     explicit Analytics(Calls& c) : calls(c) {}
     void Handle(const Services::Analytics::SessionStartedEvent& e) override {
@@ -113,7 +115,7 @@ struct Loader final : Services::SceneLoaderService::ISceneLoader {
 };
 
 struct NoCharacters final : Services::PlayerFactory::ICharactersFactory {
-    engine::Node* CreatePlayer(engine::Vec2) override { return nullptr; }
+    Tamblor::Code::Runtime::Player::PlayerCharacter* CreatePlayer(engine::Vec2) override { return nullptr; }
     engine::Node* CreateEnemy(engine::Vec3) override { return nullptr; }
 };
 
@@ -136,8 +138,8 @@ struct Machine : ::testing::Test {
     Services::StaticData::StaticDataService staticData{assets};
     Tamblor::Input::PlayerInput playerInput{input};
     BootstrapState boot{progress, saveLoad, ui, staticData, sound, levelData, analytics, wallet, device};
-    LoadMainMenuState menu;
     Loader loader;
+    LoadMainMenuState menu{loader, ui, sound, staticData, playerInput};
     Services::SceneContext::SceneContextService sceneContext;
     NoCharacters characters;
     LoadLevelState level{loader, staticData, sceneContext, ui, sound, characters, analytics, progress, world};
@@ -201,7 +203,8 @@ TEST_F(Machine, EscapeWorksOnlyWhilePlayingAndLeavingPlayClosesWindowsAndForgets
     machine.Enter<GameLoopState>();
     machine.Enter<LoadMainMenuState, bool>(true);
     EXPECT_EQ(machine.ActiveState(), static_cast<StateMachine::IExitableState*>(&menu));
-    EXPECT_FALSE(EscapeHeard());
+    EXPECT_EQ(loader.requested, "MainMenuScene");
+    EXPECT_FALSE(EscapeHeard()) << "the menu switches the back key on only once its scene is there";
 }
 
 TEST_F(Machine, EnteringTheActiveStateExitsItFirst) {

@@ -1,6 +1,7 @@
 #include "game/Windows/WindowTestFixture.h"
 
 #include "Code/Infrastructure/Services/PlayerFactory/ICharactersFactory.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/ISceneLoader.h"
 #include "Code/Infrastructure/StateMachine/GameStateMachine.h"
@@ -36,9 +37,9 @@ struct Characters final : Services::PlayerFactory::ICharactersFactory {
     Calls& calls;
     engine::World& world;
     Characters(Calls& c, engine::World& w) : calls(c), world(w) {}
-    engine::Node* CreatePlayer(engine::Vec2 p) override {
+    Tamblor::Code::Runtime::Player::PlayerCharacter* CreatePlayer(engine::Vec2 p) override {
         calls.push_back("player " + std::to_string(p.x) + "," + std::to_string(p.y));
-        return world.CreateNode("Player");
+        return world.CreateNode("Player")->AddComponent<Tamblor::Code::Runtime::Player::PlayerCharacter>();
     }
     engine::Node* CreateEnemy(engine::Vec3 p) override {
         calls.push_back("enemy " + std::to_string(p.x) + "," + std::to_string(p.y));
@@ -46,11 +47,10 @@ struct Characters final : Services::PlayerFactory::ICharactersFactory {
     }
 };
 
-struct Analytics final : Services::Analytics::IAnalyticsEventHandler {
+struct Analytics final : testing_support::NullAnalytics {
+    using NullAnalytics::Handle;
     Calls& calls;
     explicit Analytics(Calls& c) : calls(c) {}
-    void Handle(const Services::Analytics::SessionStartedEvent&) override {}
-    void Handle(const Services::Analytics::GameLoadedEvent&) override {}
     void Handle(const Services::Analytics::LevelStartedEvent& e) override {
         calls.push_back("level_start " + std::to_string(e.LevelNumber) + " " + std::to_string(e.LevelCount) + " " +
                         (e.LevelRandom ? "random" : "chosen"));
@@ -130,7 +130,7 @@ TEST_F(LevelLoading, SetsTheLevelUpInOrderOnceLoadedAndCountsEveryStart) {
     EXPECT_EQ(calls, (Calls{"load Level03", "ClearUIRoot", "player 1.500000,2.000000", "enemy 4.000000,1.000000",
                             "enemy -2.000000,3.000000", "level_start 1 1 chosen", "GameLoopState"}));
     ASSERT_NE(sceneContext.PlayerCharacter(), nullptr);
-    EXPECT_EQ(sceneContext.PlayerCharacter()->Name(), "Player");
+    EXPECT_EQ(sceneContext.PlayerCharacter()->GetNode().Name(), "Player");
 
     // A restart reloads the active scene by name, without a tutorial card, and counts one more start.
     calls.clear();

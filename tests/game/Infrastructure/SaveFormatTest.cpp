@@ -23,7 +23,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-PlayerProgress Read(const std::string& text, std::vector<std::string>* problems = nullptr) {
+PlayerProgress Read(const std::string& text, engine::assets::DataErrors* problems = nullptr) {
     auto progress = Utils::ToDeserialized<PlayerProgress>(text, problems);
     EXPECT_TRUE(progress.has_value()) << text;
     return progress.value_or(PlayerProgress{});
@@ -55,7 +55,7 @@ TEST(SaveFormat, EveryMemberRoundTrips) {
     level.UpdateSesstionNumber();
     level.UpdateSesstionNumber();
     level.SetCoinsAmount(2147483647);
-    level.SetPullersAmount(-3); // the wallet's callers keep counts up; the format does not judge them
+    level.SetPullersAmount(3);
     level.SetExtraNailsAmount(12);
     level.UpdateCumulativeMinute(90061);
 
@@ -87,13 +87,15 @@ TEST(SaveFormat, SaveLevelLogsTheLevel) {
 }
 
 TEST(SaveFormat, IncompleteOrNewerRecordsReadWithDefaults) {
-    // Missing members keep their defaults, unknown ones (a later version) are ignored, numbers may take
-    // any JSON form.
-    std::vector<std::string> problems;
+    // Missing members keep their defaults, unknown ones (a later version) are read past and named, so the
+    // caller can keep the text; numbers may take any JSON form.
+    engine::assets::DataErrors problems;
     PlayerProgress p = Read(R"({"LevelProgress":{"_coinsCollected":7,"_newThing":{"a":[1,2]},"_levelNumber":3.0,)"
                             R"("_extraNails":2e0},"PlayerSettings":{"musicVolume":0},"Later":true})",
                             &problems);
-    EXPECT_TRUE(problems.empty());
+    ASSERT_EQ(problems.Count(), 2u) << problems.Text();
+    EXPECT_EQ(problems.All()[0].field, "LevelProgress._newThing");
+    EXPECT_EQ(problems.All()[1].field, "Later");
     EXPECT_EQ(p.LevelProgress.CoinsCollected(), 7);
     EXPECT_EQ(p.LevelProgress.LevelNumber(), 3);
     EXPECT_EQ(p.LevelProgress.ExtraNails(), 2);
@@ -120,11 +122,43 @@ TEST(SaveFormat, MembersOfTheWrongKindKeepTheirDefaultsAndAreReported) {
         {R"({"PlayerSettings":{"sfxVolume":1e300}})", "PlayerSettings.sfxVolume"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> problems;
+        engine::assets::DataErrors problems;
         EXPECT_EQ(Read(c.text, &problems), PlayerProgress{}) << c.text;
-        ASSERT_EQ(problems.size(), 1u) << c.text;
-        EXPECT_EQ(problems[0].rfind(c.field + ":", 0), 0u) << problems[0];
+        ASSERT_EQ(problems.Count(), 1u) << c.text << problems.Text();
+        EXPECT_EQ(problems.All()[0].field, c.field) << problems.Text();
     }
+}
+
+TEST(SaveFormat, ValuesOutOfTheirSenseAreCorrectedAndNamed) {
+    struct Case {
+        std::string member, stored;
+        std::string written; // the member as the corrected record writes it
+    };
+    const std::vector<Case> cases = {
+        {"LevelProgress._coinsCollected", "-5", "0"},
+        {"LevelProgress._nailPullers", "-1", "0"},
+        {"LevelProgress._extraNails", "-2147483648", "0"},
+        {"LevelProgress._cumulativeMinute", "-3", "0"},
+        {"LevelProgress._levelNumber", "0", "1"},
+        {"LevelProgress._unlockedLevel", "-7", "-1"},
+        {"PlayerSettings.musicVolume", "-0.5", "0.0"},
+        {"PlayerSettings.sfxVolume", "250", "1.0"},
+    };
+    for (const Case& c : cases) {
+        const std::string member = c.member.substr(c.member.find('.') + 1);
+        std::string text = NEW_RECORD;
+        const size_t at = text.find("\"" + member + "\":") + member.size() + 3;
+        text.replace(at, text.find_first_of(",}", at) - at, c.stored);
+        engine::assets::DataErrors problems;
+        const std::string written = Utils::ToJson(Read(text, &problems));
+        ASSERT_EQ(problems.Count(), 1u) << text << problems.Text();
+        EXPECT_EQ(problems.All()[0].field, c.member);
+        EXPECT_NE(written.find("\"" + member + "\":" + c.written), std::string::npos) << written;
+    }
+    // In range stays as it is.
+    engine::assets::DataErrors none;
+    Read(Replace(NEW_RECORD, "\"musicVolume\":1.0", "\"musicVolume\":0.0"), &none);
+    EXPECT_TRUE(none.Empty()) << none.Text();
 }
 
 TEST(SaveFormat, TextThatIsNoRecordReadsAsNone) {
@@ -143,9 +177,9 @@ TEST(SaveFormat, NonFiniteVolumesAreNeverWrittenAsBrokenJson) {
     progress.PlayerSettings.sfxVolume = std::numeric_limits<float>::infinity();
     const std::string text = Utils::ToJson(progress);
     EXPECT_NE(text.find(R"("musicVolume":null)"), std::string::npos) << text;
-    std::vector<std::string> problems;
+    engine::assets::DataErrors problems;
     EXPECT_EQ(Read(text, &problems), PlayerProgress{});
-    EXPECT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems.Count(), 2u);
 }
 
 TEST(Utils, LayerMaskTest) {

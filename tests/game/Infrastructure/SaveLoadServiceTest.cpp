@@ -22,7 +22,7 @@ struct SaveFixture : ::testing::Test {
     SaveLoadService::SaveLoadService saveLoad{progress, store};
     engine::LogCapture log;
 
-    std::string Stored(const char* key = SaveLoadService::SaveLoadService::PROGRESS_KEY) {
+    std::string Stored(const std::string& key = SaveLoadService::SaveLoadService::PROGRESS_KEY) {
         return store.GetOr(key, "<none>");
     }
 };
@@ -45,7 +45,7 @@ TEST_F(SaveFixture, SavesTheWholeRecordAndLoadsAnIndependentCopy) {
     EXPECT_EQ(*loaded, *progress.Progress());
     loaded->LevelProgress.SetCoinsAmount(9);
     EXPECT_EQ(progress.Progress()->LevelProgress.CoinsCollected(), 5);
-    EXPECT_FALSE(store.Has(SaveLoadService::SaveLoadService::UNREADABLE_KEY));
+    EXPECT_FALSE(store.Has(SaveLoadService::SaveLoadService::UnreadableKey(1)));
 }
 
 TEST_F(SaveFixture, StoredTextThatIsNotACompleteRecordIsHandledWithoutLoss) {
@@ -53,7 +53,7 @@ TEST_F(SaveFixture, StoredTextThatIsNotACompleteRecordIsHandledWithoutLoss) {
     struct Case {
         std::string name, text;
         bool usable;       // LoadProgress gives a record
-        bool keptAside;    // the text is copied under the unreadable key
+        bool keptAside;    // the text is copied under the first unreadable key
         int coins;         // coins in the record read, when usable
     };
     const std::vector<Case> cases = {
@@ -62,13 +62,14 @@ TEST_F(SaveFixture, StoredTextThatIsNotACompleteRecordIsHandledWithoutLoss) {
         {"empty", "", false, true, 0},
         {"later version", R"({"Version":3,"PlayerSettings":{"sfxVolume":0.5,"haptics":true},)"
                           R"("LevelProgress":{"_coinsCollected":4,"_gems":10},"Cloud":{"id":"x"}})",
-         true, false, 4},
+         true, true, 4},
+        {"out of sense", R"({"LevelProgress":{"_coinsCollected":-40}})", true, true, 0},
         {"missing members", R"({"LevelProgress":{"_coinsCollected":8}})", true, false, 8},
         {"wrong kind", R"({"LevelProgress":{"_coinsCollected":"many","_extraNails":2}})", true, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store.Delete(SaveLoadService::SaveLoadService::UNREADABLE_KEY);
+        store.Delete(SaveLoadService::SaveLoadService::UnreadableKey(1));
         store.Set(SaveLoadService::SaveLoadService::PROGRESS_KEY, c.text);
         log.Clear();
         auto loaded = saveLoad.LoadProgress();
@@ -76,11 +77,25 @@ TEST_F(SaveFixture, StoredTextThatIsNotACompleteRecordIsHandledWithoutLoss) {
         if (loaded) {
             EXPECT_EQ(loaded->LevelProgress.CoinsCollected(), c.coins);
         }
-        EXPECT_EQ(Stored(SaveLoadService::SaveLoadService::UNREADABLE_KEY), c.keptAside ? c.text : "<none>");
+        EXPECT_EQ(Stored(SaveLoadService::SaveLoadService::UnreadableKey(1)), c.keptAside ? c.text : "<none>");
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, "PlayerProgress") > 0, c.keptAside);
         EXPECT_EQ(Stored(), c.text); // reading never changes the stored record
     }
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "LevelProgress._coinsCollected"));
+}
+
+TEST_F(SaveFixture, KeptAsideTextsAreNotOverwrittenByTheNextBadText) {
+    using SaveLoadService::SaveLoadService;
+    const std::vector<std::string> bad = {"first{", "second{", "third{", "fourth{"};
+    for (const std::string& text : bad) {
+        store.Set(SaveLoadService::PROGRESS_KEY, text);
+        EXPECT_FALSE(saveLoad.LoadProgress().has_value());
+        EXPECT_FALSE(saveLoad.LoadProgress().has_value()); // the same text again takes no second slot
+    }
+    // Newest first, the oldest beyond the last slot dropped.
+    for (int slot = 1; slot <= SaveLoadService::KEPT_ASIDE; ++slot)
+        EXPECT_EQ(Stored(SaveLoadService::UnreadableKey(slot)), bad[bad.size() - slot]) << slot;
+    EXPECT_EQ(Stored(SaveLoadService::UnreadableKey(SaveLoadService::KEPT_ASIDE + 1)), "<none>");
 }
 
 namespace {

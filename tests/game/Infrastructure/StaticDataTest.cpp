@@ -23,8 +23,8 @@ class TextAssetProvider final : public Services::AssetProvider::IAssetProvider {
 public:
     explicit TextAssetProvider(std::string text) : _text(std::move(text)) {}
     void Load() override { _data = StaticData::GameStaticDataReader::Read(_text, "test.json", errors); }
+    engine::assets::DataErrors errors;
     StaticData::GameStaticData* GetGameStaticData() override { return _data ? &*_data : nullptr; }
-    std::vector<std::string> errors;
 
 private:
     std::string _text;
@@ -81,22 +81,22 @@ TEST(StaticData, UnusableContentIsNamedByFileAndFieldAndKeepsDefaults) {
         std::string text, error;
     };
     const std::vector<Case> cases = {
-        {R"({"_balanceStaticData":{"_nailCost":"free"}})", "test.json: _balanceStaticData._nailCost: expected a whole number"},
-        {R"({"_mapRotatorStaticData":{"_rotateTime":null}})", "test.json: _mapRotatorStaticData._rotateTime: expected a number"},
-        {R"({"_enemyStaticData":[]})", "test.json: _enemyStaticData: expected an object"},
+        {R"({"_balanceStaticData":{"_nailCost":"free"}})", "test.json: _balanceStaticData._nailCost: expected integer"},
+        {R"({"_mapRotatorStaticData":{"_rotateTime":null}})", "test.json: _mapRotatorStaticData._rotateTime: expected number"},
+        {R"({"_enemyStaticData":[]})", "test.json: _enemyStaticData: expected object"},
         {R"({"_windows":[{"ID":"Shop","Window":"Windows/Shop"}]})", "test.json: _windows[0].ID: expected a member name"},
         {R"({"_windows":[{"Window":"Windows/Win"}]})", "test.json: _windows[0].ID: missing"},
-        {R"({"_tutorialWindows":[3]})", "test.json: _tutorialWindows[0]: expected an object"},
-        {R"({"_windows":{}})", "test.json: _windows: expected a list"},
+        {R"({"_tutorialWindows":[3]})", "test.json: _tutorialWindows[0]: expected object"},
+        {R"({"_windows":{}})", "test.json: _windows: expected array"},
         {R"({"_windows":[)", "test.json: not valid JSON"},
         {R"(not json)", "test.json: not valid JSON"},
         {R"([1, 2])", "test.json: not a JSON object"},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> errors;
+        engine::assets::DataErrors errors;
         const auto data = StaticData::GameStaticDataReader::Read(c.text, "test.json", errors);
-        ASSERT_EQ(errors.size(), 1u) << c.text;
-        EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+        ASSERT_EQ(errors.Count(), 1u) << c.text << errors.Text();
+        EXPECT_EQ(errors.All()[0].ToString().rfind(c.error, 0), 0u) << errors.Text();
         EXPECT_EQ(data.BalanceStaticData(), StaticData::BalanceStaticData{});
         EXPECT_EQ(data.MapRotatorStaticData(), StaticData::MapRotatorStaticData{});
         EXPECT_TRUE(data.Windows().empty());

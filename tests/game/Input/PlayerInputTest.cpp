@@ -1,6 +1,7 @@
 #include "Input/InputActions.h"
 #include "Input/PlayerInput.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputErrors.h"
 #include "engine/input/InputSystem.h"
@@ -190,14 +191,22 @@ TEST_F(PlayerInputTest, DisabledKeysAndUnheardEventsRaiseNothing) {
     EXPECT_EQ(c.escape + c.jump, 0);
 }
 
-TEST_F(PlayerInputTest, MissingMapOrActionIsANotFoundError) {
+TEST_F(PlayerInputTest, UnusableDefinitionFallsBackToTheBuiltInControls) {
     std::string text(InputActions::DEFINITION);
     std::string noMap = text;
     noMap.replace(noMap.find("\"Player\""), 8, "\"Other\"");
-    EXPECT_THROW(InputActions(input, noMap), NotFoundError);
     std::string noAction = text;
     noAction.replace(noAction.find("\"name\": \"TouchPress\""), 20, "\"name\": \"TouchPres2\"");
-    EXPECT_THROW(InputActions(input, noAction), NotFoundError);
+    std::string wrongType = text;
+    wrongType.replace(wrongType.find("\"initialStateCheck\": true"), 26, "\"initialStateCheck\": 1");
+    for (const std::string& definition : {noMap, noAction, wrongType, std::string("{\"maps\":")}) {
+        engine::LogCapture log;
+        InputActions actions(input, definition);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "InputActions")) << definition.substr(0, 40);
+        ASSERT_NE(actions.Player().TouchPress(), nullptr);
+        EXPECT_EQ(actions.Player().GravityChange()->name(), "GravityChange");
+        EXPECT_EQ(actions.bindings().size(), 14u);
+    }
 }
 
 TEST_F(PlayerInputTest, DefinitionHasTheBindingsInOrder) {

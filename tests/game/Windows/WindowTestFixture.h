@@ -3,6 +3,7 @@
 // the injecting factory and stand-ins for the services windows receive.
 #include "engine/platform/TempFolder.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
+#include "support/NullAnalytics.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "support/RecordingSound.h"
@@ -63,11 +64,16 @@ private:
 
 using SilentSound = testing_support::RecordingSound;
 
-class NoAnalytics final : public Services::Analytics::IAnalyticsEventHandler {
-public:
-    void Handle(const Services::Analytics::SessionStartedEvent&) override {}
-    void Handle(const Services::Analytics::GameLoadedEvent&) override {}
-    void Handle(const Services::Analytics::LevelStartedEvent&) override {}
+/// Notes the window events as "opened <name> <session>" and "closed <name> <session>".
+struct WindowAnalytics final : testing_support::NullAnalytics {
+    using NullAnalytics::Handle;
+    std::vector<std::string> events;
+    void Handle(const WindowOpenedEvent& e) override {
+        events.push_back("opened " + e.WindowName + " " + std::to_string(e.SessionNumber));
+    }
+    void Handle(const WindowClosedEvent& e) override {
+        events.push_back("closed " + e.WindowName + " " + std::to_string(e.SessionNumber));
+    }
 };
 
 /// Writes every hook into the fixture's log as "<window>:<hook>".
@@ -100,7 +106,7 @@ struct WindowFixture : ::testing::Test {
     std::unique_ptr<engine::assets::TemplateLibrary> templates;
     FakeStaticData staticData;
     SilentSound sound;
-    NoAnalytics analytics;
+    WindowAnalytics analytics;
     Services::SaveLoadService::PersistentProgressService progress;
     engine::di::Container container;
     engine::World world;

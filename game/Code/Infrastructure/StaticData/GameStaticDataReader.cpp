@@ -1,11 +1,10 @@
 #include "Code/Infrastructure/StaticData/GameStaticDataReader.h"
 
+#include "engine/assets/FieldParsers.h"
 #include "engine/assets/JsonReader.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
-#include <limits>
 
 namespace Tamblor::Code::Infrastructure::StaticData {
 
@@ -13,113 +12,49 @@ using Json = nlohmann::json;
 
 namespace {
 
-// One JSON object being read, with the path used in messages.
+using engine::assets::JsonCursor;
+
+// One JSON object being read. A member that cannot be used is reported and keeps its default.
 class Fields {
 public:
-    Fields(const Json& object, std::string path, const std::string& file, std::vector<std::string>& errors)
-        : _object(object), _path(std::move(path)), _file(file), _errors(errors) {}
+    explicit Fields(JsonCursor cursor) : _c(std::move(cursor)) {}
 
-    void Fail(const std::string& name, const std::string& why) const {
-        _errors.push_back(_file + ": " + Join(name) + ": " + why);
-    }
-    const Json* Find(const std::string& name) const {
-        auto it = _object.find(name);
-        return it == _object.end() ? nullptr : &*it;
-    }
-    std::string Join(const std::string& name) const { return _path.empty() ? name : _path + "." + name; }
-
-    void Read(const std::string& name, int32_t& value) const {
-        const Json* j = Find(name);
-        if (!j) return;
-        if (j->is_number_integer() || j->is_number_unsigned()) {
-            if (j->is_number_unsigned() ? j->get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
-                                        : (j->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                           j->get<int64_t>() <= std::numeric_limits<int32_t>::max())) {
-                value = static_cast<int32_t>(j->get<int64_t>());
-                return;
-            }
-        } else if (j->is_number_float()) {
-            const double d = j->get<double>();
-            if (d == std::trunc(d) && std::fabs(d) <= std::numeric_limits<int32_t>::max()) {
-                value = static_cast<int32_t>(d);
-                return;
-            }
-        }
-        Fail(name, "expected a whole number; keeping " + std::to_string(value));
-    }
-    void Read(const std::string& name, float& value) const {
-        const Json* j = Find(name);
-        if (!j) return;
-        if (j->is_number() && std::isfinite(j->get<double>()) &&
-            std::fabs(j->get<double>()) <= std::numeric_limits<float>::max()) {
-            value = j->get<float>();
-            return;
-        }
-        Fail(name, "expected a number; keeping " + std::to_string(value));
-    }
+    void Read(const std::string& name, int32_t& value) const { engine::assets::ReadMember(_c, name, value); }
+    void Read(const std::string& name, float& value) const { engine::assets::ReadMember(_c, name, value); }
     void Read(const std::string& name, std::string& value) const {
-        const Json* j = Find(name);
-        if (!j || j->is_null()) return;
-        if (j->is_string()) value = j->get<std::string>();
-        else Fail(name, "expected a resource path");
+        if (_c[name].IsNull()) return; // no resource
+        engine::assets::ReadMember(_c, name, value);
     }
     template <class E> bool ReadEnum(const std::string& name, E& value) const {
-        const Json* j = Find(name);
-        if (!j) {
-            Fail(name, "missing");
-            return false;
-        }
-        if (j->is_string()) {
-            if (auto e = Data::FromText<E>(j->get<std::string>())) {
+        const JsonCursor member = _c[name];
+        if (!_c.Has(name)) return member.Fail("missing");
+        if (member.Value().is_string())
+            if (auto e = Data::FromText<E>(member.Value().template get_ref<const std::string&>())) {
                 value = *e;
                 return true;
             }
-        }
-        Fail(name, "expected a member name, found " + j->dump());
-        return false;
+        return member.Fail("expected a member name, found " + member.Value().dump().substr(0, 80));
     }
     // The sub-object, or none (reported) when it is there but no object.
     std::optional<Fields> Object(const std::string& name) const {
-        const Json* j = Find(name);
-        if (!j) return std::nullopt;
-        if (!j->is_object()) {
-            Fail(name, "expected an object");
-            return std::nullopt;
-        }
-        return Fields(*j, Join(name), _file, _errors);
+        if (!_c.Has(name) || !_c[name].ExpectObject()) return std::nullopt;
+        return Fields(_c[name]);
     }
-    const Json* Array(const std::string& name) const {
-        const Json* j = Find(name);
-        if (!j) return nullptr;
-        if (!j->is_array()) {
-            Fail(name, "expected a list");
-            return nullptr;
-        }
-        return j;
-    }
-    const std::string& File() const { return _file; }
-    std::vector<std::string>& Errors() const { return _errors; }
+    const JsonCursor& Cursor() const { return _c; }
 
 private:
-    const Json& _object;
-    std::string _path;
-    const std::string& _file;
-    std::vector<std::string>& _errors;
+    JsonCursor _c;
 };
 
 // Reads each object entry of a list; entries that are no object or lack their key are left out.
 template <class Config, class Key>
 std::vector<Config> ReadList(const Fields& root, const std::string& name, const std::string& keyName, Key Config::*key) {
     std::vector<Config> out;
-    const Json* list = root.Array(name);
-    if (!list) return out;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const std::string path = name + "[" + std::to_string(i) + "]";
-        if (!(*list)[i].is_object()) {
-            root.Errors().push_back(root.File() + ": " + path + ": expected an object; entry left out");
-            continue;
-        }
-        Fields entry((*list)[i], path, root.File(), root.Errors());
+    const JsonCursor list = root.Cursor()[name];
+    if (!root.Cursor().Has(name) || !list.ExpectArray()) return out;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        if (!list.At(i).ExpectObject()) continue;
+        Fields entry(list.At(i));
         Config config;
         if (!entry.ReadEnum(keyName, config.*key)) continue;
         entry.Read("Window", config.Window);
@@ -131,16 +66,15 @@ std::vector<Config> ReadList(const Fields& root, const std::string& name, const 
 } // namespace
 
 GameStaticData GameStaticDataReader::Read(std::string_view text, const std::string& file,
-                                          std::vector<std::string>& errors) {
+                                          engine::assets::DataErrors& errors) {
     GameStaticData data;
-    engine::assets::DataErrors parseErrors;
-    const std::optional<Json> json = engine::assets::JsonReader::Parse(text, file, parseErrors, {MAX_BYTES, MAX_DEPTH});
-    if (!json || !json->is_object()) {
-        const std::string why = json ? "not a JSON object" : parseErrors.All().front().message;
-        errors.push_back(file + ": " + why + "; using the defaults");
+    const std::optional<Json> json = engine::assets::JsonReader::Parse(text, file, errors, {MAX_BYTES, MAX_DEPTH});
+    if (!json) return data;
+    const Fields root(JsonCursor(*json, file, errors));
+    if (!root.Cursor().IsObject()) {
+        root.Cursor().Fail("not a JSON object");
         return data;
     }
-    const Fields root(*json, "", file, errors);
     data._windows = ReadList<WindowConfig>(root, "_windows", "ID", &WindowConfig::ID);
     data._tutorialWindows = ReadList<TutorialWindowConfig>(root, "_tutorialWindows", "sceneID", &TutorialWindowConfig::sceneID);
     if (auto f = root.Object("_playerStaticData")) {

@@ -1,6 +1,8 @@
 #pragma once
 #include "Code/Infrastructure/StaticData/GameStaticData.h"
 
+#include "engine/assets/DataErrors.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +15,14 @@ namespace Tamblor::Code::Infrastructure::StaticData {
 ///    "_playerStaticData": {...}, "_enemyStaticData": {...}, "_mapRotatorStaticData": {...},
 ///    "_balanceStaticData": {...}, "_maxConcreteLumpCount": 50}
 /// Record members are named like the fields; enumerations are written by member name. Anything that
-/// cannot be used is listed in `errors` as "<file>: <field>: <why>" and keeps its default; a list entry
+/// cannot be used is reported in `errors` with the file and the field and keeps its default; a list entry
 /// that cannot be used is left out.
 class GameStaticDataReader {
 public:
     static constexpr std::size_t MAX_BYTES = 1u << 20;
     static constexpr int MAX_DEPTH = 16;
 
-    static GameStaticData Read(std::string_view text, const std::string& file, std::vector<std::string>& errors);
+    static GameStaticData Read(std::string_view text, const std::string& file, engine::assets::DataErrors& errors);
 };
 
 } // namespace Tamblor::Code::Infrastructure::StaticData

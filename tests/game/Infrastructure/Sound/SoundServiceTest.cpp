@@ -218,6 +218,6 @@ TEST(SoundService, CatalogFieldsAreReadAndBadOnesNamed) {
     auto partial = SoundEventCatalog::FromText(R"({"_music": "event:/M", "_winSound": 4})", "catalog.json");
     EXPECT_EQ(partial.Music().Path, "event:/M");
     EXPECT_TRUE(partial.WinSound().IsNull());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "catalog.json: field '_winSound'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "catalog.json: _winSound: expected string"));
     EXPECT_EQ(log.Count(LogLevel::Warning, "catalog.json"), 4u);
 }

@@ -1,8 +1,12 @@
 #include "Code/Infrastructure/DI/Installers/ProjectContextInstaller.h"
 
 #include "Code/Infrastructure/Services/Accessibility/AccessibilityService.h"
+#include "Code/Infrastructure/Services/Analytics/AnalyticsSwitch.h"
+#include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
+#include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
 #include "Code/Infrastructure/Services/AssetProvider/AssetProvider.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
+#include "Code/Infrastructure/Services/LevelResults/LevelResultsService.h"
 #include "Code/Infrastructure/Services/PlayerFactory/CharactersFactory.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
@@ -62,6 +66,7 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     container.Bind<S::SaveLoadService::IPersistentProgressService>()
         .To<S::SaveLoadService::PersistentProgressService>()
         .AsSingle();
+    container.Bind<S::LevelResults::ILevelResultsService>().To<S::LevelResults::LevelResultsService>().AsSingle();
     if (Check(_updateBehaviour, "_updateBehaviour", "IUpdateBehaviourService"))
         container.Bind<IUpdateBehaviourService>().FromInstance(_updateBehaviour);
     if (Check(_soundService, "_soundService", "ISoundService"))
@@ -70,12 +75,11 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     if (Check(_sceneLoader, "_sceneLoader", "ISceneLoader"))
         container.Bind<S::SceneLoaderService::ISceneLoader>().FromInstance(
             static_cast<S::SceneLoaderService::ISceneLoader*>(_sceneLoader));
-    // Context components that are not built yet: their stand-ins keep the container complete.
-    if (!_levelData) _levelData = (_pendingLevelData = std::make_unique<PendingLevelDataService>()).get();
-    container.Bind<S::Analytics::ILevelDataService>().FromInstance(_levelData);
-    if (!_analyticsEventHandler)
-        _analyticsEventHandler = (_pendingAnalytics = std::make_unique<PendingAnalyticsEventHandler>()).get();
-    container.Bind<S::Analytics::IAnalyticsEventHandler>().FromInstance(_analyticsEventHandler);
+    if (Check(_levelData, "_levelData", "ILevelDataService"))
+        container.Bind<S::Analytics::ILevelDataService>().FromInstance(_levelData);
+    if (Check(_analyticsEventHandler, "_analyticsEventHandler", "IAnalyticsEventHandler"))
+        container.Bind<S::Analytics::IAnalyticsEventHandler>().FromInstance(_analyticsEventHandler);
+    container.Bind<S::Analytics::IAnalyticsSwitch>().To<S::Analytics::AnalyticsSwitch>().AsSingle();
 
     if (Check(_projectDataService, "_projectDataService", "IProjectDataService"))
         container.Bind<S::ProjectData::IProjectDataService>().FromInstance(_projectDataService);

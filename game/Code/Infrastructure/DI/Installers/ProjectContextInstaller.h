@@ -1,5 +1,4 @@
 #pragma once
-#include "Code/Infrastructure/DI/Installers/PendingServices.h"
 #include "Code/Infrastructure/Services/RoutineRunner/IRoutineRunner.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -12,6 +11,10 @@ namespace Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService {
 class UpdateBehaviour;
 }
 namespace Tamblor::Code::Infrastructure::Services {
+namespace Analytics {
+class ILevelDataService;
+class IAnalyticsEventHandler;
+} // namespace Analytics
 namespace Sound {
 class SoundService;
 }
@@ -58,10 +61,6 @@ private:
     Services::Analytics::ILevelDataService* _levelData = nullptr;
     Services::Analytics::IAnalyticsEventHandler* _analyticsEventHandler = nullptr;
     Services::ProjectData::ProjectDataService* _projectDataService = nullptr;
-
-    // Stand-ins for the context components this build does not have yet (see PendingServices.h).
-    std::unique_ptr<PendingLevelDataService> _pendingLevelData;
-    std::unique_ptr<PendingAnalyticsEventHandler> _pendingAnalytics;
 };
 
 } // namespace Tamblor::Code::Infrastructure::DI::Installers

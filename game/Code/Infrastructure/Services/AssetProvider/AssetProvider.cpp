@@ -18,9 +18,9 @@ void AssetProvider::Load() {
         _data = StaticData::GameStaticData{};
         return;
     }
-    std::vector<std::string> errors;
+    engine::assets::DataErrors errors;
     _data = StaticData::GameStaticDataReader::Read(*text, _content.DisplayName(relative), errors);
-    for (const std::string& e : errors) engine::Log::Error(e);
+    for (const auto& e : errors.All()) engine::Log::Error("{}; the default is kept", e.ToString());
 }
 
 } // namespace Tamblor::Code::Infrastructure::Services::AssetProvider

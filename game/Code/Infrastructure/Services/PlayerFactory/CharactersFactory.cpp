@@ -1,6 +1,7 @@
 #include "Code/Infrastructure/Services/PlayerFactory/CharactersFactory.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 
 #include "engine/core/Log.h"
 
@@ -19,15 +20,20 @@ engine::assets::TemplatePtr CharactersFactory::LoadTemplate(const std::string& n
     return found;
 }
 
-engine::Node* CharactersFactory::CreatePlayer(engine::Vec2 position) {
+Runtime::Player::PlayerCharacter* CharactersFactory::CreatePlayer(engine::Vec2 position) {
     const auto& data = _staticDataService->GetPlayerStaticData();
     auto playerTemplate = LoadTemplate(data.PlayerTemplate(), "_playerTemplate");
     if (!playerTemplate) return nullptr;
     // z is 0 whatever the spawn point's depth, so the character sorts with the level.
-    engine::Node* player = _injectingFactory->Instantiate(*playerTemplate, engine::Vec3{position.x, position.y, 0},
-                                                          0.0f, nullptr);
-    if (!player) return nullptr;
-    SetupParent(*player);
+    auto* player = _injectingFactory->Instantiate<Runtime::Player::PlayerCharacter>(
+        *playerTemplate, engine::Vec3{position.x, position.y, 0}, 0.0f, nullptr);
+    if (!player) {
+        engine::Log::Error("GameStaticData: _playerTemplate '{}' has no PlayerCharacter at its root; no builder is "
+                           "spawned", data.PlayerTemplate());
+        return nullptr;
+    }
+    player->Init(data);
+    SetupParent(player->GetNode());
     return player;
 }
 

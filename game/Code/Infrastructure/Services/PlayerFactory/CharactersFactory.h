@@ -17,7 +17,7 @@ public:
                       InjectingFactory::IInjectingFactory& injectingFactory,
                       SceneContext::ISceneContextService& sceneContextService, engine::assets::TemplateLibrary& templates);
 
-    engine::Node* CreatePlayer(engine::Vec2 position) override;
+    Runtime::Player::PlayerCharacter* CreatePlayer(engine::Vec2 position) override;
     engine::Node* CreateEnemy(engine::Vec3 position) override;
 
 private:

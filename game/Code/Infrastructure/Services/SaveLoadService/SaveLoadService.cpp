@@ -24,27 +24,35 @@ void SaveLoadService::SaveProgress() {
 std::optional<PlayerProgress> SaveLoadService::LoadProgress() {
     const std::optional<std::string> text = _store.Get(PROGRESS_KEY);
     if (!text) return std::nullopt;
-    std::vector<std::string> problems;
+    engine::assets::DataErrors problems;
     std::optional<PlayerProgress> progress = Utils::ToDeserialized<PlayerProgress>(*text, &problems);
     if (!progress) {
+        const std::string where = KeepAside(*text);
         engine::Log::Warning("Stored \"{}\" is not a readable progress record ({}, {} bytes); it is kept under "
                              "\"{}\" and a new record is used",
-                             PROGRESS_KEY, problems.empty() ? "unreadable" : problems.front(), text->size(),
-                             UNREADABLE_KEY);
-        KeepAside(*text);
+                             PROGRESS_KEY, problems.Empty() ? "unreadable" : problems.All().front().ToString(),
+                             text->size(), where);
         return std::nullopt;
     }
-    if (!problems.empty()) {
-        for (const std::string& problem : problems) engine::Log::Warning("Stored \"{}\": {}", PROGRESS_KEY, problem);
-        engine::Log::Warning("The stored \"{}\" as it was is kept under \"{}\"", PROGRESS_KEY, UNREADABLE_KEY);
-        KeepAside(*text);
+    if (!problems.Empty()) {
+        for (const auto& problem : problems.All()) engine::Log::Warning("Stored {}", problem.ToString());
+        engine::Log::Warning("The stored \"{}\" as it was is kept under \"{}\"", PROGRESS_KEY, KeepAside(*text));
     }
     return progress;
 }
 
-void SaveLoadService::KeepAside(const std::string& text) {
-    if (_store.Get(UNREADABLE_KEY) == text) return;
-    _store.Set(UNREADABLE_KEY, text);
+std::string SaveLoadService::UnreadableKey(int slot) { return std::string(UNREADABLE_KEY) + "." + std::to_string(slot); }
+
+std::string SaveLoadService::KeepAside(const std::string& text) {
+    // Slot 1 is the newest; an older text moves up a slot and the oldest beyond KEPT_ASIDE is dropped,
+    // so a run of bad texts cannot fill the device.
+    for (int slot = 1; slot <= KEPT_ASIDE; ++slot)
+        if (_store.Get(UnreadableKey(slot)) == text) return UnreadableKey(slot);
+    for (int slot = KEPT_ASIDE; slot > 1; --slot) {
+        if (auto older = _store.Get(UnreadableKey(slot - 1))) _store.Set(UnreadableKey(slot), *older);
+    }
+    _store.Set(UnreadableKey(1), text);
+    return UnreadableKey(1);
 }
 
 } // namespace Tamblor::Code::Infrastructure::Services::SaveLoadService

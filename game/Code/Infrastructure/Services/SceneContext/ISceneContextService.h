@@ -10,6 +10,14 @@ class MapRotator;
 namespace Tamblor::Code::UI::Components {
 class PlayerHUD;
 }
+namespace Tamblor::Code::Runtime::Player {
+class PlayerCharacter;
+}
+namespace Tamblor::Code::Runtime::Systems::GameProcess {
+class LevelBalance;
+class WinLoseTracker;
+class CollectablesTracker;
+}
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -22,8 +30,8 @@ public:
     virtual ~ISceneContextService() = default;
 
     virtual engine::Node* PlayerSpawnPoint() const = 0;
-    /// The spawned character's node.
-    virtual engine::Node* PlayerCharacter() const = 0;
+    /// The spawned character.
+    virtual Runtime::Player::PlayerCharacter* PlayerCharacter() const = 0;
     /// None when the level has no spawn-point parent; otherwise its children (possibly none).
     virtual std::optional<std::vector<engine::Node*>> EnemySpawnPoints() const = 0;
     virtual Runtime::Environment::MapRotator* MapRotator() const = 0;
@@ -33,7 +41,15 @@ public:
     virtual void SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) = 0;
     virtual void SetMapRotator(Runtime::Environment::MapRotator* level) = 0;
     virtual void SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) = 0;
-    virtual void SetPlayerCharacter(engine::Node* player) = 0;
+    virtual void SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) = 0;
+
+    // The level's puzzle and outcome logic.
+    virtual Runtime::Systems::GameProcess::LevelBalance* LevelBalance() const = 0;
+    virtual Runtime::Systems::GameProcess::WinLoseTracker* WinLoseTracker() const = 0;
+    virtual Runtime::Systems::GameProcess::CollectablesTracker* CollectablesTracker() const = 0;
+    virtual void SetWinLose(Runtime::Systems::GameProcess::WinLoseTracker* winLoseTracker) = 0;
+    virtual void SetLevelBalance(Runtime::Systems::GameProcess::LevelBalance* levelBalance) = 0;
+    virtual void SetCollectablesTracker(Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker) = 0;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

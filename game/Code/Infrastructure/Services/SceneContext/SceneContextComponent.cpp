@@ -2,6 +2,9 @@
 
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/UI/Components/PlayerHUD.h"
+#include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
+#include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
+#include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -9,7 +12,10 @@ void SceneContextComponent::DescribeFields(engine::assets::ComponentType<SceneCo
     type.Field("_playerSpawnPoint", &SceneContextComponent::_playerSpawnPoint)
         .Field("_mapRotator", &SceneContextComponent::_mapRotator)
         .Field("_enemySpawnPointsParent", &SceneContextComponent::_enemySpawnPointsParent)
-        .Field("_playerHUD", &SceneContextComponent::_playerHUD);
+        .Field("_playerHUD", &SceneContextComponent::_playerHUD)
+        .Field("winLoseTracker", &SceneContextComponent::winLoseTracker)
+        .Field("_levelBalance", &SceneContextComponent::_levelBalance)
+        .Field("collectablesTracker", &SceneContextComponent::collectablesTracker);
 }
 
 void SceneContextComponent::Construct(ISceneContextService& sceneContextService) {
@@ -20,8 +26,11 @@ void SceneContextComponent::Construct(ISceneContextService& sceneContextService)
 void SceneContextComponent::InitSceneContext() {
     // Every entry is written, set or not, so nothing of the previous level survives.
     _sceneContextService->SetPlayerSpawnPoint(_playerSpawnPoint.Get());
+    _sceneContextService->SetWinLose(winLoseTracker);
     _sceneContextService->SetMapRotator(_mapRotator);
     _sceneContextService->SetPlayerHUD(_playerHUD);
+    _sceneContextService->SetLevelBalance(_levelBalance);
+    _sceneContextService->SetCollectablesTracker(collectablesTracker);
     InitEnemySpawnPoints();
 }
 

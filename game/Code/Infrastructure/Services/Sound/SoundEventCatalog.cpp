@@ -1,9 +1,9 @@
 #include "Code/Infrastructure/Services/Sound/SoundEventCatalog.h"
 
+#include "engine/assets/FieldParsers.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 
-#include <nlohmann/json.hpp>
 
 namespace Tamblor::Code::Infrastructure::Services::Sound {
 
@@ -34,22 +34,22 @@ SoundEventCatalog SoundEventCatalog::FromText(const std::string& text, const std
                            parsed ? "not a JSON object" : errors.All().front().message);
         return catalog;
     }
-    const nlohmann::json& root = *parsed;
+    const engine::assets::JsonCursor root(*parsed, sourceName, errors);
     auto read = [&](const char* field, EventReference& out) {
-        auto it = root.find(field);
-        if (it == root.end() || !it->is_string() || it->get<std::string>().rfind("event:/", 0) != 0) {
-            engine::Log::Warning("Sound event catalog {}: field '{}' is missing or not an \"event:/...\" path; "
-                                 "that sound stays silent",
-                                 sourceName, field);
+        std::string path;
+        if (!engine::assets::RequireMember(root, field, path)) return;
+        if (path.rfind("event:/", 0) != 0) {
+            root.FailAt(field, "not an \"event:/...\" path");
             return;
         }
-        out = EventReference(it->get<std::string>());
+        out = EventReference(path);
     };
     read("_ambience", catalog._ambience);
     read("_music", catalog._music);
     read("_comicsMusic", catalog._comicsMusic);
     read("_winSound", catalog._winSound);
     read("_loseSound", catalog._loseSound);
+    errors.LogWarnings("; that sound stays silent");
     return catalog;
 }
 

@@ -11,7 +11,6 @@
 #include "Input/PlayerInput.h"
 
 #include "engine/core/World.h"
-#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 
 namespace Tamblor::Code::UI::Windows::PauseMenu {
@@ -20,25 +19,21 @@ void PauseMenuLoader::Construct(Tamblor::Input::PlayerInput& playerInput,
                                 Infrastructure::Services::UIFactory::IUIFactory& uIFactory,
                                 Infrastructure::Services::Sound::ISoundService& soundService,
                                 Infrastructure::Services::SaveLoadService::ISaveLoadService& saveLoadService,
-                                Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService,
-                                engine::input::InputSystem& inputSystem) {
+                                Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService) {
     _playerInput = &playerInput;
     _uIFactory = &uIFactory;
     _soundService = &soundService;
     _saveLoadService = &saveLoadService;
     _sceneContextService = &sceneContextService;
-    _inputSystem = &inputSystem;
 }
 
 void PauseMenuLoader::OnCreated() {
     if (_playerInput) _playerInput->OnEscapePressed.Subscribe(this, &PauseMenuLoader::PauseMenuAction);
-    if (_inputSystem) _inputSystem->OnApplicationPause.Subscribe(this, &PauseMenuLoader::OnApplicationPause);
     if (auto* button = _pauseButton.Get()) button->OnClick.Subscribe(this, &PauseMenuLoader::PauseMenuAction);
 }
 
 void PauseMenuLoader::OnDestroyed() {
     if (_playerInput) _playerInput->OnEscapePressed.Unsubscribe(this, &PauseMenuLoader::PauseMenuAction);
-    if (_inputSystem) _inputSystem->OnApplicationPause.Unsubscribe(this, &PauseMenuLoader::OnApplicationPause);
     if (auto* button = _pauseButton.Get()) button->OnClick.Unsubscribe(this, &PauseMenuLoader::PauseMenuAction);
 }
 
@@ -56,25 +51,37 @@ bool PauseMenuLoader::LevelEnded() const {
 }
 
 void PauseMenuLoader::PauseMenuAction() {
-    if (IsOpened())
+    if (_windowPending)
+        CreatePauseWindow();
+    else if (IsOpened())
         CloseMenu();
     else if (!LevelEnded())
         OpenMenu();
 }
 
 void PauseMenuLoader::OpenMenu() {
+    FreezeLevel();
+    CreatePauseWindow();
+}
+
+void PauseMenuLoader::FreezeLevel() {
     _soundService->StopInGameSounds();
     // The rotation loop is not a level emitter; it must not go on playing under the pause.
     if (auto* rotator = _sceneContextService->MapRotator()) rotator->StopRotationSound();
-    _settingsWindow = _uIFactory->CreateWindow(Infrastructure::Data::WindowID::Pause);
-    if (engine::Node* window = _settingsWindow.Get())
-        if (auto* pause = window->GetComponent<PauseMenuWindow>())
-            pause->OnResumePressed.Subscribe(this, &PauseMenuLoader::CloseMenu);
     _playerInput->DisableMovement();
     GetWorld().GetTime().SetTimeScale(0);
 }
 
+void PauseMenuLoader::CreatePauseWindow() {
+    _windowPending = false;
+    _settingsWindow = _uIFactory->CreateWindow(Infrastructure::Data::WindowID::Pause);
+    if (engine::Node* window = _settingsWindow.Get())
+        if (auto* pause = window->GetComponent<PauseMenuWindow>())
+            pause->OnResumePressed.Subscribe(this, &PauseMenuLoader::CloseMenu);
+}
+
 void PauseMenuLoader::CloseMenu() {
+    _windowPending = false;
     _soundService->ResumeInGameSounds();
     _uIFactory->ClearUIRoot();
     _playerInput->EnableMovement();
@@ -84,8 +91,20 @@ void PauseMenuLoader::CloseMenu() {
 void PauseMenuLoader::OnApplicationPause(bool paused) {
     if (!paused) return; // back from the background: the level stays paused until the player resumes
     // Only a level in play pauses: not while it loads behind the loading screen, nor once it has ended.
-    if (_playerInput->IsEscapeButtonEnabled() && !IsOpened() && !LevelEnded()) OpenMenu();
+    if (_playerInput->IsEscapeButtonEnabled() && !IsOpened() && !_windowPending && !LevelEnded()) {
+        FreezeLevel();
+        _windowPending = true;
+    }
     _saveLoadService->SaveProgress();
+}
+
+void PauseMenuLoader::OnFrame() {
+    if (!_windowPending) return;
+    if (LevelEnded()) {
+        _windowPending = false;
+        return;
+    }
+    CreatePauseWindow();
 }
 
 } // namespace Tamblor::Code::UI::Windows::PauseMenu

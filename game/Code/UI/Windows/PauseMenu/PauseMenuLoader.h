@@ -4,9 +4,6 @@
 #include "engine/core/Handle.h"
 #include "engine/di/Injectable.h"
 
-namespace engine::input {
-class InputSystem;
-}
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -35,14 +32,14 @@ namespace Tamblor::Code::UI::Windows::PauseMenu {
 /// button toggle the pause window; while it is open the level is frozen (time scale 0, no movement
 /// input, in-game sounds and the rotation sound stopped). When the app loses the focus or goes to the
 /// background during play, the level pauses the same way and the progress record is written, so the
-/// player comes back to the paused level. Nothing pauses once the level has ended.
+/// player comes back to the paused level. The level freezes at once; the window is made in the next
+/// frame the app runs, so quitting (which pauses first) opens none. Nothing pauses once the level has ended.
 class PauseMenuLoader final : public engine::Component, public engine::di::Injectable<PauseMenuLoader> {
 public:
     void Construct(Tamblor::Input::PlayerInput& playerInput, Infrastructure::Services::UIFactory::IUIFactory& uIFactory,
                    Infrastructure::Services::Sound::ISoundService& soundService,
                    Infrastructure::Services::SaveLoadService::ISaveLoadService& saveLoadService,
-                   Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService,
-                   engine::input::InputSystem& inputSystem);
+                   Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService);
 
     /// Content fields: "_pauseButton" (optional; a button that acts as the pause key).
     static void DescribeFields(engine::assets::ComponentType<PauseMenuLoader>& type) {
@@ -56,9 +53,12 @@ public:
 
     void OnCreated() override;
     void OnDestroyed() override;
+    void OnApplicationPause(bool paused) override;
+    void OnFrame() override;
 
 private:
-    void OnApplicationPause(bool paused);
+    void FreezeLevel();
+    void CreatePauseWindow();
     /// A win or lose window is up: the level is over and only its buttons lead on.
     bool LevelEnded() const;
 
@@ -67,9 +67,10 @@ private:
     Infrastructure::Services::Sound::ISoundService* _soundService = nullptr;
     Infrastructure::Services::SaveLoadService::ISaveLoadService* _saveLoadService = nullptr;
     Infrastructure::Services::SceneContext::ISceneContextService* _sceneContextService = nullptr;
-    engine::input::InputSystem* _inputSystem = nullptr;
     engine::Handle<engine::Node> _settingsWindow;
     engine::Handle<engine::ui::Button> _pauseButton;
+    /// Frozen by an application pause; the window follows in the next frame the app runs (none on quit).
+    bool _windowPending = false;
 };
 
 } // namespace Tamblor::Code::UI::Windows::PauseMenu
