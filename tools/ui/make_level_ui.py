@@ -131,6 +131,101 @@ def hud():
                 [node("SafeArea", [stretch(), comp("SafeArea")], items)])
 
 
+JOKES = [
+    "The crane operator says hi.",
+    "Measure twice, nail once.",
+    "Safety helmets: now in builder size.",
+    "The blueprint was upside down. Again.",
+    "Lunch break is in five minutes.",
+]
+
+
+def end_buttons(primary, primary_label, primary_color, secondary, secondary_label, secondary_color,
+                secondary_interactable=True):
+    y = -270
+    return [
+        label_button(secondary, secondary_label, secondary_color, (-330, y), size=(300, 130), font=46,
+                     interactable=secondary_interactable),
+        label_button(primary, primary_label, primary_color, (0, y), size=(320, 140), font=52),
+        label_button("Exit", "Menu", RED, (330, y), size=(300, 130), font=46),
+    ]
+
+
+def win_window():
+    size = (1100, 820)
+    slots = []
+    for i in range(3):
+        slots.append(node(f"Star{i + 1}", [rect(pos=((i - 1) * 170, 190 + (30 if i == 1 else 0)), size=(150, 150)),
+                                           image("icon_star", "#3a3f5c80", False),
+                                           comp("WinScreenStarAnimator", _fullStar="./Full")],
+                          [node("Full", [stretch(), image("icon_star", None, False)], active=False)]))
+    children = slots + [
+        node("Time", [rect(pos=(0, 40), size=(900, 70)), text("Level time - 0:00!", 48)]),
+        node("Reward", [rect(pos=(0, -30), size=(900, 70)), text("+ 0 coins", 48, "#b7791f")]),
+        node("Joke", [rect(pos=(0, -120), size=(960, 80)), text("", 36, "#4a4f6a")]),
+    ] + end_buttons("Continue", "Next", GREEN, "Restart", "Again", BLUE)
+    return window("Win", "WinWindow", {
+        "_restartButton": "SafeArea/Panel/Restart", "_exitButton": "SafeArea/Panel/Exit",
+        "_jokeText": "SafeArea/Panel/Joke", "_jokeMassenge": JOKES, "_continueButton": "SafeArea/Panel/Continue",
+        "_levelCompleteTime": "SafeArea/Panel/Time", "_rewardDisplay": "SafeArea/Panel/Reward",
+        "_starsAnimators": ["SafeArea/Panel/Star1", "SafeArea/Panel/Star2", "SafeArea/Panel/Star3"]},
+        size, children, "Level complete!")
+
+
+def lose_window():
+    size = (1100, 760)
+    children = [
+        node("Reason", [rect(pos=(0, 130), size=(960, 90)), text("", 50, RED)]),
+        node("Joke", [rect(pos=(0, 20), size=(960, 80)), text("", 36, "#4a4f6a")]),
+        node("SkipHint", [rect(pos=(0, -110), size=(960, 60)),
+                          text("Skip opens after a few more tries.", 32, "#6b7190")]),
+    ] + end_buttons("Restart", "Try again", GREEN, "Skip", "Skip", ORANGE, secondary_interactable=False)
+    # The three death reasons, in DeathReason order: HeavyTool, Enemy, Falling.
+    reasons = ["A falling tool knocked you out!", "The rival builder got you!", "That was a long way down!"]
+    return window("Lose", "LoseWindow", {
+        "_restartButton": "SafeArea/Panel/Restart", "_exitButton": "SafeArea/Panel/Exit",
+        "_jokeText": "SafeArea/Panel/Joke", "_jokeMassenge": JOKES, "_deathReasonText": "SafeArea/Panel/Reason",
+        "_skipBtn": "SafeArea/Panel/Skip", "_reasonText": reasons}, size, children, "Ouch!")
+
+
+def purchase_window(name, window_type, title, icon):
+    size = (1040, 700)
+    children = [
+        node("Icon", [rect(pos=(-360, 90), size=(170, 170)), image("icon_" + icon, None, False)]),
+        node("Message", [rect(pos=(90, 90), size=(720, 200)), text("", 44)]),
+        node("Price", [rect(pos=(0, -60), size=(300, 90))],
+             [node("Coin", [rect((0, 0.5), pivot=(0, 0.5), size=(84, 84)), image("icon_coin", None, False)]),
+              node("Amount", [rect((0, 0.5), pivot=(0, 0.5), pos=(104, 0), size=(190, 90)),
+                              text("0", 60, align="Left")])]),
+        node("NotEnough", [rect(pos=(0, -140), size=(900, 60)), text("Not enough coins", 40, RED)], active=False),
+        label_button("Buy", "Buy", GREEN, (0, -250), size=(420, 140), font=56),
+        close_button(size),
+    ]
+    return window(name, window_type, {
+        "_closeButton": "SafeArea/Panel/Close", "_purchaseItems": "SafeArea/Panel/Buy",
+        "_price": "SafeArea/Panel/Price/Amount", "_message": "SafeArea/Panel/Message",
+        "_notEnoughCoins": "SafeArea/Panel/NotEnough"}, size, children, title)
+
+
+def boosters():
+    puller = node("PullerButton", [rect(MID_RIGHT, pivot=(1, 0.5), pos=(-MARGIN - 60, 150), size=(150, 150)),
+                                   image("icon_puller"), comp("Button", transition="ColorTint", interactable=False)]
+                  + button_sounds(),
+                  [node("Amount", [rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(84, 60)),
+                                   image("ui_badge", "#ffcc1a", False)],
+                        [node("Label", [stretch(), text("0", 38)])], active=False),
+                   node("Price", [rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(84, 60)),
+                                  image("ui_badge", "#ffffff", False)],
+                        [node("Coin", [rect(size=(44, 44)), image("icon_coin", None, False)])])])
+    return node("Boosters", [rect(), comp("Canvas", referenceResolution={"x": 1920, "y": 1080}, matchWidthOrHeight=1,
+                                          sortingOrder=-5),
+                             comp("BoostersHUD", _pullingModeBtn="SafeArea/PullerButton",
+                                  _pullersAmountUI="SafeArea/PullerButton/Amount",
+                                  _pullersPriceUI="SafeArea/PullerButton/Price"),
+                             comp("HandednessLayout", _mirrored=["SafeArea/PullerButton"])],
+                [node("SafeArea", [stretch(), comp("SafeArea")], [puller])])
+
+
 def star_icon():
     return node("StarIcon", [rect((0, 0.5), pivot=(0, 0.5), size=(72, 72)), image("icon_star", None, False)])
 
@@ -141,6 +236,13 @@ def main():
     write(os.path.join(ROOT, "Windows", "Settings.json"), settings_window())
     write(os.path.join(ROOT, "Level", "UI", "HUD.json"), hud())
     write(os.path.join(ROOT, "Level", "UI", "StarIcon.json"), star_icon())
+    write(os.path.join(ROOT, "Level", "UI", "Boosters.json"), boosters())
+    write(os.path.join(ROOT, "Windows", "Win.json"), win_window())
+    write(os.path.join(ROOT, "Windows", "Lose.json"), lose_window())
+    write(os.path.join(ROOT, "Windows", "PurchaseNails.json"),
+          purchase_window("PurchaseNails", "PurchaseNailsWindow", "Extra nails", "nail"))
+    write(os.path.join(ROOT, "Windows", "PurchasePullers.json"),
+          purchase_window("PurchasePullers", "PurchaseNailPullersWindow", "Nail pullers", "puller"))
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include "Input/PlayerInput.h"
 #include "engine/input/InputSystem.h"
 
+#include "Code/UI/Components/BoostersHUD.h"
 #include "Code/UI/Components/HandednessLayout.h"
 #include "Code/UI/Components/LevelStarsUI.h"
 #include "Code/UI/Components/PlayerHUD.h"
@@ -24,6 +25,11 @@
 #include "Code/UI/Components/WindowAppear.h"
 #include "Code/UI/Windows/PauseMenu/PauseMenuLoader.h"
 #include "Code/UI/Windows/PauseMenu/PauseMenuWindow.h"
+#include "Code/UI/Windows/Purchase/PurchaseNailPullersWindow.h"
+#include "Code/UI/Windows/Purchase/PurchaseNailsWindow.h"
+#include "Code/UI/Windows/WinLose/LoseWindow.h"
+#include "Code/UI/Windows/WinLose/WinScreenStarAnimator.h"
+#include "Code/UI/Windows/WinLose/WinWindow.h"
 #include "Code/UI/Windows/Settings/ComfortSettingsView.h"
 #include "Code/UI/Windows/Settings/SensitivitySettings.h"
 #include "Code/UI/Windows/Settings/SettingsWindow.h"
@@ -46,6 +52,12 @@ void RegisterHudComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Windows::Settings::SoundSettingsContainerView>("SoundSettingsContainerView");
     registry.Register<Windows::Settings::SensitivitySettings>("SensitivitySettings");
     registry.Register<Windows::Settings::ComfortSettingsView>("ComfortSettingsView");
+    registry.Register<Components::BoostersHUD>("BoostersHUD");
+    registry.Register<Windows::WinLose::WinWindow>("WinWindow");
+    registry.Register<Windows::WinLose::LoseWindow>("LoseWindow");
+    registry.Register<Windows::WinLose::WinScreenStarAnimator>("WinScreenStarAnimator");
+    registry.Register<Windows::Purchase::PurchaseNailsWindow>("PurchaseNailsWindow");
+    registry.Register<Windows::Purchase::PurchaseNailPullersWindow>("PurchaseNailPullersWindow");
 }
 
 } // namespace Tamblor::Code::UI

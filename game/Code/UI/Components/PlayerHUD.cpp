@@ -9,6 +9,7 @@
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
+#include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/UI/Components/LevelStarsUI.h"
 
 #include "engine/tween/TweenSystem.h"
@@ -122,7 +123,7 @@ void PlayerHUD::Restart() {
 }
 
 void PlayerHUD::Skip() {
-    // Counts as a win through the level's win/lose tracker, which joins the registry with the puzzle.
+    if (auto* tracker = _sceneContextService->WinLoseTracker()) tracker->GameWin();
 }
 
 void PlayerHUD::Exit() { _gameStateMachine->Enter<States::LoadMainMenuState>(); }

@@ -1,6 +1,7 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/UI/Components/BoostersHUD.h"
 #include "Code/UI/Components/PlayerHUD.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
@@ -36,6 +37,12 @@ UI::Components::PlayerHUD* SceneContextService::PlayerHUD() const {
 }
 
 void SceneContextService::SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) { _playerHUD = playerHUD; }
+
+UI::Components::BoostersHUD* SceneContextService::BoostersHUD() const {
+    return static_cast<UI::Components::BoostersHUD*>(_boostersHUD.Get());
+}
+
+void SceneContextService::SetBoostersHUD(UI::Components::BoostersHUD* boostersHUD) { _boostersHUD = boostersHUD; }
 
 Runtime::Player::PlayerCharacter* SceneContextService::PlayerCharacter() const {
     return static_cast<Runtime::Player::PlayerCharacter*>(_playerCharacter.Get());

@@ -1,5 +1,7 @@
 #include "Code/UI/Windows/PauseMenu/PauseMenuWindow.h"
 
+#include "Code/Windows/WindowInjection.h"
+
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"

@@ -1,5 +1,7 @@
 #include "Code/UI/Windows/Settings/SettingsWindow.h"
 
+#include "Code/Windows/WindowInjection.h"
+
 #include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/UI/Windows/Settings/ComfortSettingsView.h"

@@ -1,5 +1,7 @@
 #include "Code/UI/Windows/WinLose/LevelEndWindow.h"
 
+#include "Code/Windows/WindowInjection.h"
+
 #include "Code/Infrastructure/Data/SceneID.h"
 #include "Code/Infrastructure/Services/SaveLoadService/IPersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/ISaveLoadService.h"
@@ -51,6 +53,9 @@ int32_t LevelEndWindow::NextLevel() {
 }
 
 void LevelEndWindow::Continue() {
+    // Two taps in one frame must count the level once.
+    if (_continued) return;
+    _continued = true;
     auto* progress = _progressService->Progress();
     if (progress) progress->LevelProgress.AddLevel();
     const int32_t next = NextLevel();

@@ -65,6 +65,9 @@ protected:
     Infrastructure::StateMachine::IGameStateMachine* _gameStateMachine = nullptr;
     Infrastructure::Services::SaveLoadService::IPersistentProgressService* _progressService = nullptr;
     Infrastructure::Services::SaveLoadService::ISaveLoadService* _saveLoadService = nullptr;
+
+private:
+    bool _continued = false;
 };
 
 } // namespace Tamblor::Code::UI::Windows::WinLose
