@@ -1,5 +1,6 @@
 // The level's HUD, pause and settings played through the real game with synthetic device events.
 #include "support/GameHarness.h"
+#include "support/LevelUi.h"
 
 #include "Code/Infrastructure/Services/Accessibility/AccessibilityService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/IPersistentProgressService.h"
@@ -28,63 +29,13 @@
 using namespace Tamblor::Code::Infrastructure;
 using testing_support::GameHarness;
 using testing_support::HarnessScreen;
+using testing_support::LevelUi;
 namespace Pause = Tamblor::Code::UI::Windows::PauseMenu;
 namespace Settings = Tamblor::Code::UI::Windows::Settings;
 using Services::SaveLoadService::SaveLoadService;
 using Services::Accessibility::AccessibilityService;
 
 namespace {
-
-struct Hud {
-    GameHarness& game;
-
-    Services::UIFactory::IUIFactory& Factory() { return game.Resolve<Services::UIFactory::IUIFactory>(); }
-    Services::SceneContext::ISceneContextService& Context() {
-        return game.Resolve<Services::SceneContext::ISceneContextService>();
-    }
-    engine::Node* Find(const std::string& path) { return game.world.ActiveScene().Find(path); }
-    engine::Node& HudNode(const std::string& name) {
-        engine::Node* node = Find("HUD/SafeArea/" + name);
-        EXPECT_NE(node, nullptr) << name;
-        return *node;
-    }
-    std::vector<engine::Node*> Windows() {
-        std::vector<engine::Node*> out;
-        if (engine::Node* root = Factory().GetUIRoot())
-            for (auto& child : root->Children())
-                if (!child->IsDestroying()) out.push_back(child.get());
-        return out;
-    }
-    template <class T> T* Window() {
-        for (engine::Node* w : Windows())
-            if (auto* found = w->GetComponent<T>()) return found;
-        return nullptr;
-    }
-    float TimeScale() { return game.world.GetTime().TimeScale(); }
-    bool MovementOn() { return game.Resolve<Tamblor::Input::PlayerInput>().Movement()->enabled(); }
-    void Key(SDL_Scancode key) {
-        game.Input().KeyDown(key);
-        game.Frame();
-        game.Input().KeyUp(key);
-        game.Frame();
-    }
-    /// Boots into Level01 and runs until the loading screen is gone and the level plays.
-    void PlayLevel01() {
-        ASSERT_TRUE(game.Start());
-        ASSERT_TRUE(game.Until([&] { return game.InState<StateMachine::States::GameLoopState>(); }));
-        auto* screen = game.world.PersistentScene().Find("ProjectContext/LoadingScreen")->GetComponent<engine::ui::CanvasGroup>();
-        ASSERT_TRUE(game.Until([&] { return screen->alpha == 0; }, 600));
-        game.Frame();
-    }
-    /// Where every body of the level is, to see whether the simulation moved.
-    std::vector<engine::Vec3> Poses() {
-        std::vector<engine::Vec3> out;
-        for (const char* parent : {"Map/Crates", "Map/Characters"})
-            if (engine::Node* p = Find(parent))
-                for (auto& child : p->Children()) out.push_back(child->Position());
-        return out;
-    }
-};
 
 /// The member names of a stored record, in order: its format without its values.
 std::vector<std::string> MemberNames(const std::string& json) {
@@ -102,7 +53,7 @@ std::vector<std::string> MemberNames(const std::string& json) {
 
 TEST(HudScenario, EscapeFreezesTheLevelAndItsSoundsAndEscapeAgainLetsItGo) {
     GameHarness game;
-    Hud hud{game};
+    LevelUi hud{game};
     hud.PlayLevel01();
     auto& sound = game.Resolve<Services::Sound::ISoundService>();
     // An in-game loop, as the crates' and characters' sounds are.
@@ -144,7 +95,7 @@ TEST(HudScenario, EscapeFreezesTheLevelAndItsSoundsAndEscapeAgainLetsItGo) {
 
 TEST(HudScenario, PauseButtonOpensThePauseWindowAndItsResumeButtonUnfreezesLikeTheKey) {
     GameHarness game;
-    Hud hud{game};
+    LevelUi hud{game};
     hud.PlayLevel01();
     game.Click(hud.HudNode("PauseButton"));
     game.Frames(2);
@@ -168,7 +119,7 @@ TEST(HudScenario, LosingTheFocusOrGoingToTheBackgroundPausesTheLevelAndWritesThe
     } cases[] = {{"focus lost", false}, {"background", true}};
     for (const Case& c : cases) {
         GameHarness game;
-        Hud hud{game};
+        LevelUi hud{game};
         hud.PlayLevel01();
         // A change only in memory: the pause must write it.
         game.Resolve<Services::SaveLoadService::IPersistentProgressService>().Progress()->LevelProgress.SetBattleNumber(7);
@@ -194,7 +145,7 @@ TEST(HudScenario, LosingTheFocusOrGoingToTheBackgroundPausesTheLevelAndWritesThe
 
 TEST(HudScenario, FocusLossDuringTheLoadingScreenDoesNotLeaveAFrozenLevelBehind) {
     GameHarness game;
-    Hud hud{game};
+    LevelUi hud{game};
     ASSERT_TRUE(game.Start());
     game.Frames(5); // fading in, before the level plays
     game.Input().FocusLost();
@@ -210,7 +161,7 @@ TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKe
     engine::platform::MemoryPreferenceStore device; // outlives both runs
     {
         GameHarness game(device);
-        Hud hud{game};
+        LevelUi hud{game};
         hud.PlayLevel01();
         const std::string before = *game.Stored(SaveLoadService::PROGRESS_KEY);
         game.Click(hud.HudNode("SettingsButton"));
@@ -254,7 +205,7 @@ TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKe
         ASSERT_TRUE(game.Stored(AccessibilityService::SETTINGS_KEY));
     }
     GameHarness game(device);
-    Hud hud{game};
+    LevelUi hud{game};
     hud.PlayLevel01();
     game.Click(hud.HudNode("SettingsButton"));
     game.Frames(20);

@@ -3,7 +3,12 @@
 #include "support/GameHarness.h"
 
 #include "Code/Infrastructure/Data/WindowID.h"
+#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
+#include "Code/Runtime/Components/KillableObjectComponent.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
+#include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
+#include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 
 #include "engine/ui/Button.h"
@@ -101,9 +106,24 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
     }
 
     auto& factory = game.Resolve<Services::UIFactory::IUIFactory>();
-    for (auto id : {Data::WindowID::Pause, Data::WindowID::Settings}) {
-        engine::Node* window = factory.CreateWindow(id);
-        ASSERT_NE(window, nullptr) << Data::ToText(id);
+    auto& context = game.Resolve<Services::SceneContext::ISceneContextService>();
+    for (auto id : {Data::WindowID::Pause, Data::WindowID::Settings, Data::WindowID::PurchaseNails,
+                    Data::WindowID::PurchasePullers, Data::WindowID::Lose, Data::WindowID::Win}) {
+        game.world.GetTime().SetTimeScale(1);
+        // The end windows come the way the level opens them, with their texts filled in.
+        if (id == Data::WindowID::Lose) {
+            context.PlayerCharacter()->GetComponent<Tamblor::Code::Runtime::Components::KillableObjectComponent>()->KillObject(
+                Data::DeathReason::HeavyTool);
+            game.Seconds(1.5f);
+        } else if (id == Data::WindowID::Win) {
+            context.CollectablesTracker()->AddStar();
+            context.WinLoseTracker()->GameWin();
+        } else {
+            factory.CreateWindow(id);
+        }
+        engine::Node* root = factory.GetUIRoot();
+        ASSERT_TRUE(root && root->ChildCount() == 1) << Data::ToText(id);
+        engine::Node* window = root->Children().front().get();
         game.Seconds(0.4f); // past the pop-in
         const std::string file = prefix + Data::ToText(id) + ".png";
         ASSERT_TRUE(game.Screenshot(file)) << file;
