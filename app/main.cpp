@@ -1,6 +1,5 @@
 #include "AppInput.h"
 #include "AppOptions.h"
-#include "GallerySound.h"
 #include "AppRendering.h"
 #include "BodyState.h"
 #include "gallery/FeaturePages.h"
@@ -9,6 +8,7 @@
 
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
+#include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Input/PlayerInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
@@ -131,15 +131,15 @@ int RunGame(const AppOptions& options) {
     }
 
     AppInput galleryInput; // the UI page answers to the pointer
-    std::unique_ptr<Tamblor::Input::PlayerInput> galleryPlayerInput;
-    std::shared_ptr<GallerySound> gallerySound;
     if (options.gallery) {
         // The pages show content without the game running: systems, art and bindings only.
-        game.PrepareContent();
-        // Characters take the input facade by injection; the boot that would bind it does not run here.
-        galleryPlayerInput = std::make_unique<Tamblor::Input::PlayerInput>(*world.GetSystem<engine::input::InputSystem>());
-        game.ProjectContainer().Bind<Tamblor::Input::PlayerInput>().FromInstance(galleryPlayerInput.get());
-        gallerySound = BindGallerySound(game, world);
+        // Templates take the project's services by injection (the boot itself does not run here), and
+        // crates and the door the level's blueprint, which the gallery keeps empty.
+        if (!game.BuildProjectContext()) return 1;
+        engine::Node* blueprint = world.CreateNode("GalleryBlueprint", world.PersistentScene());
+        game.ProjectContainer()
+            .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
+            .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);

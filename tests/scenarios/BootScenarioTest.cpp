@@ -120,6 +120,36 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
     }
 }
 
+TEST(BootScenario, PlayTimeContinuesInTheNextRunAndSwitchedOffAnalyticsWritesNothing) {
+    testing_support::TempFolder prefs;
+    engine::platform::FilePreferenceStore store(prefs.Path());
+    const auto analytics = prefs.Path() / "analytics.jsonl";
+    // A little over one minute of real time each (headless frames are 1/60 s).
+    for (int run = 1; run <= 2; ++run) {
+        const GameRun r = testing_support::RunTamblor(prefs.Path(), "--headless --frames 3700");
+        ASSERT_EQ(r.exitCode, 0) << r.output;
+        const auto record = store.Get("PlayerProgress");
+        ASSERT_TRUE(record);
+        EXPECT_NE(record->find("\"_cumulativeMinute\":" + std::to_string(run) + "}"), std::string::npos) << *record;
+    }
+    std::vector<std::string> cumulative;
+    for (const auto& e : testing_support::ReadAnalyticsLog(analytics))
+        if (e.name == "playtime_min") cumulative.push_back(e.Get("cumulative_minute"));
+    EXPECT_EQ(cumulative, (std::vector<std::string>{"1", "2"}));
+    const auto lastRun = testing_support::ReadAnalyticsLog(analytics);
+    EXPECT_EQ(lastRun.back().name, "app_closed") << "quitting pauses the application";
+
+    testing_support::TempFolder off;
+    engine::platform::FilePreferenceStore offStore(off.Path());
+    ASSERT_TRUE(offStore.Set("AnalyticsEnabled", "Off"));
+    const GameRun r = testing_support::RunTamblor(off.Path(), "--headless --frames 3700");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(off.Path() / "analytics.jsonl"));
+    EXPECT_EQ(r.output.find("Send event"), std::string::npos) << r.output;
+    EXPECT_NE(offStore.Get("PlayerProgress")->find("\"_cumulativeMinute\":1}"), std::string::npos)
+        << "statistics are kept all the same";
+}
+
 TEST(BootScenario, ADamagedPreferenceFileWithoutBackupIsMovedAsideBeforeTheNewRecordIsWritten) {
     struct Case {
         std::string name, bytes;

@@ -10,6 +10,7 @@
 #include "engine/input/SyntheticInput.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/ManualUtcClock.h"
+#include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
 
@@ -24,10 +25,17 @@ class GameHarness {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    GameHarness() : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
+    GameHarness() : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>()) {}
+    /// A run on a store that outlives it, so a second harness can play the next run of the game.
+    explicit GameHarness(engine::platform::PreferenceStore& keptStore)
+        : GameHarness(std::make_unique<ForwardingStore>(keptStore)) {}
+
+    explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences)
+        : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
         _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
-        _platform.preferences = std::make_unique<engine::platform::MemoryPreferenceStore>();
+        _platform.preferences = std::move(preferences);
         _platform.device = std::make_unique<engine::platform::DeviceInfo>(*_platform.preferences, *_platform.clock);
+        _platform.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
         _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, TAMBLOR_CONTENT_DIR, true);
     }
 
@@ -72,10 +80,24 @@ public:
         return *_input;
     }
     std::optional<std::string> Stored(const std::string& key) { return _platform.preferences->Get(key); }
+    engine::platform::PreferenceStore& Preferences() { return *_platform.preferences; }
+    /// Every analytics event the game has sent, in order.
+    engine::platform::MemoryAnalyticsReporter& Analytics() {
+        return static_cast<engine::platform::MemoryAnalyticsReporter&>(*_platform.analytics);
+    }
+    engine::platform::ManualUtcClock& Clock() { return static_cast<engine::platform::ManualUtcClock&>(*_platform.clock); }
 
     engine::LogCapture log; // before the world: it sees everything the game writes
 
 private:
+    struct ForwardingStore final : engine::platform::PreferenceStore {
+        explicit ForwardingStore(engine::platform::PreferenceStore& s) : inner(s) {}
+        std::optional<std::string> Get(const std::string& key) const override { return inner.Get(key); }
+        bool Set(const std::string& key, const std::string& value) override { return inner.Set(key, value); }
+        bool Delete(const std::string& key) override { return inner.Delete(key); }
+        engine::platform::PreferenceStore& inner;
+    };
+
     std::unique_ptr<engine::World> _worldStorage;
 
 public:

@@ -13,10 +13,9 @@ struct GameRun {
     std::string output;
 };
 
-inline GameRun RunTamblor(const std::filesystem::path& prefs, const std::string& arguments) {
-    const std::string command = "TAMBLOR_PREFS_DIR='" + prefs.string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' " +
-                                arguments + " 2>&1";
+/// Runs a shell command line and keeps its output.
+inline GameRun RunCommand(const std::string& commandLine) {
+    const std::string command = commandLine + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -25,6 +24,11 @@ inline GameRun RunTamblor(const std::filesystem::path& prefs, const std::string&
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+inline GameRun RunTamblor(const std::filesystem::path& prefs, const std::string& arguments) {
+    return RunCommand("TAMBLOR_PREFS_DIR='" + prefs.string() + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE
+                      "' " + arguments);
 }
 
 } // namespace testing_support

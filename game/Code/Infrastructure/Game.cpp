@@ -16,6 +16,7 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
@@ -66,16 +67,14 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
 }
 
 Game::~Game() {
-    // Objects in the world hold services of the containers that die with the game (a dead builder's
-    // state gives the input back when it is destroyed): they go first, while those services live.
+    // Every scene's objects go while the project's services still exist: a character that leaves its
+    // no-input state on the way out switches the input facade back on.
     if (_world.CurrentPhase() != engine::FramePhase::Idle) return;
-    // Levels before the project context, whose services (sound above all) they still call on the way out.
-    std::vector<engine::Node*> roots;
-    for (auto& scene : _world.Scenes())
-        if (scene.get() != &_world.PersistentScene())
-            for (auto& root : scene->Roots()) roots.push_back(root.get());
-    for (auto& root : _world.PersistentScene().Roots()) roots.push_back(root.get());
-    for (engine::Node* root : roots) _world.DestroyImmediate(root);
+    const auto& scenes = _world.Scenes();
+    for (size_t i = scenes.size(); i-- > 0;) {
+        engine::Scene& scene = *scenes[i];
+        while (!scene.Roots().empty()) _world.DestroyImmediate(scene.Roots().back().get());
+    }
 }
 
 void Game::PrepareContent() {
@@ -88,8 +87,9 @@ void Game::PrepareContent() {
     _world.SetDefaultInjector(_project->MakeInjector());
 }
 
-bool Game::Start() {
+bool Game::BuildProjectContext() {
     PrepareContent();
+    if (_contextBuilt) return true;
 
     engine::assets::TemplatePtr context = _templates.Get(PROJECT_CONTEXT_TEMPLATE);
     if (!context) {
@@ -109,6 +109,12 @@ bool Game::Start() {
         engine::Log::Error("The project context could not be built; the game cannot start");
         return false;
     }
+    _contextBuilt = true;
+    return true;
+}
+
+bool Game::Start() {
+    if (!BuildProjectContext()) return false;
 
     auto& scenes = *_world.GetSystem<engine::SceneManager>();
     scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
@@ -164,6 +170,9 @@ void Game::BindPlatform() {
     c.Bind<engine::assets::ContentRoot>().FromInstance(&_content);
     c.Bind<engine::assets::TemplateLibrary>().FromInstance(&_templates);
     c.Bind<engine::input::InputSystem>().FromInstance(_world.GetSystem<engine::input::InputSystem>());
+    // A device without a vibrator (and every test) gets the silent base, which only counts pulses.
+    if (!_platform.haptics) _platform.haptics = std::make_unique<engine::platform::Haptics>();
+    c.Bind<engine::platform::Haptics>().FromInstance(_platform.haptics.get());
 }
 
 } // namespace Tamblor::Code::Infrastructure

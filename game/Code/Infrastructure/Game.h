@@ -45,6 +45,9 @@ public:
     /// platform bindings. Start does this first; tools that only show content (the gallery) call it alone.
     /// Runs once; later calls do nothing.
     void PrepareContent();
+    /// PrepareContent, then the project context and its services, without the boot (the gallery shows
+    /// templates whose components take these services). False, logged, when the context cannot be built.
+    bool BuildProjectContext();
 
     /// Loads a level by its scene name (LevelNN, or any other scene) as continuing to it would; a
     /// request during the boot's fade-in replaces the saved level.
@@ -63,6 +66,7 @@ private:
     engine::platform::PlatformServices& _platform;
     bool _headless;
     bool _prepared = false;
+    bool _contextBuilt = false;
     engine::assets::ContentRoot _content;
     engine::assets::ComponentRegistry _registry;
     engine::assets::TemplateLibrary _templates;

@@ -6,6 +6,7 @@
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Enemy/EnemyComponents.h"
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 #include "Code/Runtime/Environment/Tools/ConcreteComponents.h"
 #include "Code/Runtime/Sound/SoundComponents.h"
 #include "Input/PlayerInput.h"
@@ -33,6 +34,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
     registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
     Runtime::Components::RegisterCharacterComponents(registry);
+    Runtime::Systems::GameProcess::RegisterPuzzleComponents(registry);
     Runtime::Sound::RegisterSoundComponents(registry);
     Runtime::Environment::Tools::RegisterConcreteComponents(registry);
     Runtime::Enemy::RegisterEnemyComponents(registry);

@@ -51,9 +51,12 @@ int32_t WindowBase::SessionNumber() const {
     return progress ? progress->LevelProgress.SessionNumber() : 0;
 }
 
-// The window-opened and window-closed records (session number and node name) are handed to
-// _analyticsEventHandler here once the analytics handler knows them.
-void WindowBase::ReportWindowOpened() {}
-void WindowBase::ReportWindowClosed() {}
+void WindowBase::ReportWindowOpened() {
+    if (_analyticsEventHandler) _analyticsEventHandler->Handle(WindowOpenedEvent(SessionNumber(), GetNode().Name()));
+}
+
+void WindowBase::ReportWindowClosed() {
+    if (_analyticsEventHandler) _analyticsEventHandler->Handle(WindowClosedEvent(SessionNumber(), GetNode().Name()));
+}
 
 } // namespace Tamblor::Code::Windows

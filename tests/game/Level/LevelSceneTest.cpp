@@ -236,7 +236,9 @@ TEST_F(LevelScene, ALevelTemplateWithoutTheNodesAMapNeedsIsRefusedNamingTheTempl
     engine::LogCapture log;
     EXPECT_FALSE(Load("Level01"));
     EXPECT_EQ(Find("Map"), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "content/templates/LevelScene.json: Map/Crates"));
+    // The blueprint's tracker names the missing node first, as a field of the template.
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "content/templates/LevelScene.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Map/Crates'"));
 }
 
 // Records the order in which level components are injected and created.

@@ -47,6 +47,8 @@ TEST_F(WindowFixture, HooksRunInOrderAndOneCloseGivesOneCleanup) {
                                              "Win:SubscribeUpdates", "Win:LoadStartupData", "Win:CloseWindow",
                                              "Win:Cleanup"}));
     EXPECT_EQ(factory->GetUIRoot()->ChildCount(), 0u);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"opened Win 0", "closed Win 0"}))
+        << "one close reported for two clicks; no record yet, so session 0";
     // Closing twice by code destroys once and cleans up once.
     log.clear();
     window = factory->CreateWindow<TestWindow>(WindowID::Win);
@@ -73,7 +75,8 @@ TEST_F(WindowFixture, WindowWithoutCloseButtonGoesOnlyWithTheRootsClearing) {
     factory->ClearUIRoot();
     Frame();
     EXPECT_EQ(factory->GetUIRoot()->ChildCount(), 0u);
-    // Cleared, not closed: no CloseWindow.
+    // Cleared, not closed: no CloseWindow, and no close reported.
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"opened Pause 0"}));
     EXPECT_EQ(log, (std::vector<std::string>{"Pause:OnAwake", "Pause:Initialize", "Pause:SubscribeUpdates",
                                              "Pause:LoadStartupData", "Pause:Cleanup"}));
 }

@@ -64,7 +64,17 @@ private:
 
 using SilentSound = testing_support::RecordingSound;
 
-using NoAnalytics = testing_support::NullAnalytics;
+/// Notes the window events as "opened <name> <session>" and "closed <name> <session>".
+struct WindowAnalytics final : testing_support::NullAnalytics {
+    using NullAnalytics::Handle;
+    std::vector<std::string> events;
+    void Handle(const WindowOpenedEvent& e) override {
+        events.push_back("opened " + e.WindowName + " " + std::to_string(e.SessionNumber));
+    }
+    void Handle(const WindowClosedEvent& e) override {
+        events.push_back("closed " + e.WindowName + " " + std::to_string(e.SessionNumber));
+    }
+};
 
 /// Writes every hook into the fixture's log as "<window>:<hook>".
 class TestWindow : public Tamblor::Code::Windows::WindowBase {
@@ -96,7 +106,7 @@ struct WindowFixture : ::testing::Test {
     std::unique_ptr<engine::assets::TemplateLibrary> templates;
     FakeStaticData staticData;
     SilentSound sound;
-    NoAnalytics analytics;
+    WindowAnalytics analytics;
     Services::SaveLoadService::PersistentProgressService progress;
     engine::di::Container container;
     engine::World world;

@@ -10,6 +10,11 @@ class MapRotator;
 namespace Tamblor::Code::Runtime::Player {
 class PlayerCharacter;
 }
+namespace Tamblor::Code::Runtime::Systems::GameProcess {
+class LevelBalance;
+class WinLoseTracker;
+class CollectablesTracker;
+}
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -32,6 +37,14 @@ public:
     virtual void SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) = 0;
     virtual void SetMapRotator(Runtime::Environment::MapRotator* level) = 0;
     virtual void SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) = 0;
+
+    // The level's puzzle and outcome logic.
+    virtual Runtime::Systems::GameProcess::LevelBalance* LevelBalance() const = 0;
+    virtual Runtime::Systems::GameProcess::WinLoseTracker* WinLoseTracker() const = 0;
+    virtual Runtime::Systems::GameProcess::CollectablesTracker* CollectablesTracker() const = 0;
+    virtual void SetWinLose(Runtime::Systems::GameProcess::WinLoseTracker* winLoseTracker) = 0;
+    virtual void SetLevelBalance(Runtime::Systems::GameProcess::LevelBalance* levelBalance) = 0;
+    virtual void SetCollectablesTracker(Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker) = 0;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

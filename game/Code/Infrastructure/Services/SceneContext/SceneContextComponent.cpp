@@ -1,13 +1,19 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
+#include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
+#include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
 void SceneContextComponent::DescribeFields(engine::assets::ComponentType<SceneContextComponent>& type) {
     type.Field("_playerSpawnPoint", &SceneContextComponent::_playerSpawnPoint)
         .Field("_mapRotator", &SceneContextComponent::_mapRotator)
-        .Field("_enemySpawnPointsParent", &SceneContextComponent::_enemySpawnPointsParent);
+        .Field("_enemySpawnPointsParent", &SceneContextComponent::_enemySpawnPointsParent)
+        .Field("winLoseTracker", &SceneContextComponent::winLoseTracker)
+        .Field("_levelBalance", &SceneContextComponent::_levelBalance)
+        .Field("collectablesTracker", &SceneContextComponent::collectablesTracker);
 }
 
 void SceneContextComponent::Construct(ISceneContextService& sceneContextService) {
@@ -18,7 +24,10 @@ void SceneContextComponent::Construct(ISceneContextService& sceneContextService)
 void SceneContextComponent::InitSceneContext() {
     // Every entry is written, set or not, so nothing of the previous level survives.
     _sceneContextService->SetPlayerSpawnPoint(_playerSpawnPoint.Get());
+    _sceneContextService->SetWinLose(winLoseTracker);
     _sceneContextService->SetMapRotator(_mapRotator);
+    _sceneContextService->SetLevelBalance(_levelBalance);
+    _sceneContextService->SetCollectablesTracker(collectablesTracker);
     InitEnemySpawnPoints();
 }
 

@@ -24,6 +24,9 @@ private:
     engine::Handle<engine::Node> _playerSpawnPoint;
     Runtime::Environment::MapRotator* _mapRotator = nullptr;
     engine::Handle<engine::Node> _enemySpawnPointsParent;
+    Runtime::Systems::GameProcess::WinLoseTracker* winLoseTracker = nullptr;
+    Runtime::Systems::GameProcess::LevelBalance* _levelBalance = nullptr;
+    Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker = nullptr;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

@@ -2,6 +2,9 @@
 
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
+#include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
+#include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
+#include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 
@@ -32,5 +35,29 @@ Runtime::Player::PlayerCharacter* SceneContextService::PlayerCharacter() const {
 }
 
 void SceneContextService::SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) { _playerCharacter = player; }
+
+Runtime::Systems::GameProcess::LevelBalance* SceneContextService::LevelBalance() const {
+    return static_cast<Runtime::Systems::GameProcess::LevelBalance*>(_levelBalance.Get());
+}
+
+Runtime::Systems::GameProcess::WinLoseTracker* SceneContextService::WinLoseTracker() const {
+    return static_cast<Runtime::Systems::GameProcess::WinLoseTracker*>(_winLoseTracker.Get());
+}
+
+Runtime::Systems::GameProcess::CollectablesTracker* SceneContextService::CollectablesTracker() const {
+    return static_cast<Runtime::Systems::GameProcess::CollectablesTracker*>(_collectablesTracker.Get());
+}
+
+void SceneContextService::SetWinLose(Runtime::Systems::GameProcess::WinLoseTracker* winLoseTracker) {
+    _winLoseTracker = winLoseTracker;
+}
+
+void SceneContextService::SetLevelBalance(Runtime::Systems::GameProcess::LevelBalance* levelBalance) {
+    _levelBalance = levelBalance;
+}
+
+void SceneContextService::SetCollectablesTracker(Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker) {
+    _collectablesTracker = collectablesTracker;
+}
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

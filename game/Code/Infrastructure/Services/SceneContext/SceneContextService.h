@@ -17,11 +17,21 @@ public:
     void SetMapRotator(Runtime::Environment::MapRotator* level) override;
     void SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) override;
 
+    Runtime::Systems::GameProcess::LevelBalance* LevelBalance() const override;
+    Runtime::Systems::GameProcess::WinLoseTracker* WinLoseTracker() const override;
+    Runtime::Systems::GameProcess::CollectablesTracker* CollectablesTracker() const override;
+    void SetWinLose(Runtime::Systems::GameProcess::WinLoseTracker* winLoseTracker) override;
+    void SetLevelBalance(Runtime::Systems::GameProcess::LevelBalance* levelBalance) override;
+    void SetCollectablesTracker(Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker) override;
+
 private:
     engine::Handle<engine::Node> _playerSpawnPoint;
     engine::Handle<engine::Component> _playerCharacter;
     std::optional<std::vector<engine::Handle<engine::Node>>> _enemySpawnPoints;
     engine::Handle<engine::Component> _mapRotator;
+    engine::Handle<engine::Component> _levelBalance;
+    engine::Handle<engine::Component> _winLoseTracker;
+    engine::Handle<engine::Component> _collectablesTracker;
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneContext

@@ -1,5 +1,7 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
 
+#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/BlueprintMapWriter.h"
+
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentRoot.h"
 #include "engine/assets/DataErrors.h"
@@ -38,6 +40,9 @@ constexpr const char* ENEMY_SPAWN = "EnemySpawn";
 // Map properties the builder reads itself; every other property sets a content field of the object.
 constexpr const char* KIND_PROPERTY = "kind";
 constexpr const char* OBJECT_ID_PROPERTY = "objectID";
+constexpr const char* BLUEPRINT_POSITION = "BlueprintPosition";
+// The content field of a position's trigger; the level builder also checks it is unique.
+constexpr const char* POSITION_ID_PROPERTY = "_positionID";
 
 struct ClassInfo {
     const char* name;
@@ -219,6 +224,28 @@ std::vector<engine::render::TileCell> CellsOf(const TileMapData& map, const engi
     return cells;
 }
 
+// Blueprint entries are keyed by position ID: two positions sharing one would count as one.
+void CheckPositionIDs(const std::vector<ObjectPlan>& plans, const std::string& file, DataErrors& errors) {
+    std::vector<std::pair<std::string, const ObjectPlan*>> seen;
+    for (const ObjectPlan& plan : plans) {
+        if (plan.object->className != BLUEPRINT_POSITION) continue;
+        std::string id;
+        for (const auto& p : plan.object->properties)
+            if (p.name == POSITION_ID_PROPERTY && p.value.is_string()) id = p.value.get<std::string>();
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == id; });
+        if (it == seen.end()) {
+            seen.emplace_back(id, &plan);
+            continue;
+        }
+        const std::string where = plan.where + " property \"" + POSITION_ID_PROPERTY + "\"";
+        if (id.empty())
+            errors.Add(file, where, "positions need their own IDs; this one and " + it->second->where +
+                                        " have none (tools/blueprint_writer writes them)");
+        else
+            errors.Add(file, where, "position ID \"" + id + "\" is used by " + it->second->where + " too");
+    }
+}
+
 } // namespace
 
 const std::vector<std::string>& LevelSceneBuilder::KnownClasses() {
@@ -282,6 +309,8 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
     bool hasEnemySpawnLayer = false;
     int playerSpawns = 0;
     for (const auto& layer : map->ObjectLayers()) {
+        // The designer's crate layout is only read by the blueprint writer.
+        if (layer.name == Saving::BlueprintObjectsWriter::BLUEPRINT_LAYOUT_LAYER) continue;
         hasEnemySpawnLayer = hasEnemySpawnLayer || layer.name == ENEMY_SPAWN_LAYER;
         for (const MapObject& object : layer.objects) {
             ObjectPlan plan;
@@ -341,6 +370,7 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
                            "objectID " + std::to_string(*plans[i].objectID) + " is used by " + plans[j].where + " too");
                 break;
             }
+    CheckPositionIDs(plans, file, errors);
     if (!errors.Empty()) {
         errors.Log();
         return false;

@@ -4,6 +4,8 @@
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
+#include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -40,7 +42,7 @@ void LoadLevelState::OnLoaded() {
     SpawnPlayer();
     SpawnEnemies();
     InitMapRotator();
-    // The win/lose tracker joins here with its Part, after the character is registered.
+    InitWinLose();
     InitLevelBalance();
     SendLevelStartEvent();
     _gameStateMachine->Enter<GameLoopState>();
@@ -74,8 +76,13 @@ void LoadLevelState::InitMapRotator() {
     if (auto* rotator = _sceneContext.MapRotator()) rotator->Init(_staticDataService.GetRotatorStaticData());
 }
 
+void LoadLevelState::InitWinLose() {
+    // After the character is registered: the tracker listens to him.
+    if (auto* tracker = _sceneContext.WinLoseTracker()) tracker->Init();
+}
+
 void LoadLevelState::InitLevelBalance() {
-    // The level balance joins the registry with its Part; a level without one skips this step.
+    if (auto* balance = _sceneContext.LevelBalance()) balance->Init(_staticDataService.GetBalanceStaticData());
 }
 
 void LoadLevelState::SendLevelStartEvent() {

@@ -51,7 +51,7 @@ public:
     void Exit() override {}
     void SetupStateMachine(IGameStateMachine& gameStateMachine) override { _gameStateMachine = &gameStateMachine; }
 
-    /// Applies the (possibly changed) balance record to the level; the level balance joins with its Part.
+    /// Applies the (possibly changed) balance record to the level (also when the settings window closes).
     void InitLevelBalance();
     /// Levels started in this run so far plus one: the next "level_count".
     int32_t LevelCount() const { return _levelCount; }
@@ -62,6 +62,7 @@ private:
     void SpawnPlayer();
     void SpawnEnemies();
     void InitMapRotator();
+    void InitWinLose();
     void SendLevelStartEvent();
 
     Services::SceneLoaderService::ISceneLoader& _sceneLoader;

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine::assets {
+class ComponentRegistry;
+}
+
+namespace Tamblor::Code::Runtime::Systems::GameProcess {
+
+/// Registers the puzzle and outcome components for level content: blueprint positions and tracker,
+/// level balance, nailing, the rotation wheel, win and lose, collectables.
+void RegisterPuzzleComponents(engine::assets::ComponentRegistry& registry);
+
+} // namespace Tamblor::Code::Runtime::Systems::GameProcess
