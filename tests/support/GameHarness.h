@@ -14,6 +14,7 @@
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,14 +30,18 @@ public:
     /// A run on a store that outlives it, so a second harness can play the next run of the game.
     explicit GameHarness(engine::platform::PreferenceStore& keptStore)
         : GameHarness(std::make_unique<ForwardingStore>(keptStore)) {}
+    /// The game on the given content folder (a copy, when a test needs content of its own).
+    explicit GameHarness(const std::filesystem::path& content)
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), content) {}
 
-    explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences)
+    explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences,
+                         const std::filesystem::path& content = TAMBLOR_CONTENT_DIR)
         : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
         _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
         _platform.preferences = std::move(preferences);
         _platform.device = std::make_unique<engine::platform::DeviceInfo>(*_platform.preferences, *_platform.clock);
         _platform.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
-        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, TAMBLOR_CONTENT_DIR, true);
+        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, content, true);
     }
 
     // The level and the project context go before the services they hold on to.
@@ -80,6 +85,7 @@ public:
         return *_input;
     }
     std::optional<std::string> Stored(const std::string& key) { return _platform.preferences->Get(key); }
+    /// The store the game reads, e.g. to put a saved record in place before Start.
     engine::platform::PreferenceStore& Preferences() { return *_platform.preferences; }
     /// Every analytics event the game has sent, in order.
     engine::platform::MemoryAnalyticsReporter& Analytics() {
