@@ -3,6 +3,10 @@
 #include "engine/audio/EventReference.h"
 #include "engine/core/Component.h"
 
+namespace engine::assets {
+class ComponentRegistry;
+}
+
 namespace engine::audio {
 
 /// Plays one event at its node's position. Play starts the event from its beginning (a new
@@ -25,6 +29,7 @@ public:
     void OnDestroyed() override;
 
 private:
+    friend void RegisterAudioComponents(assets::ComponentRegistry& registry);
     EventInstance _instance;
     EventReference _event;
     bool _warnedNoSystem = false;

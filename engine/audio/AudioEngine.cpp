@@ -183,6 +183,15 @@ void AudioEngine::Release(uint64_t id) {
     if (inst->state == PlaybackState::Stopped) _instances.erase(id);
 }
 
+size_t AudioEngine::PlayingCount(const std::string& eventPath) const {
+    size_t count = 0;
+    for (const auto& [id, inst] : _instances)
+        if (inst.desc && inst.desc->path == eventPath &&
+            (inst.state == PlaybackState::Playing || inst.state == PlaybackState::Starting))
+            ++count;
+    return count;
+}
+
 PlaybackState AudioEngine::State(uint64_t id) const {
     auto it = _instances.find(id);
     return it == _instances.end() ? PlaybackState::Stopped : it->second.state;

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,13 +42,17 @@ public:
     GameHarness() : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>()) {}
     /// A run drawn on an off-screen screen of that size.
     explicit GameHarness(const HarnessScreen& screen)
-        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), screen) {}
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), TAMBLOR_CONTENT_DIR, screen) {}
     /// A run on a store that outlives it, so a second harness can play the next run of the game.
     explicit GameHarness(engine::platform::PreferenceStore& keptStore,
                          std::optional<HarnessScreen> screen = std::nullopt)
-        : GameHarness(std::make_unique<ForwardingStore>(keptStore), screen) {}
+        : GameHarness(std::make_unique<ForwardingStore>(keptStore), TAMBLOR_CONTENT_DIR, screen) {}
+    /// The game on the given content folder (a copy, when a test needs content of its own).
+    explicit GameHarness(const std::filesystem::path& content)
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), content) {}
 
     explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences,
+                         const std::filesystem::path& content = TAMBLOR_CONTENT_DIR,
                          std::optional<HarnessScreen> screen = std::nullopt)
         : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
         _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
@@ -55,7 +60,7 @@ public:
         _platform.device = std::make_unique<engine::platform::DeviceInfo>(*_platform.preferences, *_platform.clock);
         _platform.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
         if (screen) StartDrawing(*screen);
-        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, TAMBLOR_CONTENT_DIR, true);
+        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, content, true);
     }
 
     // The level and the project context go before the services they hold on to.
@@ -123,6 +128,7 @@ public:
         Frame();
         return _render->LastScreenshotError().empty() && !_render->HasPendingScreenshot();
     }
+    /// The store the game reads, e.g. to put a saved record in place before Start.
     engine::platform::PreferenceStore& Preferences() { return *_platform.preferences; }
     /// Every analytics event the game has sent, in order.
     engine::platform::MemoryAnalyticsReporter& Analytics() {

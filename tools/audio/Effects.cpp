@@ -233,6 +233,14 @@ Sound ConcreteSplash() {
     return Finish("concrete_splash.wav", out, 0.7f);
 }
 
+Sound ToolHit() {
+    // A heavy steel tool landing: a dull knock with a short metal ring, lower and harder than a crate.
+    Buffer out(0.6, 1, false);
+    out.Mix(Thud(151, 90, 0.06f, 1400), 0, 0.9f);
+    out.Mix(Clank(152, 1350, 0.05f), 0.002, 0.35f);
+    return Finish("tool_hit.wav", out, 0.7f);
+}
+
 Sound ToolBreak() {
     Buffer out(0.8, 1, false);
     out.Mix(Clank(131, 520, 0.12f), 0, 1.0f);
@@ -334,6 +342,7 @@ std::vector<Sound> AllSounds() {
     all.push_back(GooseLanding());
     all.push_back(ConcreteSplash());
     all.push_back(ToolBreak());
+    all.push_back(ToolHit());
     all.push_back(ButtonClick());
     all.push_back(ButtonHover());
     all.push_back(PageSlide());

@@ -8,6 +8,7 @@
 #include "Code/Infrastructure/Services/Analytics/AnalyticsComponents.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
@@ -33,6 +34,7 @@
 #include "Code/Infrastructure/Services/Sound/GameAudio.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
+#include "Code/Infrastructure/StateMachine/States/BootstrapState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
@@ -69,12 +71,13 @@ Game::Game(engine::World& world, engine::platform::PlatformServices& platform, s
 }
 
 Game::~Game() {
-    // Everything in the world was injected from this game's containers, and its components let go of
-    // those services when they are destroyed: the scenes go first.
-    for (engine::Scene* scene : {&_world.ActiveScene(), &_world.PersistentScene()}) {
-        std::vector<engine::Node*> roots;
-        for (auto& root : scene->Roots()) roots.push_back(root.get());
-        for (engine::Node* root : roots) _world.DestroyImmediate(root);
+    // Every scene's objects go while the project's services still exist: a character that leaves its
+    // no-input state on the way out switches the input facade back on.
+    if (_world.CurrentPhase() != engine::FramePhase::Idle) return;
+    const auto& scenes = _world.Scenes();
+    for (size_t i = scenes.size(); i-- > 0;) {
+        engine::Scene& scene = *scenes[i];
+        while (!scene.Roots().empty()) _world.DestroyImmediate(scene.Roots().back().get());
     }
 }
 
@@ -117,7 +120,19 @@ bool Game::BuildProjectContext() {
 bool Game::Start() {
     if (!BuildProjectContext()) return false;
 
+    if (!_startLevel.empty()) _project->Resolve<StateMachine::States::BootstrapState>().SetStartLevel(_startLevel);
+
     auto& scenes = *_world.GetSystem<engine::SceneManager>();
+    if (!_startMap.empty()) {
+        // First, so an author's copy of a shipped level plays instead of the shipped one.
+        const std::string name = _startLevel;
+        const std::string file = _startMap.string();
+        scenes.AddSource([this, name, file](const std::string& requested) -> engine::SceneManager::SceneBuilder {
+            if (requested != name) return {};
+            return [builder = Services::SceneLoaderService::LevelSceneBuilder(_templates, _content, *_project),
+                    file](engine::Scene& scene) { return builder.BuildFromFile(scene, file); };
+        });
+    }
     scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
     scenes.AddSource(Services::SceneLoaderService::LevelSceneSource::Source(_templates, _content, *_project));
     const std::string boot = Data::ToText(Data::SceneID::BootstrapScene);
@@ -126,6 +141,19 @@ bool Game::Start() {
         return false;
     }
     return true;
+}
+
+void Game::SetStartMap(const std::filesystem::path& mapFile) {
+    std::error_code ec;
+    _startMap = std::filesystem::absolute(mapFile, ec);
+    if (ec) _startMap = mapFile;
+    _startLevel = _startMap.stem().string();
+}
+
+bool Game::CheckMap(const std::filesystem::path& mapFile, engine::assets::DataErrors& errors) {
+    PrepareContent();
+    const Services::SceneLoaderService::LevelSceneBuilder builder(_templates, _content, *_project);
+    return builder.CheckFile(mapFile.string(), errors);
 }
 
 void Game::InstallSystems() {

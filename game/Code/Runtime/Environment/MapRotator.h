@@ -58,6 +58,12 @@ public:
     /// compared component by component without wrap-around.
     bool IsCloseEnough(engine::Vec3 targetAngle) const;
 
+    /// While held, keys and sticks do not turn the level (the loading screen still covers it).
+    void HoldInput(bool hold) {
+        _inputHeld = hold;
+        if (hold) _inputValue = 0;
+    }
+
     // Content fields.
     void SetRotateSound(engine::audio::EventReference sound) { _rotateSound = std::move(sound); }
     void SetCharactersParent(engine::Node* node) { _charactersParent = node; }
@@ -93,6 +99,7 @@ private:
     float _inputValue = 0;
     engine::audio::EventInstance _rotationInstance;
     engine::routine::RoutineHandle _soundRoutine;
+    bool _inputHeld = false;
     float _finalizedRotationDuration = 0;
     float _velocityCalcTimePeriod = 0;
 };

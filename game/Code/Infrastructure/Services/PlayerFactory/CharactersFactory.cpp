@@ -1,5 +1,8 @@
 #include "Code/Infrastructure/Services/PlayerFactory/CharactersFactory.h"
 
+#include "Code/Runtime/Components/MovementComponent.h"
+#include "Code/Runtime/EnemyCharacter/EnemyAttackComponent.h"
+#include "Code/Runtime/EnemyCharacter/PlatformPatrollingComponent.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
 
@@ -44,6 +47,15 @@ engine::Node* CharactersFactory::CreateEnemy(engine::Vec3 position) {
     engine::Node* enemy = _injectingFactory->Instantiate(*enemyTemplate);
     if (!enemy) return nullptr;
     enemy->SetPosition(position);
+    if (auto* movement = enemy->GetComponent<Runtime::Components::MovementComponent>())
+        movement->Init(data.EnemySpeed(), data.EnemySmoothTime());
+    if (auto* patrol = enemy->GetComponent<Runtime::EnemyCharacter::PlatformPatrollingComponent>())
+        patrol->Init(data.EdgeWaitingDelay());
+    if (auto* attack = enemy->GetComponent<Runtime::EnemyCharacter::EnemyAttackComponent>())
+        attack->Init(data.AttackRadius(), data.AttackDelay(), data.AttackCooldown());
+    else
+        engine::Log::Warning("GameStaticData: _enemyTemplate '{}' has no EnemyAttackComponent; the enemy never attacks",
+                             data.EnemyTemplate());
     SetupParent(*enemy);
     return enemy;
 }

@@ -66,6 +66,13 @@ void BootstrapState::SetSessionNumber() {
 
 void BootstrapState::OnLoaded() {
     ENGINE_ASSERT(_gameStateMachine, "BootstrapState entered before the state machine was set up");
+    if (!_startLevel.empty()) {
+        if (auto id = Data::FromText<Data::SceneID>(_startLevel))
+            _gameStateMachine->Enter<LoadLevelState, Data::SceneID>(*id);
+        else
+            _gameStateMachine->Enter<LoadLevelState, std::string>(_startLevel);
+        return;
+    }
     // The record just saved. If the store could not keep it, the record in memory says the same.
     const std::optional<PlayerProgress> stored = _saveLoadService.LoadProgress();
     const int32_t level = (stored ? *stored : *_progressService.Progress()).LevelProgress.LastSavedLevel();

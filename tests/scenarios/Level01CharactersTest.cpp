@@ -30,7 +30,7 @@ bool Upright(engine::Node& character) {
 
 } // namespace
 
-TEST(CharacterScenario, Level01TurnedHalfWayRoundBuilderAndRivalStandUprightOnTheNewFloorWithinThreeSeconds) {
+TEST(Level01Characters, Level01TurnedHalfWayRoundBuilderAndRivalStandUprightOnTheNewFloorWithinThreeSeconds) {
     GameHarness game;
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.Until([&] { return game.InState<Infrastructure::StateMachine::States::GameLoopState>(); }));
@@ -51,9 +51,7 @@ TEST(CharacterScenario, Level01TurnedHalfWayRoundBuilderAndRivalStandUprightOnTh
     game.Input().KeyUp(SDL_SCANCODE_RIGHT);
     ASSERT_TRUE(game.Until([&] { return !rotator->IsRotating(); }, 120));
 
-    const uint64_t turned = game.world.GetTime().FrameCount();
     const bool bothUp = game.Until([&] { return Upright(builder) && Upright(*rival); }, 180);
-    std::printf("turned at %llu, up after %llu frames, map %f\n", (unsigned long long)turned, (unsigned long long)(game.world.GetTime().FrameCount() - turned), rotator->GetNode().Rotation());
     auto rotation = [](engine::Node& n) { return n.GetComponent<engine::physics::Rigidbody2D>()->Rotation(); };
     EXPECT_TRUE(bothUp) << "builder at " << rotation(builder) << " deg, rival at " << rotation(*rival) << " deg";
 }

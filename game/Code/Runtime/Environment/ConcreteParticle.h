@@ -1,0 +1,54 @@
+#pragma once
+#include "Code/Infrastructure/Services/Sound/ISoundService.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/EventReference.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+#include <cstdint>
+
+namespace engine::physics {
+class Rigidbody2D;
+}
+
+namespace Tamblor::Code::Runtime::Environment {
+
+/// One lump of wet concrete poured by a mixer. Flying, it is a small speed-limited body; on solid level
+/// geometry it sets into a fixed piece of ground; on an enemy standing on ground it encases the enemy
+/// and vanishes. Every contact splashes, and so does the component's end (setting, vanishing, the scene).
+class ConcreteParticle final : public engine::Component {
+public:
+    static constexpr float DEFAULT_MAX_VELOCITY = 6.5f;
+
+    /// By the mixer that poured it: the parent of the set lump and the sound service.
+    void Init(engine::Node* parent, Infrastructure::Services::Sound::ISoundService* soundService);
+
+    static void DescribeFields(engine::assets::ComponentType<ConcreteParticle>& type);
+
+protected:
+    void OnCreated() override;
+    void OnPhysicsStep() override;
+    void OnCollisionEnter(const engine::physics::Collision& collision) override;
+    void OnTriggerEnter(engine::physics::Collider& other) override;
+    void OnDestroyed() override;
+
+private:
+    /// True when the contact encased an enemy (or hit a dead one) and the lump is gone.
+    bool CheckEnemyCollision(const engine::physics::Collision& collision);
+    void TransformToConcrete();
+    void PlaySplash();
+
+    int32_t _concreteLayer = 0;
+    int32_t _collisionLayer = 0;
+    engine::audio::EventReference _concreteReference;
+    float _maxVelocity = DEFAULT_MAX_VELOCITY;
+    /// Drawn once the lump has set (the set concrete's look); optional.
+    engine::Handle<engine::Node> _setLook;
+    engine::Handle<engine::physics::Rigidbody2D> _rigidbody;
+    engine::Handle<engine::Node> _concreteParent;
+    Infrastructure::Services::Sound::ISoundService* _soundService = nullptr;
+    bool _gone = false; // set or vanished: later contacts of this step are not for a lump any more
+};
+
+} // namespace Tamblor::Code::Runtime::Environment
