@@ -23,6 +23,8 @@
 #include "Input/PlayerInput.h"
 
 #include "engine/audio/AudioEmitter.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -97,12 +99,16 @@ TEST(HudScenario, EscapeFreezesTheLevelAndItsSoundsAndEscapeAgainLetsItGo) {
     EXPECT_TRUE(loop->IsPlaying());
 }
 
-TEST(HudScenario, PauseButtonOpensThePauseWindowAndItsResumeButtonUnfreezesLikeTheKey) {
+TEST(HudScenario, PauseButtonClicksOpensThePauseWindowAndItsResumeButtonUnfreezesLikeTheKey) {
     GameHarness game;
     LevelUi hud{game};
     hud.PlayLevel01();
     game.Click(hud.HudNode("PauseButton"));
-    game.Frames(2);
+    game.Frame();
+    auto& audio = game.world.GetSystem<engine::audio::AudioSystem>()->Engine();
+    EXPECT_GE(audio.PlayingCount("event:/UI/ButtonHover"), 1u) << "the pointer came onto the button";
+    EXPECT_GE(audio.PlayingCount("event:/UI/ButtonClick"), 1u);
+    game.Frame();
     auto* pause = hud.Window<Pause::PauseMenuWindow>();
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(hud.TimeScale(), 0.0f);

@@ -5,11 +5,15 @@
 #include "engine/audio/EventReference.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace Tamblor::Code::UI::Components {
 
 /// Click and hover sounds of a control, played at the control's position.
-class ButtonSoundComponent final : public engine::Component, public engine::di::Injectable<ButtonSoundComponent> {
+class ButtonSoundComponent final : public engine::Component,
+                                   public engine::di::Injectable<ButtonSoundComponent>,
+                                   public engine::ui::PointerClickHandler,
+                                   public engine::ui::PointerEnterHandler {
 public:
     void Construct(Infrastructure::Services::Sound::ISoundService& soundService);
 
