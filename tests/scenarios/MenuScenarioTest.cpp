@@ -398,3 +398,17 @@ TEST_F(Menu, AfterTheLastLevelTheAboutWindowAndTheFinalComicsAppearOnceAndTheLas
     EXPECT_EQ(Windows(), std::vector<std::string>{"MainMenu"}) << "shown once: the check was cleared";
     EXPECT_EQ(game.log.Count(engine::LogLevel::Error, ""), 0u);
 }
+
+TEST(MenuStart, AskedToStartInTheMenuTheBootLoadsTheMenuSceneNotALevel) {
+    GameHarness game;
+    game.Game().SetStartLevel("MainMenuScene"); // what --level MainMenuScene asks
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Until([&] { return game.SceneName() == "MainMenuScene" && game.InState<States::LoadMainMenuState>(); }));
+    game.Seconds(1.5f);
+    EXPECT_TRUE(game.InState<States::LoadMainMenuState>()) << "no level was set up on the menu scene";
+    engine::Node* root = game.Resolve<Services::UIFactory::IUIFactory>().GetUIRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->ChildCount(), 1u);
+    EXPECT_NE(root->Child(0)->GetComponent<MainMenu::MainMenuWindow>(), nullptr);
+    EXPECT_FALSE(game.log.Contains(engine::LogLevel::Warning, "No available spawn point"));
+}
