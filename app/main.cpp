@@ -66,6 +66,8 @@ int RunGame(const AppOptions& options) {
     ApplicationSettings settings;
     settings.title = Tamblor::Code::Infrastructure::GameName();
     settings.headless = options.headless;
+    // The level and its HUD are laid out for a landscape screen.
+    settings.orientations = "LandscapeLeft LandscapeRight";
     settings.maxFrames = options.frames;
     const bool screenshot = !options.screenshot.empty();
     settings.seed = SeedFor(options);
