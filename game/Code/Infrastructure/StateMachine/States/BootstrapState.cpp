@@ -72,7 +72,9 @@ void BootstrapState::OnLoaded() {
         return;
     }
     if (!_startLevel.empty()) {
-        if (auto id = Data::FromText<Data::SceneID>(_startLevel))
+        if (_startLevel == Data::ToText(Data::SceneID::MainMenuScene))
+            _gameStateMachine->Enter<LoadMainMenuState>();
+        else if (auto id = Data::FromText<Data::SceneID>(_startLevel))
             _gameStateMachine->Enter<LoadLevelState, Data::SceneID>(*id);
         else
             _gameStateMachine->Enter<LoadLevelState, std::string>(_startLevel);
