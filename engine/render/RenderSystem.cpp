@@ -49,6 +49,10 @@ void RenderSystem::DrawFrame() {
     }
     std::stable_sort(_drawables.begin(), _drawables.end(),
                      [](const Drawable* a, const Drawable* b) { return a->SortingOrder() < b->SortingOrder(); });
+    if (!_drawables.empty() && _onViewScale && _camera.PixelsPerUnit() != _notifiedScale) {
+        _notifiedScale = _camera.PixelsPerUnit();
+        _onViewScale(_notifiedScale);
+    }
     r.SetClip(vp);
     for (Drawable* d : _drawables) d->Draw(r, _camera);
     r.SetClip(std::nullopt);

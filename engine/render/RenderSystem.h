@@ -37,6 +37,10 @@ public:
     /// The named sprite, or nullptr (also without a source).
     const Sprite* FindSprite(std::string_view name) const { return _spriteSource ? _spriteSource(name) : nullptr; }
 
+    /// Called before a frame that draws the world when the camera shows it at another pixels-per-unit
+    /// than the last such frame (an atlas picks its page from it).
+    void SetViewScaleListener(std::function<void(float pixelsPerUnit)> listener) { _onViewScale = std::move(listener); }
+
     /// Adds a pass drawn after the world in output pixels; lower orders first. Returns an id for removal.
     /// `hidesWorld`, if given, tells whether the pass will cover the whole output this frame (an opaque
     /// loading screen): the world is then not drawn at all.
@@ -86,6 +90,8 @@ private:
     std::string _screenshotError;
     int _screenshotsTaken = 0;
     bool _onlyScreenshots = false;
+    std::function<void(float)> _onViewScale;
+    float _notifiedScale = 0;
 };
 
 } // namespace engine::render

@@ -135,10 +135,12 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
     return std::make_shared<Texture>(w, h, t, path, _alive);
 }
 
-void SdlRenderer::Draw(const Texture& texture, const DrawQuad& q) {
+void SdlRenderer::Draw(const Texture& texture, const DrawQuad& quad) {
     SDL_Texture* t = texture.Native();
     if (!t) return;
     ++_drawCount;
+    DrawQuad q = quad;
+    q.source = texture.PixelRect(quad.source);
     const SDL_BlendMode blend = q.opaque && q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (q.corners || std::fmod(q.angleDegrees, 360.0f) != 0) {
         // Lone turned pictures are cheaper turned from a copy scaled once than through SDL's
