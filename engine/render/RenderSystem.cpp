@@ -5,6 +5,8 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 
+#include <SDL_timer.h>
+
 #include <algorithm>
 
 namespace engine::render {
@@ -68,7 +70,9 @@ void RenderSystem::OnRender() {
         _lastCount = 0;
         return;
     }
+    if (shotDue) _renderer->FinishLoading(); // a screenshot shows every picture
     DrawFrame();
+    if (++_framesDrawn == 1) Log::Info("First frame drawn {} ms after start-up", SDL_GetTicks64());
     if (shotDue) {
         std::string error;
         if (_renderer->SavePng(_screenshotPath, error)) {

@@ -63,6 +63,8 @@ public:
     /// Empty after a screenshot was written, else why it was not.
     const std::string& LastScreenshotError() const { return _screenshotError; }
     int ScreenshotsTaken() const { return _screenshotsTaken; }
+    /// Frames drawn since the system was added (the first one is logged with the time since SDL started).
+    uint64_t FramesDrawn() const { return _framesDrawn; }
 
     /// Draws the frame without presenting it (tools that compose their own pictures use this too).
     void DrawFrame();
@@ -90,6 +92,7 @@ private:
     std::string _screenshotError;
     int _screenshotsTaken = 0;
     bool _onlyScreenshots = false;
+    uint64_t _framesDrawn = 0;
     std::function<void(float)> _onViewScale;
     float _notifiedScale = 0;
 };

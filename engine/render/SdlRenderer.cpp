@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/PngSize.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Texture.h"
 
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace engine::render {
@@ -21,6 +24,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (Decoding& d : _decoding) // no decoder may outlive the renderer
+        if (SDL_Surface* s = d.pixels.get()) SDL_FreeSurface(s);
     _scaled.reset();
     _fonts.Clear(); // its textures belong to this renderer
     _alive.reset();
@@ -83,6 +88,7 @@ float SdlRenderer::PixelDensity() const {
 
 void SdlRenderer::BeginFrame(Color clear) {
     FlushBatch();
+    if (!_decoding.empty()) TakeDecoded(false);
     _drawCount = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -98,7 +104,10 @@ void SdlRenderer::EndFrame() {
         SDL_RenderPresent(_renderer);
 }
 
-std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::string& error) {
+namespace {
+
+// Reads a PNG into the pixel format every texture is kept in; nullptr with the error.
+SDL_Surface* DecodeArgb(const std::string& path, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         error = "cannot load image '" + path + "': " + IMG_GetError();
@@ -109,10 +118,13 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
                          ? loaded
                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (s != loaded) SDL_FreeSurface(loaded);
-    if (!s) {
-        error = "cannot convert image '" + path + "': " + SDL_GetError();
-        return nullptr;
-    }
+    if (!s) error = "cannot convert image '" + path + "': " + SDL_GetError();
+    return s;
+}
+
+} // namespace
+
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* s, const std::string& path, std::string& error) {
     SDL_Texture* t = nullptr;
     if (_software) {
         // Streaming, so the scaled copies can read its pixels.
@@ -124,16 +136,62 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
     } else {
         t = SDL_CreateTextureFromSurface(_renderer, s);
     }
-    int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
     if (!t) {
         error = "cannot make a texture of '" + path + "': " + SDL_GetError();
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::string& error) {
+    SDL_Surface* s = DecodeArgb(path, error);
+    if (!s) return nullptr;
+    SDL_Texture* t = MakeTexture(s, path, error);
+    const int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
     return std::make_shared<Texture>(w, h, t, path, _alive);
 }
+
+std::shared_ptr<Texture> SdlRenderer::LoadTextureInBackground(const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    if (!ReadPngSize(path, w, h, error)) return nullptr;
+    auto texture = std::make_shared<Texture>(w, h, nullptr, path, _alive);
+    _decoding.push_back({texture, path, std::async(std::launch::async, [path] {
+                             std::string decodeError;
+                             SDL_Surface* s = DecodeArgb(path, decodeError);
+                             if (!s) Log::Error("{}", decodeError);
+                             return s;
+                         })});
+    return texture;
+}
+
+void SdlRenderer::TakeDecoded(bool wait) {
+    std::erase_if(_decoding, [this, wait](Decoding& d) {
+        if (!wait && d.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        SDL_Surface* s = d.pixels.get();
+        auto texture = d.texture.lock();
+        if (s && texture) {
+            if (s->w != texture->Width() || s->h != texture->Height()) {
+                Log::Error("'{}' changed while it was loading; it is not drawn", d.path);
+            } else {
+                std::string error;
+                if (SDL_Texture* t = MakeTexture(s, d.path, error)) {
+                    Texture made(s->w, s->h, t, d.path, _alive);
+                    texture->Adopt(made, texture->Scale());
+                } else {
+                    Log::Error("{}", error);
+                }
+            }
+        }
+        if (s) SDL_FreeSurface(s);
+        return true;
+    });
+}
+
+void SdlRenderer::FinishLoading() { TakeDecoded(true); }
 
 void SdlRenderer::Draw(const Texture& texture, const DrawQuad& quad) {
     SDL_Texture* t = texture.Native();

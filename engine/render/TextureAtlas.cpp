@@ -22,7 +22,7 @@ bool ReadNumber(const nlohmann::json& obj, const char* key, float& out, bool req
 } // namespace
 
 std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::string& path, float scale,
-                                                 std::string& error) {
+                                                 std::string& error, bool inBackground) {
     assets::DataErrors errors;
     auto parsed = assets::JsonReader::ReadFile(path, path, errors, {4u << 20, 32});
     if (!parsed) {
@@ -57,7 +57,7 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
     const Page& page = atlas->BestPage(scale);
     const float bestScale = page.scale;
     const std::string imagePath = page.image;
-    auto texture = renderer.LoadTexture(imagePath, error);
+    auto texture = inBackground ? renderer.LoadTextureInBackground(imagePath, error) : renderer.LoadTexture(imagePath, error);
     if (!texture) return nullptr;
     texture->SetScale(bestScale);
     atlas->_texture = texture;

@@ -20,8 +20,9 @@ class TextureAtlas {
 public:
     /// Loads the page whose scale is the smallest at or above `scale` (the largest if none is). nullptr
     /// and an error naming the file and the field on bad data.
+    /// With `inBackground`, the page's pixels are decoded on another thread and arrive a few frames later.
     static std::unique_ptr<TextureAtlas> Load(Renderer& renderer, const std::string& path, float scale,
-                                              std::string& error);
+                                              std::string& error, bool inBackground = false);
 
     /// The page scale to load for a view showing screenPixelsPerUnit pixels per world unit: 2 once the
     /// 1x page would be magnified by more than a quarter (high-density screens), else 1.

@@ -48,7 +48,8 @@ void LevelArt::Load(engine::World& world, const engine::assets::ContentRoot& con
         std::string error;
         // The smallest page until the camera that draws the level asks for more: no camera frames a
         // level yet, and a page loaded for the default view would be thrown away.
-        _atlas = engine::render::TextureAtlas::Load(render->GetRenderer(), generatedFolder + "/" + ATLAS_FILE, 1, error);
+        // Its pixels decode while the game boots: the first frames (the loading screen) draw none of it.
+        _atlas = engine::render::TextureAtlas::Load(render->GetRenderer(), generatedFolder + "/" + ATLAS_FILE, 1, error, true);
         if (!_atlas) engine::Log::Error("The art cannot be drawn: {}", error);
         engine::render::TextureAtlas* atlas = _atlas.get();
         engine::render::Renderer* renderer = &render->GetRenderer();
