@@ -15,6 +15,47 @@
 
 namespace engine::render {
 
+namespace {
+
+// Reads a PNG into the pixel format every texture is kept in; nullptr with the error. Free it with
+// FreeDecoded. A PNG of 8-bit RGBA is turned in place, so no second copy of the picture is made.
+SDL_Surface* DecodeArgb(const std::string& path, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = "cannot load image '" + path + "': " + IMG_GetError();
+        return nullptr;
+    }
+    if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(loaded)) {
+        for (int y = 0; y < loaded->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(loaded->pixels) + y * loaded->pitch);
+            for (int x = 0; x < loaded->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        }
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(loaded->pixels, loaded->w, loaded->h, 32, loaded->pitch,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        if (view) {
+            view->userdata = loaded; // owns the pixels the view shows
+            return view;
+        }
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) error = "cannot convert image '" + path + "': " + SDL_GetError();
+    return s;
+}
+
+void FreeDecoded(SDL_Surface* s) {
+    if (!s) return;
+    auto* owner = static_cast<SDL_Surface*>(s->userdata);
+    SDL_FreeSurface(s);
+    if (owner) SDL_FreeSurface(owner);
+}
+
+} // namespace
+
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : _window(window), _renderer(renderer), _surface(surface) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
@@ -25,7 +66,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
 
 SdlRenderer::~SdlRenderer() {
     for (Decoding& d : _decoding) // no decoder may outlive the renderer
-        if (SDL_Surface* s = d.pixels.get()) SDL_FreeSurface(s);
+        FreeDecoded(d.pixels.get());
     _scaled.reset();
     _fonts.Clear(); // its textures belong to this renderer
     _alive.reset();
@@ -104,26 +145,6 @@ void SdlRenderer::EndFrame() {
         SDL_RenderPresent(_renderer);
 }
 
-namespace {
-
-// Reads a PNG into the pixel format every texture is kept in; nullptr with the error.
-SDL_Surface* DecodeArgb(const std::string& path, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = "cannot load image '" + path + "': " + IMG_GetError();
-        return nullptr;
-    }
-    // Converted once here, so no copy converts it again pixel by pixel while drawing.
-    SDL_Surface* s = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                         ? loaded
-                         : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (s != loaded) SDL_FreeSurface(loaded);
-    if (!s) error = "cannot convert image '" + path + "': " + SDL_GetError();
-    return s;
-}
-
-} // namespace
-
 SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* s, const std::string& path, std::string& error) {
     SDL_Texture* t = nullptr;
     if (_software) {
@@ -150,7 +171,7 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
     if (!s) return nullptr;
     SDL_Texture* t = MakeTexture(s, path, error);
     const int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
+    FreeDecoded(s);
     if (!t) return nullptr;
     return std::make_shared<Texture>(w, h, t, path, _alive);
 }
@@ -186,7 +207,7 @@ void SdlRenderer::TakeDecoded(bool wait) {
                 }
             }
         }
-        if (s) SDL_FreeSurface(s);
+        FreeDecoded(s);
         return true;
     });
 }
