@@ -43,6 +43,8 @@ public:
 
     /// Clears the whole output to the colour.
     virtual void BeginFrame(Color clear) = 0;
+    /// Begins a frame whose first drawing covers the whole output, so nothing is cleared.
+    virtual void BeginFrameUncleared() { BeginFrame(Color::Black()); }
     /// Shows the frame (a window) or does nothing (offscreen and null targets).
     virtual void EndFrame() = 0;
 

@@ -127,11 +127,15 @@ float SdlRenderer::PixelDensity() const {
     return points > 0 ? static_cast<float>(OutputWidth()) / points : 1.0f;
 }
 
-void SdlRenderer::BeginFrame(Color clear) {
+void SdlRenderer::BeginFrameUncleared() {
     FlushBatch();
     if (!_decoding.empty()) TakeDecoded(false);
     _drawCount = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    BeginFrameUncleared();
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
 }

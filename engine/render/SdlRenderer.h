@@ -35,6 +35,7 @@ public:
     int OutputHeight() const override;
     float PixelDensity() const override;
     void BeginFrame(Color clear) override;
+    void BeginFrameUncleared() override;
     void EndFrame() override;
     std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error) override;
     std::shared_ptr<Texture> LoadTextureInBackground(const std::string& path, std::string& error) override;
