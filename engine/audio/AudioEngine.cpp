@@ -96,6 +96,13 @@ void AudioEngine::PlayOneShot(const EventReference& event, Vec2 position) {
     inst.Release();
 }
 
+size_t AudioEngine::PlayingCount(const std::string& eventPath) const {
+    size_t count = 0;
+    for (const auto& [id, inst] : _instances)
+        if (inst.desc && inst.desc->path == eventPath && inst.state == PlaybackState::Playing) ++count;
+    return count;
+}
+
 AudioEngine::Instance* AudioEngine::Find(uint64_t id) {
     auto it = _instances.find(id);
     return it == _instances.end() ? nullptr : &it->second;

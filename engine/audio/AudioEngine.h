@@ -69,6 +69,8 @@ public:
     Mixer& GetMixer() { return _mixer; }
     /// Instances alive (created and not yet released and finished).
     size_t InstanceCount() const { return _instances.size(); }
+    /// Instances of the event (by path) that are playing now, one-shots included until they end.
+    size_t PlayingCount(const std::string& eventPath) const;
 
 private:
     friend class EventInstance;
