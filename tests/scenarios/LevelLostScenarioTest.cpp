@@ -8,10 +8,14 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/MemoryAnalyticsReporter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace buildertest;
 using Runtime::Systems::GameProcess::WinLoseTracker;
@@ -19,6 +23,28 @@ using Runtime::Systems::GameProcess::WinLoseTracker;
 namespace {
 
 struct LostLevel : BuilderRoom {
+    // With TAMBLOR_SHOT_DIR set, the lose moment is drawn for a look at it.
+    void SetUp() override {
+        if (const char* dir = std::getenv("TAMBLOR_SHOT_DIR")) {
+            // Kept to the end of the run: the game's art lives on it until the fixture is gone.
+            static std::unique_ptr<engine::render::SdlRenderer> renderer;
+            std::string error;
+            if (!renderer) renderer = engine::render::SdlRenderer::CreateOffscreen(1920, 1080, error);
+            if (renderer) renderer->Fonts().SetFontFile(TAMBLOR_GENERATED_DIR "/fonts/DejaVuSans-Bold.ttf");
+            if (renderer) {
+                _shotDir = dir;
+                world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, *renderer);
+            }
+        }
+        BuilderRoom::SetUp();
+    }
+    void Shoot(const std::string& name) {
+        auto* render = world.GetSystem<engine::render::RenderSystem>();
+        std::string error;
+        if (render && !_shotDir.empty()) {
+            EXPECT_TRUE(engine::render::RunFramesAndScreenshot(world, *render, 1, _shotDir + "/" + name, error)) << error;
+        }
+    }
     engine::Node* LoseWindow() {
         engine::Node* root = game->ProjectContainer().Resolve<Infrastructure::Services::UIFactory::IUIFactory>().GetUIRoot();
         return root ? root->Find("LoseWindow") : nullptr;
@@ -32,6 +58,9 @@ struct LostLevel : BuilderRoom {
         return static_cast<int>(std::count_if(reporter.Events().begin(), reporter.Events().end(),
                                               [&](const auto& e) { return e.name == name; }));
     }
+
+private:
+    std::string _shotDir;
 };
 
 } // namespace
@@ -61,6 +90,7 @@ TEST_F(LostLevel, AFallingHammerKillsTheBuilderAndTheLoseWindowFollowsAfterTheDe
 
     EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
     EXPECT_GE(Playing("event:/UI/Lose"), 1u);
+    Shoot("lose.png");
     // Frozen: nothing moves any more.
     const engine::Vec2 builderAt = Body().Position();
     RunFrames(30);
