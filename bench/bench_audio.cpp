@@ -17,7 +17,7 @@ std::shared_ptr<AudioClip> Tone(int channels, float hz) {
     clip->channels = channels;
     for (int i = 0; i < AudioClip::SAMPLE_RATE; ++i)
         for (int c = 0; c < channels; ++c)
-            clip->samples.push_back(0.1f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE));
+            clip->samples.push_back(AudioClip::FromFloat(0.1f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE)));
     return clip;
 }
 

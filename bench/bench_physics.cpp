@@ -1,9 +1,12 @@
-// Physics step of a level (a walled room with 40 crates and 50 small lumps) through our bridge against
-// a bare Box2D world holding the same bodies, shapes and iterations. Two regimes: bodies falling and
-// settling, and the level turning (every body teleported with it before each step).
+// Physics step of a level (a walled room with a ledge, crates and small lumps, 90, 300 or 1,000 bodies)
+// through our bridge against a bare Box2D world holding the same bodies, shapes and iterations. Two
+// regimes: bodies falling and settling, and the level turning. The bridge simulates in the level's frame
+// as the game does (gravity turns); the bare world turns the level the plain way, teleporting the ground
+// and every body with it before each step.
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsFrame.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/TileMapCollider.h"
@@ -13,6 +16,7 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -20,49 +24,65 @@ using namespace engine;
 
 namespace {
 
-constexpr int CRATES = 40, LUMPS = 50, STEPS = 250;
+constexpr int STEPS = 250;
 constexpr float STEP = 0.02f, TURN_PER_STEP = 0.4f;
 
-std::vector<std::vector<Vec2>> RoomOutlines() {
-    // 30 x 20 room, walls one tile thick, a ledge in the middle.
+/// A room sized to its body count: 4 crates to every 5 lumps, filling the upper part of the room.
+struct Layout {
+    int crates, lumps, width, height;
+    explicit Layout(int bodies)
+        : crates(bodies * 4 / 9), lumps(bodies - bodies * 4 / 9),
+          width(static_cast<int>(std::lround(30 * std::sqrt(bodies / 90.0)))),
+          height(static_cast<int>(std::lround(20 * std::sqrt(bodies / 90.0)))) {}
+    int CratesPerRow() const { return (width - 4) / 2; }
+    int LumpsPerRow() const { return width - 4; }
+    Vec2 Crate(int i) const { return {2.5f + (i % CratesPerRow()) * 2.0f, -2.0f - (i / CratesPerRow()) * 1.6f}; }
+    Vec2 Lump(int i) const {
+        const float below = 2.0f + (crates / CratesPerRow() + 1) * 1.6f;
+        return {2.5f + (i % LumpsPerRow()) * 1.0f, -below - (i / LumpsPerRow()) * 0.7f};
+    }
+    Vec2 Pivot() const { return {width / 2.0f, -height / 2.0f}; }
+};
+
+std::vector<std::vector<Vec2>> RoomOutlines(const Layout& room) {
+    // Walls one tile thick, a ledge across the middle third.
+    const int w = room.width, h = room.height;
     std::string data;
-    for (int r = 0; r < 20; ++r)
-        for (int c = 0; c < 30; ++c) {
-            bool solid = r == 0 || r == 19 || c == 0 || c == 29 || (r == 10 && c >= 8 && c < 16);
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            bool solid = r == 0 || r == h - 1 || c == 0 || c == w - 1 || (r == h / 2 && c >= w / 3 && c < w * 2 / 3);
             data += std::string(data.empty() ? "" : ",") + (solid ? "1" : "0");
         }
-    std::string json = R"({"width":30,"height":20,"tilewidth":16,"tileheight":16,
+    const std::string size = "\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h);
+    std::string json = "{" + size + R"(,"tilewidth":16,"tileheight":16,
         "tilesets":[{"firstgid":1,"tilecount":1,"tilewidth":16,"tileheight":16}],
-        "layers":[{"name":"Ground","type":"tilelayer","width":30,"height":20,"data":[)" + data + "]}]}";
+        "layers":[{"name":"Ground","type":"tilelayer",)" + size + R"(,"data":[)" + data + "]}]}";
     std::string error;
     auto map = tilemap::TileMapData::Parse(json, "bench.tmj", {}, error);
     return map ? map->GroundOutlines() : std::vector<std::vector<Vec2>>{};
 }
 
-Vec2 CratePos(int i) { return {3.0f + (i % 10) * 2.2f, -2.0f - (i / 10) * 1.6f}; }
-Vec2 LumpPos(int i) { return {2.5f + (i % 25) * 1.0f, -9.0f - (i / 25) * 0.7f}; }
-const Vec2 PIVOT{15, -10};
-
 struct Bridge {
     World world;
     Node* level;
-    explicit Bridge(const std::vector<std::vector<Vec2>>& outlines) {
+    Bridge(const Layout& room, const std::vector<std::vector<Vec2>>& outlines) {
         world.AddSystem<physics::PhysicsWorld>(SystemOrder::Physics);
         CreationBatch batch(world);
         level = world.CreateNode("Level");
-        level->SetPosition(Vec3(PIVOT));
+        level->SetPosition(Vec3(room.Pivot()));
+        level->AddComponent<physics::PhysicsFrame>();
         Node* map = world.CreateNode("Map", level);
-        map->SetLocalPosition(Vec3(-PIVOT));
+        map->SetLocalPosition(Vec3(-room.Pivot()));
         map->AddComponent<physics::TileMapCollider>(outlines);
-        for (int i = 0; i < CRATES; ++i) {
+        for (int i = 0; i < room.crates; ++i) {
             Node* n = world.CreateNode("Crate", map);
-            n->SetLocalPosition(Vec3(CratePos(i)));
+            n->SetLocalPosition(Vec3(room.Crate(i)));
             n->AddComponent<physics::BoxCollider>(Vec2{1, 1});
             n->AddComponent<physics::Rigidbody2D>();
         }
-        for (int i = 0; i < LUMPS; ++i) {
+        for (int i = 0; i < room.lumps; ++i) {
             Node* n = world.CreateNode("Lump", map);
-            n->SetLocalPosition(Vec3(LumpPos(i)));
+            n->SetLocalPosition(Vec3(room.Lump(i)));
             n->AddComponent<physics::CircleCollider>(0.15f);
             n->AddComponent<physics::Rigidbody2D>();
         }
@@ -80,7 +100,8 @@ struct Bare {
     std::vector<b2Vec2> localPos; // positions in the level frame, kept as the bridge's nodes keep them
     std::vector<float> localAngle;
     float levelAngle = 0;
-    explicit Bare(const std::vector<std::vector<Vec2>>& outlines) {
+    Vec2 pivot;
+    Bare(const Layout& room, const std::vector<std::vector<Vec2>>& outlines) : pivot(room.Pivot()) {
         b2BodyDef gd;
         ground = world.CreateBody(&gd);
         for (auto& o : outlines) {
@@ -110,8 +131,8 @@ struct Bare {
         box.SetAsBox(0.5f, 0.5f);
         b2CircleShape circle;
         circle.m_radius = 0.15f;
-        for (int i = 0; i < CRATES; ++i) add(CratePos(i), box);
-        for (int i = 0; i < LUMPS; ++i) add(LumpPos(i), circle);
+        for (int i = 0; i < room.crates; ++i) add(room.Crate(i), box);
+        for (int i = 0; i < room.lumps; ++i) add(room.Lump(i), circle);
     }
     void Step(bool turn) {
         if (turn) {
@@ -119,11 +140,11 @@ struct Bare {
             const float d = -TURN_PER_STEP * DEG2RAD;
             levelAngle += d;
             const b2Rot r(d);
-            ground->SetTransform(b2Mul(b2Rot(levelAngle), b2Vec2(-PIVOT.x, -PIVOT.y)) + b2Vec2(PIVOT.x, PIVOT.y),
-                                 levelAngle);
+            const b2Vec2 at(pivot.x, pivot.y);
+            ground->SetTransform(b2Mul(b2Rot(levelAngle), -at) + at, levelAngle);
             for (b2Body* b : bodies) {
-                b2Vec2 rel = b->GetPosition() - b2Vec2(PIVOT.x, PIVOT.y);
-                b->SetTransform(b2Mul(r, rel) + b2Vec2(PIVOT.x, PIVOT.y), b->GetAngle() + d);
+                b2Vec2 rel = b->GetPosition() - at;
+                b->SetTransform(b2Mul(r, rel) + at, b->GetAngle() + d);
                 b->SetAwake(true);
             }
         }
@@ -131,12 +152,17 @@ struct Bare {
     }
 };
 
+std::string Label(benchmark::State& state) {
+    return std::to_string(state.range(1)) + " bodies, " + (state.range(0) ? "level turning" : "falling and settling");
+}
+
 template <class W> void Run(benchmark::State& state) {
     const bool turn = state.range(0) != 0;
-    const auto outlines = RoomOutlines();
+    const Layout room(static_cast<int>(state.range(1)));
+    const auto outlines = RoomOutlines(room);
     for (auto _ : state) {
         state.PauseTiming();
-        auto w = std::make_unique<W>(outlines);
+        auto w = std::make_unique<W>(room, outlines);
         state.ResumeTiming();
         for (int i = 0; i < STEPS; ++i) w->Step(turn);
         state.PauseTiming();
@@ -144,7 +170,7 @@ template <class W> void Run(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * STEPS);
-    state.SetLabel(turn ? "level turning" : "falling and settling");
+    state.SetLabel(Label(state));
 }
 
 void BM_Bridge(benchmark::State& s) { Run<Bridge>(s); }
@@ -153,12 +179,13 @@ void BM_BareBox2D(benchmark::State& s) { Run<Bare>(s); }
 // Both worlds in one run, interleaved, as a ratio bridge / bare (1.0 = no overhead).
 void BM_Ratio(benchmark::State& state) {
     const bool turn = state.range(0) != 0;
-    const auto outlines = RoomOutlines();
+    const Layout room(static_cast<int>(state.range(1)));
+    const auto outlines = RoomOutlines(room);
     double bridgeTime = 0, bareTime = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        Bridge bridge(outlines);
-        Bare bare(outlines);
+        Bridge bridge(room, outlines);
+        Bare bare(room, outlines);
         for (int i = 0; i < STEPS; ++i) {
             auto t0 = Clock::now();
             bridge.Step(turn);
@@ -172,11 +199,15 @@ void BM_Ratio(benchmark::State& state) {
     state.counters["bridge_us_per_step"] = bridgeTime * 1e6 / (state.iterations() * STEPS);
     state.counters["bare_us_per_step"] = bareTime * 1e6 / (state.iterations() * STEPS);
     state.counters["ratio"] = bareTime > 0 ? bridgeTime / bareTime : 0;
-    state.SetLabel(turn ? "level turning" : "falling and settling");
+    state.SetLabel(Label(state));
 }
 
 } // namespace
 
-BENCHMARK(BM_Bridge)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareBox2D)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Ratio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: turning (0 or 1), body count.
+static void Cases(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{0, 1}, {90, 300, 1000}})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Bridge)->Apply(Cases);
+BENCHMARK(BM_BareBox2D)->Apply(Cases);
+BENCHMARK(BM_Ratio)->Apply(Cases);

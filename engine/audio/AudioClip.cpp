@@ -3,10 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 namespace engine::audio {
+
+int16_t AudioClip::FromFloat(float sample) {
+    return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 32767.0f / 32768.0f) * 32768.0f));
+}
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::string& error) {
     SDL_AudioSpec wavFormat{};
@@ -16,28 +21,37 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
         error = SDL_GetError();
         return nullptr;
     }
-    int outChannels = wavFormat.channels >= 2 ? 2 : 1;
+    const int outChannels = wavFormat.channels >= 2 ? 2 : 1;
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path;
+    clip->channels = outChannels;
+    auto keep = [&clip, outChannels](const Uint8* bytes, size_t count) {
+        const auto* pcm = reinterpret_cast<const int16_t*>(bytes);
+        const size_t whole = count / sizeof(int16_t) / static_cast<size_t>(outChannels) * static_cast<size_t>(outChannels);
+        clip->samples.assign(pcm, pcm + whole);
+    };
+    if (wavFormat.format == AUDIO_S16SYS && wavFormat.channels == outChannels && wavFormat.freq == SAMPLE_RATE) {
+        keep(buffer, length); // already what the mixer reads
+        SDL_FreeWAV(buffer);
+        return clip;
+    }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, outChannels, SAMPLE_RATE) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, outChannels, SAMPLE_RATE) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    std::vector<Uint8> work(static_cast<size_t>(length) * std::max(1, cvt.len_mult));
-    std::memcpy(work.data(), buffer, length);
+    // The conversion works in place in a buffer len_mult times the input; it is filled, not cleared.
+    std::unique_ptr<Uint8[]> work(new Uint8[static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult))]);
+    std::memcpy(work.get(), buffer, length);
     SDL_FreeWAV(buffer);
-    cvt.buf = work.data();
+    cvt.buf = work.get();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+    if (SDL_ConvertAudio(&cvt) < 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = path;
-    clip->channels = outChannels;
-    clip->samples.resize(static_cast<size_t>(bytes) / sizeof(float) / outChannels * outChannels);
-    std::memcpy(clip->samples.data(), work.data(), clip->samples.size() * sizeof(float));
+    keep(work.get(), static_cast<size_t>(cvt.len_cvt));
     return clip;
 }
 

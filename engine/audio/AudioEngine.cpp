@@ -96,13 +96,6 @@ void AudioEngine::PlayOneShot(const EventReference& event, Vec2 position) {
     inst.Release();
 }
 
-size_t AudioEngine::PlayingCount(const std::string& eventPath) const {
-    size_t count = 0;
-    for (const auto& [id, inst] : _instances)
-        if (inst.desc && inst.desc->path == eventPath && inst.state == PlaybackState::Playing) ++count;
-    return count;
-}
-
 AudioEngine::Instance* AudioEngine::Find(uint64_t id) {
     auto it = _instances.find(id);
     return it == _instances.end() ? nullptr : &it->second;
@@ -188,6 +181,15 @@ void AudioEngine::Release(uint64_t id) {
     if (!inst) return;
     inst->released = true;
     if (inst->state == PlaybackState::Stopped) _instances.erase(id);
+}
+
+size_t AudioEngine::PlayingCount(const std::string& eventPath) const {
+    size_t count = 0;
+    for (const auto& [id, inst] : _instances)
+        if (inst.desc && inst.desc->path == eventPath &&
+            (inst.state == PlaybackState::Playing || inst.state == PlaybackState::Starting))
+            ++count;
+    return count;
 }
 
 PlaybackState AudioEngine::State(uint64_t id) const {

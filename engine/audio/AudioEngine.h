@@ -69,7 +69,7 @@ public:
     Mixer& GetMixer() { return _mixer; }
     /// Instances alive (created and not yet released and finished).
     size_t InstanceCount() const { return _instances.size(); }
-    /// Instances of the event (by path) that are playing now, one-shots included until they end.
+    /// Instances of the event that are starting or playing (what is heard now or from the next mix).
     size_t PlayingCount(const std::string& eventPath) const;
 
 private:

@@ -119,7 +119,7 @@ void Mixer::TargetGains(const Voice& v, const std::vector<float>& busGains, floa
 void Mixer::MixVoice(Voice& v, float* out, int frames, float targetLeft, float targetRight) {
     const AudioClip& clip = *v.params.clip;
     const int64_t length = clip.Frames();
-    const float* data = clip.samples.data();
+    const int16_t* data = clip.samples.data();
     const bool stereo = clip.channels == 2;
     float l = v.curLeft, r = v.curRight;
     const float dl = (targetLeft - l) / frames, dr = (targetRight - r) / frames;
@@ -128,13 +128,13 @@ void Mixer::MixVoice(Voice& v, float* out, int frames, float targetLeft, float t
     while (done < frames) {
         int64_t run = std::min<int64_t>(frames - done, length - v.position);
         if (!silent) {
-            const float* src = data + v.position * clip.channels;
+            const int16_t* src = data + v.position * clip.channels;
             float* dst = out + done * CHANNELS;
             for (int64_t i = 0; i < run; ++i) {
                 l += dl;
                 r += dr;
-                float sl = stereo ? src[2 * i] : src[i];
-                float sr = stereo ? src[2 * i + 1] : sl;
+                const float sl = (stereo ? src[2 * i] : src[i]) * AudioClip::PCM_SCALE;
+                const float sr = stereo ? src[2 * i + 1] * AudioClip::PCM_SCALE : sl;
                 dst[2 * i] += sl * l;
                 dst[2 * i + 1] += sr * r;
             }

@@ -9,9 +9,9 @@
 
 namespace engine::render {
 
-int RenderSystem::AddScreenPass(int order, ScreenPass pass) {
+int RenderSystem::AddScreenPass(int order, ScreenPass pass, std::function<bool(const Renderer&)> hidesWorld) {
     int id = _nextPassId++;
-    _passes.push_back({id, order, std::move(pass)});
+    _passes.push_back({id, order, std::move(pass), std::move(hidesWorld)});
     std::stable_sort(_passes.begin(), _passes.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
     return id;
 }
@@ -23,13 +23,22 @@ void RenderSystem::RemoveScreenPass(int id) {
 void RenderSystem::DrawFrame() {
     Renderer& r = *_renderer;
     _camera.SetOutputSize(r.OutputWidth(), r.OutputHeight());
-    r.BeginFrame(_bars);
     RectF vp = _camera.Viewport();
-    r.FillRect(vp, _background);
+    // A view that fills the output leaves no bars: one clear does for both.
+    const bool noBars = vp.x <= 0 && vp.y <= 0 && vp.x + vp.w >= static_cast<float>(r.OutputWidth()) &&
+                        vp.y + vp.h >= static_cast<float>(r.OutputHeight());
+    r.BeginFrame(noBars ? _background : _bars);
+    if (!noBars) r.FillRect(vp, _background);
 
+    _drawables.clear();
+    _lastCount = 0;
+    const bool hidden = std::any_of(_passes.begin(), _passes.end(), [&r](const Pass& p) { return p.hidesWorld && p.hidesWorld(r); });
+    if (hidden) {
+        for (size_t i = 0; i < _passes.size(); ++i) _passes[i].draw(r);
+        return;
+    }
     // Hierarchy order of the active scene, then the persistent one (a scene still loading in the
     // background is not drawn); a stable sort keeps that order within a sorting order.
-    _drawables.clear();
     World& world = GetWorld();
     Scene* scenes[2] = {&world.ActiveScene(), &world.PersistentScene()};
     for (size_t i = 0; i < (scenes[0] == scenes[1] ? 1u : 2u); ++i) {
@@ -41,7 +50,15 @@ void RenderSystem::DrawFrame() {
     std::stable_sort(_drawables.begin(), _drawables.end(),
                      [](const Drawable* a, const Drawable* b) { return a->SortingOrder() < b->SortingOrder(); });
     r.SetClip(vp);
-    for (Drawable* d : _drawables) d->Draw(r, _camera);
+    for (Drawable* d : _drawables) {
+        if (!d->FillsBars()) {
+            d->Draw(r, _camera);
+            continue;
+        }
+        r.SetClip(std::nullopt);
+        d->Draw(r, _camera);
+        r.SetClip(vp);
+    }
     r.SetClip(std::nullopt);
     _lastCount = _drawables.size();
 
@@ -49,8 +66,14 @@ void RenderSystem::DrawFrame() {
 }
 
 void RenderSystem::OnRender() {
+    const bool shotDue = !_screenshotPath.empty() && GetWorld().GetTime().FrameCount() >= _screenshotFrame;
+    if (_onlyScreenshots && !shotDue) {
+        _camera.SetOutputSize(_renderer->OutputWidth(), _renderer->OutputHeight());
+        _lastCount = 0;
+        return;
+    }
     DrawFrame();
-    if (!_screenshotPath.empty() && GetWorld().GetTime().FrameCount() >= _screenshotFrame) {
+    if (shotDue) {
         std::string error;
         if (_renderer->SavePng(_screenshotPath, error)) {
             _screenshotError.clear();

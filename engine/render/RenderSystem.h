@@ -38,7 +38,9 @@ public:
     const Sprite* FindSprite(std::string_view name) const { return _spriteSource ? _spriteSource(name) : nullptr; }
 
     /// Adds a pass drawn after the world in output pixels; lower orders first. Returns an id for removal.
-    int AddScreenPass(int order, ScreenPass pass);
+    /// `hidesWorld`, if given, tells whether the pass will cover the whole output this frame (an opaque
+    /// loading screen): the world is then not drawn at all.
+    int AddScreenPass(int order, ScreenPass pass, std::function<bool(const Renderer&)> hidesWorld = {});
     void RemoveScreenPass(int id);
 
     /// Writes the next rendered frame to a PNG file; the outcome is in LastScreenshotError.
@@ -52,6 +54,8 @@ public:
         _screenshotFrame = frame;
     }
     bool HasPendingScreenshot() const { return !_screenshotPath.empty(); }
+    /// Draws only the frames a screenshot is taken of (headless screenshot runs: the others show nowhere).
+    void SetDrawOnlyScreenshots(bool only) { _onlyScreenshots = only; }
     /// Empty after a screenshot was written, else why it was not.
     const std::string& LastScreenshotError() const { return _screenshotError; }
     int ScreenshotsTaken() const { return _screenshotsTaken; }
@@ -66,6 +70,7 @@ private:
     struct Pass {
         int id, order;
         ScreenPass draw;
+        std::function<bool(const Renderer&)> hidesWorld;
     };
     Renderer* _renderer;
     Camera _camera;
@@ -80,6 +85,7 @@ private:
     uint64_t _screenshotFrame = 0;
     std::string _screenshotError;
     int _screenshotsTaken = 0;
+    bool _onlyScreenshots = false;
 };
 
 } // namespace engine::render

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Types.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,10 @@ struct DrawQuad {
     Color tint = Color::White();
     /// The source pixels are all opaque, so the quad may be copied without blending.
     bool opaque = false;
+    /// Screen corners of a turned quad (those of the source's top-left, top-right, bottom-right and
+    /// bottom-left), when the caller has them exactly: neighbours that share corners then meet without a
+    /// seam. dest and angleDegrees must still describe the same quad.
+    std::optional<std::array<Vec2, 4>> corners;
 };
 
 /// The drawing backend. Everything is in output pixels, which on a high-density screen are more than

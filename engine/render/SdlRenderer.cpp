@@ -1,10 +1,13 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::render {
@@ -12,9 +15,13 @@ namespace engine::render {
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : _window(window), _renderer(renderer), _surface(surface) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (_software) _scaled = std::make_unique<ScaledCopyCache>(_renderer);
 }
 
 SdlRenderer::~SdlRenderer() {
+    _scaled.reset();
     _fonts.Clear(); // its textures belong to this renderer
     _alive.reset();
     SDL_DestroyRenderer(_renderer);
@@ -75,6 +82,7 @@ float SdlRenderer::PixelDensity() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    FlushBatch();
     _drawCount = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
@@ -82,16 +90,40 @@ void SdlRenderer::BeginFrame(Color clear) {
 }
 
 void SdlRenderer::EndFrame() {
-    if (!_surface) SDL_RenderPresent(_renderer);
+    FlushBatch();
+    if (_scaled) _scaled->EndFrame();
+    if (_surface)
+        SDL_RenderFlush(_renderer); // the frame is in the surface when the frame ends
+    else
+        SDL_RenderPresent(_renderer);
 }
 
 std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::string& error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
         error = "cannot load image '" + path + "': " + IMG_GetError();
         return nullptr;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, s);
+    // Converted once here, so no copy converts it again pixel by pixel while drawing.
+    SDL_Surface* s = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? loaded
+                         : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (s != loaded) SDL_FreeSurface(loaded);
+    if (!s) {
+        error = "cannot convert image '" + path + "': " + SDL_GetError();
+        return nullptr;
+    }
+    SDL_Texture* t = nullptr;
+    if (_software) {
+        // Streaming, so the scaled copies can read its pixels.
+        t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (t && SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    } else {
+        t = SDL_CreateTextureFromSurface(_renderer, s);
+    }
     int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     if (!t) {
@@ -106,20 +138,112 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
 void SdlRenderer::Draw(const Texture& texture, const DrawQuad& q) {
     SDL_Texture* t = texture.Native();
     if (!t) return;
+    ++_drawCount;
+    const SDL_BlendMode blend = q.opaque && q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (q.corners || std::fmod(q.angleDegrees, 360.0f) != 0) {
+        // Lone turned pictures are cheaper turned from a copy scaled once than through SDL's
+        // per-pixel blended triangles; quads with shared corners (tiles) need the triangles to be seamless.
+        if (!q.corners && _scaled) {
+            FlushBatch();
+            if (DrawTurnedCopy(texture, q, blend)) return;
+        }
+        AddToBatch(t, q, blend);
+        return;
+    }
+    FlushBatch();
+    DrawUpright(texture, q, blend);
+}
+
+void SdlRenderer::DrawUpright(const Texture& texture, const DrawQuad& q, SDL_BlendMode blend) {
+    SDL_Texture* t = texture.Native();
+    SDL_Rect src{q.source.x, q.source.y, q.source.w, q.source.h};
+    const int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer keeps whole pixels of the destination, cut the way it cuts them.
+    const int w = static_cast<int>(q.dest.w), h = static_cast<int>(q.dest.h);
+    if (_scaled && (w != src.w || h != src.h || flip != 0)) {
+        ScaledCopyCache::Key key{t, texture.Serial(), q.source, w, h, q.flipX, q.flipY};
+        if (SDL_Texture* scaled = _scaled->Get(key)) {
+            SDL_SetTextureColorMod(scaled, q.tint.r, q.tint.g, q.tint.b);
+            SDL_SetTextureAlphaMod(scaled, q.tint.a);
+            SDL_SetTextureBlendMode(scaled, blend);
+            const SDL_FRect dst{static_cast<float>(static_cast<int>(q.dest.x)), static_cast<float>(static_cast<int>(q.dest.y)),
+                                static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(_renderer, scaled, nullptr, &dst);
+            return;
+        }
+    }
     SDL_SetTextureColorMod(t, q.tint.r, q.tint.g, q.tint.b);
     SDL_SetTextureAlphaMod(t, q.tint.a);
-    SDL_SetTextureBlendMode(t, q.opaque && q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_Rect src{q.source.x, q.source.y, q.source.w, q.source.h};
+    SDL_SetTextureBlendMode(t, blend);
     SDL_FRect dst{q.dest.x, q.dest.y, q.dest.w, q.dest.h};
-    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    if (q.angleDegrees == 0 && flip == 0)
+    if (flip == 0)
         SDL_RenderCopyF(_renderer, t, &src, &dst);
     else
-        SDL_RenderCopyExF(_renderer, t, &src, &dst, q.angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
-    ++_drawCount;
+        SDL_RenderCopyExF(_renderer, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::DrawTurnedCopy(const Texture& texture, const DrawQuad& q, SDL_BlendMode blend) {
+    const int w = static_cast<int>(q.dest.w), h = static_cast<int>(q.dest.h);
+    ScaledCopyCache::Key key{texture.Native(), texture.Serial(), q.source, w, h, q.flipX, q.flipY};
+    SDL_Texture* scaled = _scaled->Get(key);
+    if (!scaled) return false;
+    SDL_SetTextureColorMod(scaled, q.tint.r, q.tint.g, q.tint.b);
+    SDL_SetTextureAlphaMod(scaled, q.tint.a);
+    SDL_SetTextureBlendMode(scaled, blend);
+    const SDL_FRect dst{q.dest.x, q.dest.y, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyExF(_renderer, scaled, nullptr, &dst, q.angleDegrees, nullptr, SDL_FLIP_NONE);
+    return true;
+}
+
+void SdlRenderer::AddToBatch(SDL_Texture* t, const DrawQuad& q, SDL_BlendMode blend) {
+    if (t != _batchTexture || blend != _batchBlend) {
+        FlushBatch();
+        _batchTexture = t;
+        _batchBlend = blend;
+    }
+    std::array<Vec2, 4> at;
+    if (q.corners) {
+        at = *q.corners;
+    } else {
+        // Clockwise on screen about the centre of dest, as SDL_RenderCopyEx turns.
+        const Vec2 centre{q.dest.x + q.dest.w * 0.5f, q.dest.y + q.dest.h * 0.5f};
+        const float r = q.angleDegrees * DEG2RAD, c = std::cos(r), s = std::sin(r);
+        const float hw = q.dest.w * 0.5f, hh = q.dest.h * 0.5f;
+        const Vec2 offsets[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+        for (int i = 0; i < 4; ++i)
+            at[static_cast<size_t>(i)] = {centre.x + offsets[i].x * c - offsets[i].y * s,
+                                          centre.y + offsets[i].x * s + offsets[i].y * c};
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return;
+    float u0 = static_cast<float>(q.source.x) / tw, u1 = static_cast<float>(q.source.x + q.source.w) / tw;
+    float v0 = static_cast<float>(q.source.y) / th, v1 = static_cast<float>(q.source.y + q.source.h) / th;
+    if (q.flipX) std::swap(u0, u1);
+    if (q.flipY) std::swap(v0, v1);
+    const SDL_Color colour{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const int first = static_cast<int>(_vertices.size());
+    for (int i = 0; i < 4; ++i) _vertices.push_back({{at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y}, colour, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + i);
+}
+
+void SdlRenderer::FlushBatch() {
+    if (_vertices.empty()) return;
+    SDL_SetTextureColorMod(_batchTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(_batchTexture, 255);
+    SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+    _vertices.clear();
+    _indices.clear();
+    _batchTexture = nullptr;
 }
 
 void SdlRenderer::FillRect(const RectF& rect, Color c) {
+    FlushBatch();
+    // An opaque fill is a plain store; blending it would go through the per-pixel blend loop.
+    SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(_renderer, &r);
@@ -127,12 +251,15 @@ void SdlRenderer::FillRect(const RectF& rect, Color c) {
 }
 
 void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color c) {
+    FlushBatch();
+    SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(_renderer, from.x, from.y, to.x, to.y);
     ++_drawCount;
 }
 
 void SdlRenderer::SetClip(std::optional<RectF> clip) {
+    FlushBatch();
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -143,6 +270,7 @@ void SdlRenderer::SetClip(std::optional<RectF> clip) {
 }
 
 void SdlRenderer::DrawText(const std::string& text, float sizePixels, Vec2 pos, Color color, TextAlign align) {
+    FlushBatch();
     int w = 0, h = 0;
     SDL_Texture* t = _fonts.Get(_renderer, text, sizePixels, color, w, h);
     if (!t) return;
@@ -156,6 +284,7 @@ void SdlRenderer::DrawText(const std::string& text, float sizePixels, Vec2 pos, 
 Vec2 SdlRenderer::MeasureText(const std::string& text, float sizePixels) { return _fonts.Measure(text, sizePixels); }
 
 bool SdlRenderer::SavePng(const std::string& path, std::string& error) {
+    FlushBatch();
     int w = OutputWidth(), h = OutputHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {

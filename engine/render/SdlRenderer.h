@@ -2,17 +2,25 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 
+#include <SDL_render.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
-struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine::render {
 
+class ScaledCopyCache;
+
 /// The SDL_Renderer backend: either on a window (hardware or software, whatever SDL picks) or on an
 /// offscreen surface with SDL's software renderer, which needs no display and gives screenshots.
+/// Textures are kept in the target's pixel format; opaque fills and opaque quads are drawn without
+/// blending; turned quads are gathered into one SDL_RenderGeometry batch per texture and blend mode.
+/// On the software renderer, scaled or mirrored quads are copied (upright) or turned (alone, without
+/// shared corners) from pictures scaled once, which spares SDL a temporary stretch on every copy.
 class SdlRenderer final : public Renderer {
 public:
     /// Draws into the window (created by the app shell, which keeps owning it). nullptr and an error
@@ -39,15 +47,29 @@ public:
     FontCache& Fonts() { return _fonts; }
     SDL_Renderer* Native() const { return _renderer; }
     bool IsOffscreen() const { return _surface != nullptr; }
+    /// SDL's software renderer (no GPU).
+    bool IsSoftware() const { return _software; }
 
 private:
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
+    void DrawUpright(const Texture& texture, const DrawQuad& quad, SDL_BlendMode blend);
+    void AddToBatch(SDL_Texture* texture, const DrawQuad& quad, SDL_BlendMode blend);
+    /// Software renderer: turns a copy scaled once; false if none could be made.
+    bool DrawTurnedCopy(const Texture& texture, const DrawQuad& quad, SDL_BlendMode blend);
+    /// Draws the gathered turned quads; called before anything else is drawn or read.
+    void FlushBatch();
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
     SDL_Surface* _surface; // offscreen target, owned
     std::shared_ptr<int> _alive = std::make_shared<int>(0); // textures check it before freeing themselves
     FontCache _fonts;
+    bool _software = false;
+    std::unique_ptr<ScaledCopyCache> _scaled; // software renderer only
+    SDL_Texture* _batchTexture = nullptr;
+    SDL_BlendMode _batchBlend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
 };
 
 } // namespace engine::render

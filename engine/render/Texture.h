@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,12 +24,15 @@ public:
     SDL_Texture* Native() const { return OwnerAlive() ? _native : nullptr; }
     /// The file it came from (for messages).
     const std::string& Source() const { return _source; }
+    /// Unique among every texture made in this run.
+    uint64_t Serial() const { return _serial; }
 
 private:
     int _width;
     int _height;
     SDL_Texture* _native;
     std::string _source;
+    uint64_t _serial;
     bool OwnerAlive() const { return !_owned || !_owner.expired(); }
 
     std::weak_ptr<void> _owner;

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
 #include <cmath>
 
 namespace engine::render {
@@ -13,12 +14,16 @@ void TileMapRenderer::Draw(Renderer& renderer, const Camera& camera) const {
     Vec3 scale = node.LossyScale();
     float ppu = camera.PixelsPerUnit();
     float angle = -node.Rotation();
-    // Turned cells are drawn a little larger than they are so neighbours do not show hairline seams;
-    // upright ones at their size, which keeps a 1:1 copy on the fast path.
-    float overlap = std::fmod(std::fabs(angle), 90.0f) > 0.01f ? 1.0f : 0.0f;
-    float pw = _cellSize * std::fabs(scale.x) * ppu + overlap, ph = _cellSize * std::fabs(scale.y) * ppu + overlap;
+    const float rest = std::fmod(std::fabs(angle), 360.0f);
+    const bool turned = rest > 0.01f && rest < 359.99f;
+    float pw = _cellSize * std::fabs(scale.x) * ppu, ph = _cellSize * std::fabs(scale.y) * ppu;
     RectF vp = camera.Viewport();
     float radius = 0.5f * std::sqrt(pw * pw + ph * ph);
+    // Turned cells are drawn from the corners of the grid itself: neighbours share them exactly, so
+    // they meet without seams.
+    auto corner = [&](int column, int row) {
+        return camera.WorldToScreen(node.TransformPoint({column * _cellSize, row * _cellSize}));
+    };
     DrawQuad quad;
     quad.angleDegrees = angle;
     quad.tint = _color;
@@ -34,6 +39,9 @@ void TileMapRenderer::Draw(Renderer& renderer, const Camera& camera) const {
         quad.source = s.region;
         quad.opaque = s.opaque;
         quad.dest = {screen.x - pw * 0.5f, screen.y - ph * 0.5f, pw, ph};
+        if (turned)
+            quad.corners = std::array<Vec2, 4>{corner(c.column, c.row + 1), corner(c.column + 1, c.row + 1),
+                                               corner(c.column + 1, c.row), corner(c.column, c.row)};
         renderer.Draw(*s.texture, quad);
     }
 }

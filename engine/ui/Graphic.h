@@ -34,6 +34,10 @@ public:
 
     /// Draws in output pixels; alpha is the canvas groups' fade.
     virtual void Draw(render::Renderer& renderer, const Canvas& canvas, float alpha) const = 0;
+    /// Whether drawing it now hides every pixel of the output (an opaque picture over all of it).
+    virtual bool HidesOutput(const Canvas& /*canvas*/, float /*alpha*/, const render::RectF& /*output*/) const {
+        return false;
+    }
 
 protected:
     /// The rectangle's screen quad: its box in output pixels (y down) and the clockwise screen angle.

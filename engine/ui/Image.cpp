@@ -33,4 +33,14 @@ void Image::Draw(render::Renderer& renderer, const Canvas& canvas, float alpha) 
     }
 }
 
+bool Image::HidesOutput(const Canvas& canvas, float alpha, const render::RectF& output) const {
+    if (sprite.IsValid() && !sprite.opaque) return false;
+    if (FinalColor(alpha).a != 255) return false;
+    render::RectF dest;
+    float angle = 0;
+    if (!ScreenQuad(canvas, dest, angle) || angle != 0) return false;
+    return dest.x <= output.x && dest.y <= output.y && dest.x + dest.w >= output.x + output.w &&
+           dest.y + dest.h >= output.y + output.h;
+}
+
 } // namespace engine::ui

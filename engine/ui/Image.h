@@ -16,6 +16,7 @@ public:
 
     void OnCreated() override;
     void Draw(render::Renderer& renderer, const Canvas& canvas, float alpha) const override;
+    bool HidesOutput(const Canvas& canvas, float alpha, const render::RectF& output) const override;
 };
 
 } // namespace engine::ui

@@ -31,7 +31,10 @@ void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
 } // namespace
 
 UiSystem::UiSystem(input::InputSystem* input, render::RenderSystem* render) : _input(input), _render(render) {
-    if (_render) _passId = _render->AddScreenPass(SCREEN_PASS_ORDER, [this](render::Renderer& r) { Draw(r); });
+    if (_render)
+        _passId = _render->AddScreenPass(
+            SCREEN_PASS_ORDER, [this](render::Renderer& r) { Draw(r); },
+            [this](const render::Renderer& r) { return HidesOutput(r); });
 }
 
 UiSystem::~UiSystem() {
@@ -116,12 +119,48 @@ void UiSystem::OnBeginFrame() {
     if (_input) _events.Process(_input->PointerSamples());
 }
 
+namespace {
+
+struct Placed {
+    Graphic* graphic;
+    Canvas* canvas;
+    float alpha;
+};
+
+// Everything drawn, in drawing order, starting at the last graphic that hides the whole output.
+std::vector<Placed> Visible(const std::vector<Canvas*>& canvases, const render::RectF& output) {
+    std::vector<Placed> all;
+    size_t first = 0;
+    for (Canvas* c : canvases) {
+        std::vector<Graphic*> graphics;
+        CollectGraphics(c->GetNode(), graphics);
+        for (Graphic* g : graphics) {
+            const float alpha = CanvasGroup::EffectiveAlpha(g->GetNode());
+            if (g->HidesOutput(*c, alpha, output)) first = all.size();
+            all.push_back({g, c, alpha});
+        }
+    }
+    all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(first));
+    return all;
+}
+
+} // namespace
+
 void UiSystem::Draw(render::Renderer& renderer) {
+    const render::RectF output{0, 0, static_cast<float>(renderer.OutputWidth()), static_cast<float>(renderer.OutputHeight())};
+    for (const Placed& p : Visible(SortedCanvases(), output))
+        p.graphic->Draw(renderer, *p.canvas, p.alpha);
+}
+
+bool UiSystem::HidesOutput(const render::Renderer& renderer) const {
+    const render::RectF output{0, 0, static_cast<float>(renderer.OutputWidth()), static_cast<float>(renderer.OutputHeight())};
     for (Canvas* c : SortedCanvases()) {
         std::vector<Graphic*> graphics;
         CollectGraphics(c->GetNode(), graphics);
-        for (Graphic* g : graphics) g->Draw(renderer, *c, CanvasGroup::EffectiveAlpha(g->GetNode()));
+        for (Graphic* g : graphics)
+            if (g->HidesOutput(*c, CanvasGroup::EffectiveAlpha(g->GetNode()), output)) return true;
     }
+    return false;
 }
 
 } // namespace engine::ui

@@ -48,8 +48,12 @@ public:
     Node* Raycast(Vec2 screen) const;
     /// Every raycast target under the point, topmost first.
     std::vector<Graphic*> RaycastAll(Vec2 screen) const;
-    /// Draws every canvas (the screen pass calls this).
+    /// Draws every canvas (the screen pass calls this), from the topmost graphic that hides the whole
+    /// output on (what it hides is not drawn).
     void Draw(render::Renderer& renderer);
+    /// Whether a graphic hides the whole output this frame (an opaque loading screen): then nothing
+    /// under it, the world included, needs drawing.
+    bool HidesOutput(const render::Renderer& renderer) const;
 
     /// Finds a scene node under a screen point for pointer events that miss the UI (colliders in the
     /// level, see MakeColliderRaycaster); none by default.

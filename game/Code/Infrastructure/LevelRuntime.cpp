@@ -9,6 +9,7 @@
 #include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 #include "Code/Runtime/Environment/Tools/ConcreteComponents.h"
 #include "Code/Runtime/Sound/SoundComponents.h"
+#include "Code/Runtime/Tutorial/TutorialComponents.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/animation/AnimationComponents.h"
@@ -38,6 +39,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     Runtime::Sound::RegisterSoundComponents(registry);
     Runtime::Environment::Tools::RegisterConcreteComponents(registry);
     Runtime::Enemy::RegisterEnemyComponents(registry);
+    Runtime::Tutorial::RegisterTutorialComponents(registry);
 }
 
 LevelArt::LevelArt() = default;

@@ -183,7 +183,7 @@ TEST(AudioEngine, EveryLoopJoinsItsStartWithoutAClick) {
     float largestOwnStep = 0;
     const auto& clip = *e->Bank().FindEvent("event:/Player/Footsteps")->sounds[0].clip;
     for (size_t i = 1; i < clip.samples.size(); ++i)
-        largestOwnStep = std::max(largestOwnStep, std::fabs(clip.samples[i] - clip.samples[i - 1]));
+        largestOwnStep = std::max(largestOwnStep, std::fabs(clip.Sample(i) - clip.Sample(i - 1)));
     float largestRenderedStep = 0;
     for (size_t i = 2; i < out.size(); ++i) largestRenderedStep = std::max(largestRenderedStep, std::fabs(out[i] - out[i - 2]));
     EXPECT_LE(largestRenderedStep, largestOwnStep * 1.05f);

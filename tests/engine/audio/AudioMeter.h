@@ -41,4 +41,11 @@ inline Seam MeasureSeam(const std::vector<float>& s, int channels, size_t window
     return seam;
 }
 
+/// The same, for 16-bit samples as clips keep them.
+inline Seam MeasureSeam(const std::vector<int16_t>& pcm, int channels, size_t window) {
+    std::vector<float> s(pcm.size());
+    for (size_t i = 0; i < pcm.size(); ++i) s[i] = pcm[i] / 32768.0f;
+    return MeasureSeam(s, channels, window);
+}
+
 } // namespace audiotest

@@ -15,7 +15,7 @@ std::shared_ptr<AudioClip> Sine(float hz, float seconds, int channels = 1) {
     int64_t n = static_cast<int64_t>(seconds * AudioClip::SAMPLE_RATE);
     for (int64_t i = 0; i < n; ++i)
         for (int c = 0; c < channels; ++c)
-            clip->samples.push_back(0.5f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE));
+            clip->samples.push_back(AudioClip::FromFloat(0.5f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE)));
     return clip;
 }
 

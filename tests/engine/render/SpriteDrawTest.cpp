@@ -257,3 +257,25 @@ TEST(RenderSystem, DrawsTheActiveAndPersistentScenesOnly) {
     world.Tick(0.016f);
     EXPECT_EQ(rs.LastDrawableCount(), 2u) << "the loaded scene and the persistent one";
 }
+
+TEST(RenderSystem, AHeadlessScreenshotRunDrawsOnlyTheFrameItWrites) {
+    std::string error;
+    auto renderer = SdlRenderer::CreateOffscreen(64, 36, error);
+    ASSERT_TRUE(renderer) << error;
+    testing_support::TempFolder folder;
+    World world;
+    auto& rs = world.AddSystem<RenderSystem>(SystemOrder::Render, *renderer);
+    auto tex = std::make_shared<Texture>(8, 8, nullptr, "t");
+    world.CreateNode("crate")->AddComponent<SpriteRenderer>()->SetSprite(TestSprite(tex, {0, 0, 8, 8}, {0.5f, 0.5f}));
+    rs.SetDrawOnlyScreenshots(true);
+    const auto shot = folder.Path() / "shot.png";
+    rs.RequestScreenshotAtFrame(shot.string(), 3);
+    std::vector<size_t> drawn;
+    for (int frame = 1; frame <= 4; ++frame) {
+        world.Tick(0.016f);
+        drawn.push_back(rs.LastDrawableCount());
+    }
+    EXPECT_EQ(drawn, (std::vector<size_t>{0, 0, 1, 0}));
+    EXPECT_EQ(rs.ScreenshotsTaken(), 1);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
