@@ -91,7 +91,7 @@ TEST_F(BlueprintWriter, WritesOnePositionPerLaidOutCrateAndTheLevelLoadsThemWith
 
 TEST_F(BlueprintWriter, MapsItCannotUseAreNamedAndLeftAsTheyWere) {
     const std::pair<std::string, std::string> cases[] = {
-        {"not json {", "Broken.tmj: file: not JSON"},
+        {"not json {", "Broken.tmj: file: not valid JSON"},
         {Map(4, 4).dump(), "Bare.tmj: layers: no object layer \"BlueprintLayout\""},
         {Map(4, 4, {{"BlueprintLayout", json::array({Object(1, "Crate", 1, 1)})}}).dump(),
          "Kindless.tmj: layer \"BlueprintLayout\" objects[0] property \"kind\""},
