@@ -66,10 +66,10 @@ int RunGame(const AppOptions& options) {
     ApplicationSettings settings;
     settings.title = Tamblor::Code::Infrastructure::GameName();
     settings.headless = options.headless;
+    // The level and its HUD are laid out for a landscape screen.
+    settings.orientations = "LandscapeLeft LandscapeRight";
     settings.maxFrames = options.frames;
     const bool screenshot = !options.screenshot.empty();
-    // A screenshot run ends on the frame it keeps.
-    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     settings.seed = SeedFor(options);
     std::vector<input::RecordedEvent> recording;
     if (!options.replay.empty()) {
@@ -82,6 +82,8 @@ int RunGame(const AppOptions& options) {
         if (settings.maxFrames == 0)
             settings.maxFrames = (recording.empty() ? 0 : recording.back().frame) + REPLAY_SETTLE_FRAMES;
     }
+    // A screenshot run ends on the frame it keeps: where the replay ends, or else the first.
+    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     Application app(settings);
     // Recording and replaying run on one fixed frame length, windowed too, so a replay ends exactly where
     // its recording did.

@@ -50,7 +50,15 @@ void RenderSystem::DrawFrame() {
     std::stable_sort(_drawables.begin(), _drawables.end(),
                      [](const Drawable* a, const Drawable* b) { return a->SortingOrder() < b->SortingOrder(); });
     r.SetClip(vp);
-    for (Drawable* d : _drawables) d->Draw(r, _camera);
+    for (Drawable* d : _drawables) {
+        if (!d->FillsBars()) {
+            d->Draw(r, _camera);
+            continue;
+        }
+        r.SetClip(std::nullopt);
+        d->Draw(r, _camera);
+        r.SetClip(vp);
+    }
     r.SetClip(std::nullopt);
     _lastCount = _drawables.size();
 

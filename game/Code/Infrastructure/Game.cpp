@@ -38,6 +38,7 @@
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
+#include "Code/UI/HudComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
 
@@ -58,6 +59,7 @@ void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
     Windows::RegisterWindowComponents(registry);
     RegisterInfrastructureComponents(registry);
     RegisterLevelComponents(registry);
+    UI::RegisterHudComponents(registry);
 }
 
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,

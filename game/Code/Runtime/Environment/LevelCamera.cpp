@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -36,7 +37,11 @@ void LevelCamera::OnFirstFrame() {
 
 void LevelCamera::OnAfterFrame() {
     // Follow the turning level, so its corners never leave the screen.
-    if (_tilemap && _tilemap->GetNode().Rotation() != _framedRotation) Refresh();
+    // A resized window needs the backdrop stretched again.
+    auto* render = GetWorld().GetSystem<engine::render::RenderSystem>();
+    const bool resized = render && (render->GetRenderer().OutputWidth() != _framedOutput.x ||
+                                    render->GetRenderer().OutputHeight() != _framedOutput.y);
+    if (_tilemap && (_tilemap->GetNode().Rotation() != _framedRotation || resized)) Refresh();
 }
 
 void LevelCamera::Refresh() {
@@ -50,13 +55,17 @@ void LevelCamera::Refresh() {
 
     engine::render::Camera& camera = render->GetCamera();
     camera.SetAspect(VIEW_ASPECT);
+    _framedOutput = {render->GetRenderer().OutputWidth(), render->GetRenderer().OutputHeight()};
+    camera.SetOutputSize(_framedOutput.x, _framedOutput.y);
     _framedRotation = _tilemap->GetNode().Rotation();
     camera.Frame(FramedRect(center, width, height, _margin, _framedRotation));
 
     engine::Node* background = _background.Get();
     auto* sprite = background ? background->GetComponent<engine::render::SpriteRenderer>() : nullptr;
     if (!sprite || !sprite->GetSprite().IsValid()) return;
-    const engine::render::RectF view = camera.VisibleWorldRect();
+    // The backdrop covers the bars around the 16:9 view too, so a wider screen shows sky, not black.
+    sprite->SetFillsBars(true);
+    const engine::render::RectF view = camera.OutputWorldRect();
     const engine::Vec2 size = sprite->GetSprite().WorldSize();
     const float scale = std::max(view.w / size.x, view.h / size.y);
     background->SetPosition({view.x + view.w / 2, view.y + view.h / 2, background->Position().z});

@@ -35,6 +35,7 @@ private:
     engine::Handle<engine::Node> _background;
     float _margin = 1.0f;
     float _framedRotation = 0;
+    struct { int x = 0, y = 0; } _framedOutput;
 };
 
 } // namespace Tamblor::Code::Runtime::Environment

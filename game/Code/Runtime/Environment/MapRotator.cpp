@@ -138,6 +138,13 @@ void MapRotator::ResetTween() {
     _currentTween.Reset();
 }
 
+void MapRotator::StopRotationSound() {
+    if (GetWorld().GetSystem<engine::routine::RoutineSystem>()) engine::routine::StopRoutine(*this, _soundRoutine);
+    _soundRoutine = {};
+    if (_rotationInstance.GetPlaybackState() != engine::audio::PlaybackState::Stopped)
+        _rotationInstance.Stop(engine::audio::StopMode::Immediate);
+}
+
 void MapRotator::TryPlaySound() {
     if (!GetWorld().GetSystem<engine::routine::RoutineSystem>()) return;
     engine::routine::StopRoutine(*this, _soundRoutine);

@@ -43,6 +43,8 @@ public:
     engine::Vec3 TargetAngle() const { return _targetAngle; }
     bool IsRotating() const { return static_cast<bool>(_currentTween); }
     const engine::audio::EventInstance& RotationInstance() const { return _rotationInstance; }
+    /// Silences the rotation loop now (the pause menu); the next turn starts it again.
+    void StopRotationSound();
     DustSpawner* GetDustSpawner() const { return _dustSpawner; }
 
     /// Raised when a rotation tween starts, with its target angle.
