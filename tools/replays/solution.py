@@ -144,17 +144,3 @@ class Solution:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
 
-
-def shifted(events, offsets):
-    """The events with each one's frame moved by its offset, kept in order (a finger's down, moves and up
-    move together, so a drag stays a drag)."""
-    out = []
-    for event, offset in zip(events, offsets):
-        moved = dict(event)
-        moved["frame"] = max(0, event["frame"] + offset)
-        out.append(moved)
-    last = -1
-    for e in out:
-        e["frame"] = max(e["frame"], last)
-        last = e["frame"]
-    return out
