@@ -30,6 +30,23 @@ LEVELS = {
 #################BB#
 ####################
 """),
+    # Two kinds, a pit of each in the two floor corners; each crate starts on its own side, so this
+    # first look at colours cannot go wrong. The builder waits in the door, a cup hanging from the roof.
+    "Level03": ("Colour and symbol", """
+####################
+#........o.........#
+#.......#.#........#
+#.......#*#........#
+#.......#D#........#
+#.......###........#
+#..................#
+#*.................#
+#..................#
+#.................*#
+#o...b........r...o#
+#B################R#
+####################
+"""),
 }
 
 
