@@ -47,13 +47,38 @@ LEVELS = {
 #B################R#
 ####################
 """),
+    # A pit in the floor's right corner and a pocket in the ceiling's: the first crate drops into the
+    # pit and is nailed there, so it stays while the level turns over; the second, kept on a ledge by
+    # the ceiling, then slides into the pocket, and the builder slides up the wall to the door under
+    # the ledge.
+    "Level04": ("A nail for a floor", lambda m: m.door(15, 7.5, 180), """
+################
+##############B#
+#*.....o.......#
+#.............b#
+#.............##
+#..............#
+#..............#
+#..............#
+#*.............#
+#..............#
+#.............o#
+#..............#
+#..............#
+#S...*...b.o...#
+##############B#
+################
+"""),
 }
 
 
 def main(names):
     for name in names or sorted(LEVELS):
-        title, picture = LEVELS[name]
-        MapBuilder(picture, title).write(os.path.join(ROOT, "content", "levels", name + ".tmj"))
+        title, *extra, picture = LEVELS[name]
+        builder = MapBuilder(picture, title)
+        for add in extra:
+            add(builder)
+        builder.write(os.path.join(ROOT, "content", "levels", name + ".tmj"))
 
 
 if __name__ == "__main__":

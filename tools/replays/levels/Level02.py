@@ -5,7 +5,7 @@ from solution import Solution
 
 def solution():
     s = Solution("content/levels/Level02.tmj")
-    s.wait_until(450)
+    s.wait_until(540)
     s.turn(-45)
     s.wait(240)
     s.turn(90)

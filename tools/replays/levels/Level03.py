@@ -5,7 +5,7 @@ from solution import Solution
 
 def solution():
     s = Solution("content/levels/Level03.tmj")
-    s.wait_until(450)
+    s.wait_until(540)
     s.turn(-45)
     s.wait(200)
     s.turn(105)
