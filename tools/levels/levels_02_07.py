@@ -69,6 +69,27 @@ LEVELS = {
 ##############B#
 ################
 """),
+    # The door hangs from the ceiling in the top-left corner. The crate goes home into the floor pit
+    # and is nailed; then the level is turned over the other way and the builder slides across the
+    # floor and up the left wall into the door.
+    "Level05": ("Home time", lambda m: m.door(2, 3.5, 180), """
+################
+#......o.......#
+#*.............#
+#..............#
+#..............#
+#..............#
+#..............#
+#..............#
+#.............*#
+#..............#
+#..............#
+#..............#
+#o.............#
+#S....b...*...o#
+##############B#
+################
+"""),
 }
 
 

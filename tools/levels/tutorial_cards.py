@@ -20,7 +20,7 @@ CARDS = {
     "Level04": ("Tap a resting crate to nail it: the next one can slide over it",
                 ["crate_blue", "icon_nail", "crate_blue"]),
     "Level05": ("The door opens when the blueprint is full: turn the builder into it last",
-                ["blueprint_blue", "door", "player_idle_0"]),
+                ["blueprint_blue", "door_closed", "player_idle_0"]),
 }
 
 
