@@ -90,6 +90,24 @@ LEVELS = {
 ##############B#
 ################
 """),
+    # Level02's room with a hammer on a high shelf over the pit. Tipped left first, the hammer drops
+    # on to the empty middle of the floor and breaks; tipped right first, it falls where the builder
+    # is heading.
+    "Level06": ("Mind the hammer", """
+####################
+#*.................#
+#..................#
+#...........H......#
+#..........###.....#
+#..................#
+#..................#
+#..................#
+#.................*#
+#o.................#
+#D..b.b.....*.....o#
+#################BB#
+####################
+"""),
 }
 
 
