@@ -5,6 +5,8 @@
 #include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -61,6 +63,8 @@ TEST_F(Winning, TheStarAndCoinHeTouchedAreCountedAndPaidWhatACrateTouchesStays) 
     RunFrames(5);
     EXPECT_FALSE(stray);
     EXPECT_EQ(Wallet().GetCoins(), 1);
+    EXPECT_GE(world.GetSystem<engine::audio::AudioSystem>()->Engine().PlayingCount("event:/Objects/CoinPickup"), 1u)
+        << "its ring plays where it was";
 }
 
 TEST_F(Winning, TheDoorFollowsTheBlueprintAndTheLevelIsWonOnceWhenBothHalvesMeetInEitherOrder) {
