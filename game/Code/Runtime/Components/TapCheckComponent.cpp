@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Tamblor::Code::Runtime::Components {
 
@@ -10,7 +11,11 @@ void TapCheckComponent::OnFrame() {
     auto* input = GetWorld().GetSystem<engine::input::InputSystem>();
     if (!input) return;
     const engine::input::PointerState& pointer = input->PrimaryPointer();
-    if (pointer.wentDownThisFrame) CheckTap(pointer.pressPosition);
+    if (!pointer.wentDownThisFrame) return;
+    // A press on a button or window (the pause menu's resume over a crate, the wheel) is not a tap on
+    // what lies under it.
+    if (auto* ui = GetWorld().GetSystem<engine::ui::UiSystem>(); ui && ui->IsPointerOverUi(pointer.pressPosition)) return;
+    CheckTap(pointer.pressPosition);
 }
 
 void TapCheckComponent::CheckTap(engine::Vec2 touchPos) {

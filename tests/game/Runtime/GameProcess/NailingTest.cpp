@@ -6,6 +6,7 @@
 
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -120,4 +121,17 @@ TEST_F(Nailing, NailedCratesStayPutThroughAHalfTurnAndPullersUndoTheLatestNailin
     RunFrames(25);
     EXPECT_FALSE(Nail(2)->NailPlank()->IsActiveInHierarchy());
     EXPECT_EQ(Balance().CurrentNailingObject(), nullptr);
+}
+
+TEST_F(Nailing, APressOnAWindowOverACrateIsNoTapOnTheCrate) {
+    engine::Node* pause = Service<Services::UIFactory::IUIFactory>().CreateWindow(Tamblor::Code::Infrastructure::Data::WindowID::Pause);
+    ASSERT_NE(pause, nullptr);
+    RunFrames(2);
+    ASSERT_TRUE(world.GetSystem<engine::ui::UiSystem>()->IsPointerOverUi(
+        world.GetSystem<engine::render::RenderSystem>()->GetCamera().WorldToScreen(Pos(Crate(0)))))
+        << "the pause window covers the crate";
+    Tap(Pos(Crate(0)));
+    WaitForNailing();
+    EXPECT_FALSE(Nail(0)->Nailed());
+    EXPECT_EQ(Balance().NailsCount(), 3);
 }
