@@ -70,8 +70,6 @@ int RunGame(const AppOptions& options) {
     settings.orientations = "LandscapeLeft LandscapeRight";
     settings.maxFrames = options.frames;
     const bool screenshot = !options.screenshot.empty();
-    // A screenshot run ends on the frame it keeps.
-    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     settings.seed = SeedFor(options);
     std::vector<input::RecordedEvent> recording;
     if (!options.replay.empty()) {
@@ -84,6 +82,8 @@ int RunGame(const AppOptions& options) {
         if (settings.maxFrames == 0)
             settings.maxFrames = (recording.empty() ? 0 : recording.back().frame) + REPLAY_SETTLE_FRAMES;
     }
+    // A screenshot run ends on the frame it keeps: where the replay ends, or else the first.
+    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     Application app(settings);
     // Recording and replaying run on one fixed frame length, windowed too, so a replay ends exactly where
     // its recording did.

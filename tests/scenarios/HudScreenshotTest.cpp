@@ -32,6 +32,7 @@ const std::string SHOTS = std::string(TAMBLOR_GENERATED_DIR) + "/screenshots";
 
 struct Screen {
     const char* name;
+    const char* testName;
     HarnessScreen screen;
 };
 
@@ -169,8 +170,7 @@ TEST(HudShotsReducedMotion, TheCameraHoldsOneFramingWhileTheLevelTurns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudShots,
-                         ::testing::Values(Screen{"16x9", {1920, 1080, {}}},
+                         ::testing::Values(Screen{"16x9", "Wide16x9", {1920, 1080, {}}},
                                            // A phone held landscape with the notch on the left.
-                                           Screen{"19.5x9", {2340, 1080, {132, 0, 2340 - 132 - 44, 1080 - 30}}}),
-                         [](const auto& info) { return info.param.name[0] == '1' && info.param.name[1] == '6'
-                                                           ? std::string("Wide16x9") : std::string("Phone19x9"); });
+                                           Screen{"19.5x9", "Phone19x9", {2340, 1080, {132, 0, 2340 - 132 - 44, 1080 - 30}}}),
+                         [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.testName); });

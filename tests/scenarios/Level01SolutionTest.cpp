@@ -82,7 +82,7 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_EQ(CountEvents(game, "box_nailed_in_place"), 1);
     EXPECT_EQ(game.world.GetTime().TimeScale(), 0.0f);
     EXPECT_NE(game.Game().ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
-                  .GetUIRoot()->Find("WinWindow"), nullptr);
+                  .GetUIRoot()->Find("Win"), nullptr);
 
     // The stored record: the reward and the coin picked up on the way, and Level01 won.
     auto stored = game.Stored("PlayerProgress");

@@ -288,6 +288,11 @@ TEST_F(Menu, TheBackKeyAsksBeforeQuittingAndTheQuestionCanBeAnswered) {
     Click(MenuButton("HowTo/Panel/Back"));
     EXPECT_FALSE(sheet->IsActiveSelf());
     EXPECT_TRUE(menu->GetNode().Find("HowToButton")->IsActiveSelf());
+    Click(MenuButton("HowToButton"));
+    Key(SDL_SCANCODE_ESCAPE); // the back key rolls it up too, and asks nothing
+    EXPECT_FALSE(sheet->IsActiveSelf());
+    EXPECT_TRUE(menu->GetNode().Find("HowToButton")->IsActiveSelf());
+    EXPECT_FALSE(menu->IsAskingToQuit());
 
     Key(SDL_SCANCODE_ESCAPE);
     Click(MenuButton("QuitQuestion/Panel/Yes"));

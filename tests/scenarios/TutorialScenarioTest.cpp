@@ -97,7 +97,10 @@ TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel)
     EXPECT_FALSE(other->Nailed());
     EXPECT_TRUE(other->TutorialMode) << "never released";
     EXPECT_FALSE(wheel->TutorialMode()) << "the wheel turns freely once the tutorial is done";
-    for (const auto& e : game.Analytics().Events())
-        if (e.name == "box_nailed_in_place") EXPECT_EQ(e.parameters.at("box_name"), "BlueCrate0");
+    for (const auto& e : game.Analytics().Events()) {
+        if (e.name == "box_nailed_in_place") {
+            EXPECT_EQ(e.parameters.at("box_name"), "BlueCrate0");
+        }
+    }
     EXPECT_TRUE(Sent(game, "box_nailed_in_place")) << "nailed on its blueprint position";
 }

@@ -10,6 +10,7 @@
 #include "engine/input/SyntheticInput.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/ManualUtcClock.h"
+#include "engine/platform/JsonLinesAnalyticsReporter.h"
 #include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
@@ -42,18 +43,18 @@ public:
     GameHarness() : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>()) {}
     /// A run drawn on an off-screen screen of that size.
     explicit GameHarness(const HarnessScreen& screen)
-        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), TAMBLOR_CONTENT_DIR, screen) {}
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), screen) {}
     /// A run on a store that outlives it, so a second harness can play the next run of the game.
     explicit GameHarness(engine::platform::PreferenceStore& keptStore,
                          std::optional<HarnessScreen> screen = std::nullopt)
-        : GameHarness(std::make_unique<ForwardingStore>(keptStore), TAMBLOR_CONTENT_DIR, screen) {}
+        : GameHarness(std::make_unique<ForwardingStore>(keptStore), screen) {}
     /// The game on the given content folder (a copy, when a test needs content of its own).
     explicit GameHarness(const std::filesystem::path& content)
-        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), content) {}
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), std::nullopt, content) {}
 
     explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences,
-                         const std::filesystem::path& content = TAMBLOR_CONTENT_DIR,
-                         std::optional<HarnessScreen> screen = std::nullopt)
+                         std::optional<HarnessScreen> screen = std::nullopt,
+                         const std::filesystem::path& content = TAMBLOR_CONTENT_DIR)
         : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
         _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
         _platform.preferences = std::move(preferences);
@@ -63,9 +64,11 @@ public:
         _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, content, true);
     }
 
-    // The level and the project context go before the services they hold on to.
+    // The game takes its scenes' objects down while its services still live, then the services go, and
+    // the world (its systems) last.
     ~GameHarness() {
         _input.reset();
+        _game.reset();
         _worldStorage.reset();
         _renderer.reset();
     }
@@ -132,7 +135,11 @@ public:
     engine::platform::PreferenceStore& Preferences() { return *_platform.preferences; }
     /// Every analytics event the game has sent, in order.
     engine::platform::MemoryAnalyticsReporter& Analytics() {
-        return static_cast<engine::platform::MemoryAnalyticsReporter&>(*_platform.analytics);
+        return dynamic_cast<engine::platform::MemoryAnalyticsReporter&>(*_platform.analytics);
+    }
+    /// Before Start: events go to this file as on a device (one JSON object a line), not to memory.
+    void WriteAnalyticsTo(const std::filesystem::path& file) {
+        _platform.analytics = std::make_unique<engine::platform::JsonLinesAnalyticsReporter>(file, *_platform.clock);
     }
     engine::platform::ManualUtcClock& Clock() { return static_cast<engine::platform::ManualUtcClock&>(*_platform.clock); }
 

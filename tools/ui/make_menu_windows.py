@@ -131,7 +131,7 @@ def main_menu():
     ], active=False)
     fields = {"_playButton": "Buttons/Play", "_exitButton": "Buttons/Exit", "_storyButton": "Buttons/Story",
               "_quitQuestion": "QuitQuestion", "_quitYesButton": "QuitQuestion/Panel/Yes",
-              "_quitNoButton": "QuitQuestion/Panel/No"}
+              "_quitNoButton": "QuitQuestion/Panel/No", "_howToSheet": "HowTo"}
     return window_root("MainMenu", "MainMenuWindow", fields, None,
                        [title, tagline] + decor + [buttons, how_to_button, how_to, question])
 

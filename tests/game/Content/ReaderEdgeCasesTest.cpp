@@ -7,6 +7,7 @@
 #include "engine/assets/TempContent.h"
 
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/BlueprintMapWriter.h"
 #include "Code/Infrastructure/Services/Sound/SoundEventCatalog.h"
 #include "Code/Infrastructure/StaticData/GameStaticDataReader.h"
 
@@ -200,6 +201,16 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                            engine::audio::SoundBank bank;
                            const bool ok = bank.LoadFromText(text, "edge-bank.json", std::string(TAMBLOR_GENERATED_DIR) + "/audio");
                            return FromLog(ok, log);
+                       }});
+    readers.push_back({"blueprint writer", "Edge.tmj", false,
+                       R"({"width":2,"height":1,"nextobjectid":3,"layers":[{"id":1,"name":"BlueprintLayout","type":"objectgroup",
+                           "objects":[{"id":2,"class":"Crate","x":16,"y":0,"width":16,"height":16,
+                                       "properties":[{"name":"kind","type":"string","value":"Red"}]}]}]})",
+                       {{"/layers/0/objects/0/x", "layer \"BlueprintLayout\" objects[0].x", Kind::Float},
+                        {"/layers/0/objects/0/properties/0/value", "layer \"BlueprintLayout\" objects[0] property \"kind\"", Kind::String}},
+                       [](const std::string& text) {
+                           auto r = Tamblor::Code::Infrastructure::Saving::BlueprintObjectsWriter::WriteBlueprint(text, "Edge.tmj");
+                           return Outcome{r.ok, r.error};
                        }});
     readers.push_back({"sound catalog", "edge-catalog.json", true,
                        R"({"_ambience":"event:/A","_music":"event:/M","_comicsMusic":"event:/C","_winSound":"event:/W",

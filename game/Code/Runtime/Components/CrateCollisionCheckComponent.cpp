@@ -1,7 +1,6 @@
 #include "Code/Runtime/Components/CrateCollisionCheckComponent.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
-#include "Code/Runtime/Components/ObjectNailComponent.h"
 
 #include "engine/physics/Collider.h"
 
@@ -29,9 +28,6 @@ void CrateCollisionCheckComponent::OnTriggerExit(engine::physics::Collider& othe
     auto* box = other.GetNode().GetComponent<LevelBox>();
     if (!box) return;
     if (_placementTaken && _placedBoxUID != box->UID()) return; // another crate holds the position
-    // A nailed crate cannot leave: its held body stops touching the position's trigger, that is all.
-    // Pulling the nail makes it touch again, and from then on it leaves when it moves.
-    if (auto* nail = other.GetNode().GetComponent<ObjectNailComponent>(); nail && nail->Nailed()) return;
     _placementTaken = false;
     _placedBoxUID = 0;
     OnBoxExitTrigger.Raise(_positionID, box);

@@ -3,11 +3,13 @@
 #include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
 namespace Tamblor::Code::Infrastructure::StateMachine::States {
@@ -39,7 +41,14 @@ void LoadLevelState::Load(const std::string& sceneName, Data::SceneID tutorialSc
 
 void LoadLevelState::OnLoadFailed(const std::string& sceneName) {
     // A broken or missing map (a saved level included) must not leave the player on the loading screen:
-    // they go on in a level that loads. Level01 itself failing is a broken installation; the screen says so.
+    // they go on in the menu, or in a level that loads. Level01 itself failing is a broken installation;
+    // the screen says so.
+    const std::string menu = Data::ToText(Data::SceneID::MainMenuScene);
+    if (auto* scenes = _world.GetSystem<engine::SceneManager>(); scenes && scenes->CanLoad(menu)) {
+        engine::Log::Warning("{} cannot be played; the player goes to the menu", sceneName);
+        _gameStateMachine->Enter<LoadMainMenuState>();
+        return;
+    }
     const std::string fallback = Data::ToText(FALLBACK_LEVEL);
     if (sceneName == fallback) {
         engine::Log::Error("The fallback level {} cannot be loaded either; the installation is broken", fallback);

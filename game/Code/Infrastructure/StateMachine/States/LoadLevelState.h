@@ -24,12 +24,13 @@ namespace Tamblor::Code::Infrastructure::StateMachine::States {
 
 /// Loads a level behind the loading screen and, once it is loaded, sets it up (sound, character,
 /// enemies, rotator) and enters the game loop, all while the screen still covers the level. A level that
-/// cannot be built is never set up: the loading screen says so and FALLBACK_LEVEL is loaded instead.
+/// cannot be built is never set up: the loading screen says so and the player is taken to the menu (or,
+/// without one, to FALLBACK_LEVEL).
 class LoadLevelState final : public IInitializableState,
                              public IPayloadedState<Data::SceneID>,
                              public IPayloadedState<std::string> {
 public:
-    /// Where the player goes when the asked-for level cannot be built.
+    /// Where the player goes when the asked-for level cannot be built and there is no menu scene.
     static constexpr Data::SceneID FALLBACK_LEVEL = Data::SceneID::Level01;
 
     using Inject = engine::di::Inject<Services::SceneLoaderService::ISceneLoader&, Services::StaticData::IStaticDataService&,
