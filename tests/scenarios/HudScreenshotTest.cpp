@@ -91,6 +91,17 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
             EXPECT_FALSE(IsBlack(hud.At(s.screen.width - bar / 2, s.screen.height / 3)));
         }
     }
+    // Left-handed: the wheel and the boosters change sides, and the HUD with them.
+    game.Resolve<Services::Accessibility::IAccessibilityService>().SetLeftHanded(true);
+    game.Frame();
+    ASSERT_TRUE(game.Screenshot(prefix + "hud_left_handed.png"));
+    engine::Node* wheel = game.world.ActiveScene().Find("RotationWheel/Wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_LT(ScreenRect(*wheel).w, s.screen.width / 2.0f) << "the wheel is on the left";
+    game.Resolve<Services::Accessibility::IAccessibilityService>().SetLeftHanded(false);
+    game.Frame();
+    EXPECT_GT(ScreenRect(*wheel).x, s.screen.width / 2.0f) << "and back on the right";
+
     // Every HUD control lies in the safe area and is a big enough target.
     const float safeLeft = s.screen.safeArea.w > 0 ? s.screen.safeArea.x : 0;
     const float safeRight = s.screen.safeArea.w > 0 ? s.screen.safeArea.x + s.screen.safeArea.w : float(s.screen.width);
