@@ -23,6 +23,8 @@
 #include "Input/PlayerInput.h"
 
 #include "engine/audio/AudioEmitter.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -274,4 +276,41 @@ TEST(HudScenario, ClosingTheSettingsGivesTheWheelItsNewReachAndKeepsTheNailsAndT
     EXPECT_EQ(balance->NailsCount(), nails) << "closing the settings is no free refill";
     ASSERT_EQ(balance->LastNailedObject().size(), 1u) << "the puller can still undo the nailing";
     EXPECT_EQ(balance->LastNailedObject()[0], crate);
+}
+
+TEST(HudScenario, TheStoredComfortSwitchesHoldInTheLevelAndABrokenRecordFallsBackWithoutBeingLost) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool haptics;
+        bool reducedMotion;
+        bool keptAside;
+    } cases[] = {
+        {"nothing stored", std::nullopt, true, false, false},
+        {"vibration off", R"({"haptics":false,"reducedMotion":true,"leftHanded":false})", false, true, false},
+        {"not JSON", "{haptics", true, false, true},
+        {"a member of the wrong kind", R"({"haptics":"no","reducedMotion":true})", true, true, true},
+    };
+    for (const Case& c : cases) {
+        engine::platform::MemoryPreferenceStore device;
+        if (c.stored) device.Set(AccessibilityService::SETTINGS_KEY, *c.stored);
+        GameHarness game(device);
+        LevelUi hud{game};
+        hud.PlayLevel01();
+        auto& haptics = game.Resolve<engine::platform::Haptics>();
+        // The wheel switches vibration on when it is made, unless the player turned it off.
+        EXPECT_EQ(haptics.IsEnabled(), c.haptics) << c.name;
+        auto& comfort = game.Resolve<Services::Accessibility::IAccessibilityService>();
+        EXPECT_EQ(comfort.Settings().reducedMotion, c.reducedMotion) << c.name;
+        EXPECT_EQ(game.log.Contains(engine::LogLevel::Warning, AccessibilityService::SETTINGS_KEY), c.keptAside) << c.name;
+        comfort.SetLeftHanded(true); // a change writes the record whole
+        EXPECT_EQ(device.Get(AccessibilityService::UNREADABLE_KEY).has_value(), c.keptAside) << c.name;
+        if (c.keptAside) {
+            EXPECT_EQ(*device.Get(AccessibilityService::UNREADABLE_KEY), *c.stored) << c.name;
+        }
+        const std::string expected = std::string("{\"haptics\":") + (c.haptics ? "true" : "false") +
+                                     ",\"reducedMotion\":" + (c.reducedMotion ? "true" : "false") +
+                                     ",\"leftHanded\":true}";
+        EXPECT_EQ(device.Get(AccessibilityService::SETTINGS_KEY).value_or(""), expected) << c.name;
+    }
 }
