@@ -284,3 +284,19 @@ TEST(LevelEndScenario, ThePullerUndoesTheLatestNailingAndOffersPullersForCoinsWh
     EXPECT_EQ(badge.GetComponentInChildren<engine::ui::Text>()->text, std::to_string(pack - 2));
     EXPECT_FALSE(boosters->PullingButton()->interactable) << "nothing left to pull";
 }
+
+TEST(LevelEndScenario, InRandomLevelModeContinueDrawsALevelFromLevel02ToLevel19) {
+    GameHarness game;
+    LevelUi ui{game};
+    ui.PlayLevel01();
+    Progress(game).SetRandomMode(true);
+    ui.Context().WinLoseTracker()->GameWin();
+    game.Frame();
+    auto* win = ui.Window<WinLose::WinWindow>();
+    ASSERT_NE(win, nullptr);
+    win->Continue();
+    const int next = Progress(game).LastSavedLevel();
+    EXPECT_GE(next, static_cast<int>(Data::SceneID::Level02));
+    EXPECT_LE(next, static_cast<int>(Data::SceneID::Level19));
+    EXPECT_TRUE(game.log.Contains(engine::LogLevel::Information, "Loading scene " + Data::ToText(Data::SceneID(next))));
+}
