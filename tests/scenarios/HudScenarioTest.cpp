@@ -16,6 +16,8 @@
 #include "Code/UI/Components/SettingSwitch.h"
 #include "Code/UI/Windows/PauseMenu/PauseMenuWindow.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
+#include "Code/Runtime/Components/NailingComponent.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Runtime/Components/ObjectNailComponent.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/UI/Windows/Settings/SensitivitySettings.h"
@@ -23,6 +25,7 @@
 #include "Input/PlayerInput.h"
 
 #include "engine/audio/AudioEmitter.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/audio/AudioEngine.h"
@@ -313,4 +316,41 @@ TEST(HudScenario, TheStoredComfortSwitchesHoldInTheLevelAndABrokenRecordFallsBac
                                      ",\"leftHanded\":true}";
         EXPECT_EQ(device.Get(AccessibilityService::SETTINGS_KEY).value_or(""), expected) << c.name;
     }
+}
+
+TEST(HudScenario, TheNailHintFadesInWhileACrateIsInReachAndOutWhenItIsNot) {
+    GameHarness game;
+    LevelUi hud{game};
+    hud.PlayLevel01();
+    auto* playerHud = hud.Context().PlayerHUD();
+    ASSERT_NE(playerHud, nullptr);
+    auto* hint = hud.HudNode("NailHint").GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(hint, nullptr);
+    // The builder's own nailing probe would answer "no crate" every step; the test plays it instead.
+    auto* probe = hud.Context().PlayerCharacter()->GetComponent<Tamblor::Code::Runtime::Components::NailingComponent>();
+    ASSERT_NE(probe, nullptr);
+    probe->SetEnabled(false);
+    auto& tweens = engine::tween::Tweens(game.world);
+    // Asked every physics step, as the nailing component does: one fade at a time.
+    const size_t before = tweens.ActiveCount();
+    for (int i = 0; i < 10; ++i) {
+        playerHud->SetNailUI(true);
+        EXPECT_LE(tweens.ActiveCount(), before + 1) << i;
+        game.Frame();
+    }
+    EXPECT_GT(hint->alpha, 0.0f);
+    for (int i = 0; i < 30; ++i) {
+        playerHud->SetNailUI(true);
+        game.Frame();
+    }
+    EXPECT_FLOAT_EQ(hint->alpha, 1.0f);
+    playerHud->SetNailUI(true);
+    game.Frame();
+    playerHud->SetNailUI(false); // walking away cancels the fade-in still running
+    for (int i = 0; i < 40; ++i) {
+        playerHud->SetNailUI(false);
+        EXPECT_LE(tweens.ActiveCount(), before + 1) << i;
+        game.Frame();
+    }
+    EXPECT_FLOAT_EQ(hint->alpha, 0.0f);
 }
