@@ -87,9 +87,11 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     const std::vector<LoggedEvent> all = testing_support::ReadAnalyticsLog(file);
     // Windows come and go around the level's end; the run itself reads without them.
     const std::vector<LoggedEvent> events = Without(Without(all, "window_opened"), "window_closed");
-    std::vector<std::string> names = testing_support::EventNames(events);
-    EXPECT_EQ(names, (std::vector<std::string>{"first_session", "start_game", "level_start", "level_failed",
-                                               "level_start", "box_nailed_in_place", "level_completed", "app_closed"}))
+    const std::string T = "tutorial_state_activated";
+    EXPECT_EQ(testing_support::EventNames(events),
+              (std::vector<std::string>{"first_session", "start_game", T, T, "level_start", "star_collected",
+                                        "level_failed", T, T, "level_start", "star_collected", T, T,
+                                        "box_nailed_in_place", T, "level_completed", "app_closed"}))
         << ::testing::PrintToString(testing_support::EventNames(all));
 
     const std::string profile = game.Resolve<engine::platform::DeviceInfo>().DeviceId();
@@ -100,21 +102,28 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
         EXPECT_EQ(e.Get("Level"), "1");
         EXPECT_EQ(e.Get("SessionNumber"), e.name == "first_session" ? "0" : "1");
     }
-    ASSERT_EQ(events.size(), 8u);
-    EXPECT_EQ(events[0].Get("SceneName"), "BootstrapScene");
-    EXPECT_EQ(events[2].Get("SceneName"), "Level01");
-    EXPECT_EQ(events[2].Get("level_count"), "1");
-    const LoggedEvent& failed = events[3];
+    for (const LoggedEvent& e : events)
+        EXPECT_EQ(e.Get("SceneName"), e.name == "first_session" || e.name == "start_game" ? "BootstrapScene" : "Level01")
+            << e.name;
+    ASSERT_EQ(events.size(), 17u);
+    std::vector<std::string> steps;
+    for (const LoggedEvent& e : events)
+        if (e.name == T) steps.push_back(e.Get("current_state"));
+    EXPECT_EQ(steps, (std::vector<std::string>{"Started", "Step1", "Started", "Step1", "Step2", "Step3", "Finished"}))
+        << "the restart begins the tutorial again";
+    EXPECT_EQ(events[4].Get("level_count"), "1");
+    const LoggedEvent& failed = events[6];
     EXPECT_EQ(failed.Get("killed_by"), "HeavyTool");
     EXPECT_EQ(failed.Get("battle_number"), "2") << "the death is counted before it is reported";
     EXPECT_EQ(failed.Get("level"), "1");
-    EXPECT_EQ(events[4].Get("level_count"), "2") << "the restart starts the level again";
-    const LoggedEvent& won = events[6];
+    EXPECT_EQ(events[9].Get("level_count"), "2") << "the restart starts the level again";
+    EXPECT_EQ(events[13].Get("box_name"), "BlueCrate0");
+    const LoggedEvent& won = events[15];
     EXPECT_EQ(won.Get("battle_number"), "2") << "the second attempt won";
     EXPECT_EQ(won.Get("used_skip"), "False");
-    EXPECT_EQ(won.Get("SceneName"), "Level01");
+    EXPECT_EQ(won.Get("stars_collected"), "1");
     EXPECT_NE(won.Get("execution_time").find(':'), std::string::npos);
-    EXPECT_EQ(events[7].Get("window"), all.back().Get("window"));
+    EXPECT_EQ(events[16].Get("window"), all.back().Get("window"));
     EXPECT_NE(game.Stored("PlayerProgress")->find("\"_battleNumber\":1,"), std::string::npos)
         << "the win starts the count again, and it is stored";
 

@@ -241,9 +241,10 @@ TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKe
 }
 
 TEST(HudScenario, ClosingTheSettingsGivesTheWheelItsNewReachAndKeepsTheNailsAndTheNailedCrates) {
-    GameHarness game;
+    testing_support::HudRoomContent room;
+    GameHarness game(room.Path());
     LevelUi hud{game};
-    hud.PlayLevel01();
+    hud.PlayHudRoom();
     game.Seconds(1);
     using Tamblor::Code::Runtime::Components::ObjectNailComponent;
     ObjectNailComponent* crate = nullptr;

@@ -64,7 +64,7 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
 
     // The blueprint is full, the door shows it, and the builder stands in it.
     auto* tracker = game.world.ActiveScene().Find("LevelLogic")->GetComponent<GameProcess::PlacementTracker>();
-    ASSERT_EQ(tracker->TargetObjectsData.Count(), 3u);
+    ASSERT_EQ(tracker->TargetObjectsData.Count(), 2u);
     for (const auto& [id, entry] : tracker->TargetObjectsData) EXPECT_TRUE(entry.InPlace) << "position " << id;
     auto* door = game.world.ActiveScene().Find("Map/Props/ExitDoor")->GetComponent<engine::animation::Animator>();
     EXPECT_TRUE(door->GetBool(engine::animation::StringToHash("ExitAvalible")));
@@ -75,16 +75,16 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     ASSERT_NE(balance, nullptr);
     EXPECT_EQ(balance->NailsCount(), 2);
     ASSERT_EQ(balance->LastNailedObject().size(), 1u);
-    EXPECT_EQ(balance->LastNailedObject()[0]->GetNode().Name(), "RedCrate0");
+    EXPECT_EQ(balance->LastNailedObject()[0]->GetNode().Name(), "BlueCrate0");
 
     // Reported once, time frozen, the win window up.
     EXPECT_EQ(CountEvents(game, "level_completed"), 1);
     EXPECT_EQ(CountEvents(game, "box_nailed_in_place"), 1);
     EXPECT_EQ(game.world.GetTime().TimeScale(), 0.0f);
     EXPECT_NE(game.Game().ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
-                  .GetUIRoot()->Find("Win"), nullptr);
+                  .GetUIRoot()->Find("WinWindow"), nullptr);
 
-    // The stored record: the reward and the coin picked up on the way, and Level01 won.
+    // The stored record: the reward and the coin in the builder's alcove, and Level01 won.
     auto stored = game.Stored("PlayerProgress");
     ASSERT_TRUE(stored);
     const auto record = nlohmann::json::parse(*stored, nullptr, false);

@@ -1,5 +1,6 @@
-// The tutorial level played by its shipped touch recording in the real game: the hints come one after
-// another, drags the hint does not ask for do nothing, the released crate is nailed and the level is won.
+// Level01, the tutorial, played from an empty store by its shipped touch recording in the real game: the
+// hints come one after another, drags the hint does not ask for do nothing, the released crate is nailed
+// and the level is won.
 #include "support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -35,7 +36,7 @@ bool Sent(GameHarness& game, const std::string& name) {
 
 TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel) {
     std::string error;
-    auto recording = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Tutorial.jsonl", error);
+    auto recording = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Level01.jsonl", error);
     ASSERT_TRUE(recording) << error;
     const uint64_t lastFrame = recording->back().frame;
 
@@ -43,12 +44,10 @@ TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel)
     engine::render::NullRenderer renderer(1920, 1080); // a camera, so taps find their crate
     game.world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
     ASSERT_TRUE(game.Start());
-    game.Frame();
-    game.Game().StartLevel("Tutorial");
     game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
                                                      *game.world.GetSystem<engine::input::InputSystem>(),
                                                      std::move(*recording));
-    ASSERT_TRUE(game.Until([&] { return game.SceneName() == "Tutorial"; }));
+    ASSERT_TRUE(game.Until([&] { return game.SceneName() == "Level01"; }));
     game.Frame();
     engine::Scene& level = game.world.ActiveScene();
     engine::Node* hints[] = {level.Find("RotationWheel/Tutorial/RotateRight"), level.Find("RotationWheel/Tutorial/Nail"),
@@ -78,11 +77,11 @@ TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel)
         }
     };
 
-    runTo(290); // the drag the wrong way is over
+    runTo(490); // the drag the wrong way is over
     EXPECT_NEAR(engine::DeltaAngle(map.Rotation(), 0), 0, 0.01f) << "a counter-clockwise drag does not turn";
     EXPECT_EQ(TutorialSteps(game).size(), 2u);
 
-    runTo(690); // the first turn is done and a second drag came while the nail was asked for
+    runTo(890); // the first turn is done and a second drag came while the nail was asked for
     EXPECT_NEAR(engine::DeltaAngle(map.Rotation(), 310), 0, 0.01f) << "the drag during the nail step did nothing";
     EXPECT_EQ(TutorialSteps(game), (std::vector<std::string>{"Started", "Step1", "Step2"}));
     EXPECT_FALSE(released->TutorialMode) << "released for its nailing";

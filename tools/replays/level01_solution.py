@@ -1,87 +1,63 @@
 #!/usr/bin/env python3
-"""Writes content/replays/Level01.jsonl: Level01's solution as the device events a phone sends.
+"""Writes content/replays/Level01.jsonl: Level01, the tutorial, played by touch from an empty store, in
+the recording format of `tamblor --record` (one device event a line, touch positions normalised to the
+1920 x 1080 screen).
 
-Every turn is a finger dragged along the rotation wheel's rim, held still a moment before it lifts (so
-the wheel adds no run-on), and the nail is one tap on the crate. Positions are in the 1920 x 1080
-output the headless game uses; finger events carry them as fractions of the screen, as SDL does.
+The run, from the boot (frame numbers of the whole run; the loading screen and its card take the first
+six seconds):
+  a drag the wrong way (counter-clockwise) while the hint asks for clockwise: nothing happens;
+  the clockwise drag: the level turns to 310 degrees and the blue crate slides into its corner;
+  a drag while the hint asks for the nail: nothing happens;
+  a tap on the blue crate: it is nailed;
+  the counter-clockwise drag: the level turns to 50 degrees, the red crate slides home and the level is won.
 
-    tools/replays/level01_solution.py [--out FILE]
+    tools/replays/level01_solution.py > content/replays/Level01.jsonl
 """
-import argparse
 import json
 import math
+import sys
 
-SCREEN_W, SCREEN_H = 1920, 1080
-FPS = 60
-# The wheel's centre and a radius inside its rim, in output pixels (LevelScene.json: anchored to the
-# bottom-right corner at (-250, 270), 380 units wide, on a 1080-high canvas).
-WHEEL_X, WHEEL_Y, WHEEL_R = SCREEN_W - 250, SCREEN_H - 270, 150
-# Level01 upright: the camera frames 21 world units (20 tiles and a margin) on the 1080 output pixels.
-PIXELS_PER_UNIT = SCREEN_H / 21.0
-FINGER = 1
-
-# (first frame, action, argument): a turn by degrees (counter-clockwise positive) or a tap at a world point.
-SOLUTION = [
-    (360, "turn", 40),              # the left red crate slides off its shelf to the wall, onto its position
-    (600, "turn", -40),             # upright again: the crate rests against the wall
-    (840, "tap", (-8.5, -4.5)),     # nail it there, or the last turn takes it away again
-    (900, "turn", -40),             # the blue crate drops into the right pit; the builder slides out
-                                    # of his cup, along the shelf and down into the door
-]
+WIDTH, HEIGHT = 1920, 1080
+WHEEL = (1670, 810)      # the wheel's centre on screen (it sits 250 px in from the right, 270 px up)
+RADIUS = 150
+CRATE_AT_NAIL = (980, 974)  # where the blue crate rests after the first turn
 
 
-def finger(frame, kind, x, y, dx=0.0, dy=0.0):
-    return {"frame": frame, "type": kind, "finger": FINGER, "x": x / SCREEN_W, "y": y / SCREEN_H,
-            "dx": dx / SCREEN_W, "dy": dy / SCREEN_H}
+def touch(frame, kind, x, y, dx=0.0, dy=0.0):
+    return {"frame": frame, "type": kind, "finger": 1, "x": round(x / WIDTH, 5), "y": round(y / HEIGHT, 5),
+            "dx": round(dx / WIDTH, 5), "dy": round(dy / HEIGHT, 5)}
 
 
-def rim(angle):
-    a = math.radians(angle)
-    return WHEEL_X + WHEEL_R * math.cos(a), WHEEL_Y - WHEEL_R * math.sin(a)
+def on_wheel(degrees):
+    # Angles counter-clockwise from the right, as seen on screen (y grows downwards).
+    r = math.radians(degrees)
+    return WHEEL[0] + RADIUS * math.cos(r), WHEEL[1] - RADIUS * math.sin(r)
 
 
-def turn(frame, degrees, seconds_per_90=0.75, hold_frames=20):
-    """A drag from the top of the rim along it by `degrees`; returns the events and the next free frame."""
-    start = 90.0
-    # The press goes down a little inside the rim and moves out to it: the drag begins (past the UI's
-    # 10 pixel threshold) before the finger turns, so the whole arc turns the wheel.
-    a = math.radians(start)
-    x, y = WHEEL_X + (WHEEL_R - 20) * math.cos(a), WHEEL_Y - (WHEEL_R - 20) * math.sin(a)
-    events = [finger(frame, "fingerdown", x, y)]
-    nx, ny = rim(start)
-    events.append(finger(frame + 1, "fingermove", nx, ny, nx - x, ny - y))
-    x, y = nx, ny
-    frame += 1
-    moves = max(4, int(abs(degrees) / 90.0 * seconds_per_90 * FPS))
-    for i in range(1, moves + 1):
-        nx, ny = rim(start + degrees * i / moves)
-        events.append(finger(frame + i, "fingermove", nx, ny, nx - x, ny - y))
-        x, y = nx, ny
-    up = frame + moves + hold_frames
-    events.append(finger(up, "fingerup", x, y))
-    return events, up + 1
+def drag(start_frame, from_degrees, to_degrees, steps=10):
+    events = [touch(start_frame, "fingerdown", *on_wheel(from_degrees))]
+    previous = on_wheel(from_degrees)
+    for i in range(1, steps + 1):
+        point = on_wheel(from_degrees + (to_degrees - from_degrees) * i / steps)
+        events.append(touch(start_frame + i, "fingermove", *point, point[0] - previous[0], point[1] - previous[1]))
+        previous = point
+    events.append(touch(start_frame + steps + 1, "fingerup", *previous))
+    return events
 
 
-def tap(frame, world):
-    x = SCREEN_W / 2 + world[0] * PIXELS_PER_UNIT
-    y = SCREEN_H / 2 - world[1] * PIXELS_PER_UNIT
-    return [finger(frame, "fingerdown", x, y), finger(frame + 3, "fingerup", x, y)], frame + 4
+def tap(frame, point):
+    return [touch(frame, "fingerdown", *point), touch(frame + 2, "fingerup", *point)]
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", default="content/replays/Level01.jsonl")
-    args = parser.parse_args()
-    events, free = [], 0
-    for frame, action, value in SOLUTION:
-        if frame < free:
-            raise SystemExit(f"frame {frame}: the previous action runs until frame {free}")
-        made, free = turn(frame, value) if action == "turn" else tap(frame, value)
-        events += made
-    with open(args.out, "w") as out:
-        for e in events:
-            out.write(json.dumps(e) + "\n")
-    print(f"{args.out}: {len(events)} events, the last in frame {events[-1]['frame']}")
+    events = []
+    events += drag(400, 0, 90)    # the wrong way
+    events += drag(500, 90, 0)    # clockwise
+    events += drag(800, 0, 90)    # while the nail is asked for
+    events += tap(900, CRATE_AT_NAIL)
+    events += drag(1000, 0, 90)   # counter-clockwise
+    for e in events:
+        sys.stdout.write(json.dumps(e) + "\n")
 
 
 if __name__ == "__main__":

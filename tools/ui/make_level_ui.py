@@ -164,7 +164,7 @@ def win_window():
         node("Reward", [rect(pos=(0, -30), size=(900, 70)), text("+ 0 coins", 48, "#b7791f")]),
         node("Joke", [rect(pos=(0, -120), size=(960, 80)), text("", 36, "#4a4f6a")]),
     ] + end_buttons("Continue", "Next", GREEN, "Restart", "Again", BLUE)
-    return window("Win", "WinWindow", {
+    return window("WinWindow", "WinWindow", {
         "_restartButton": "SafeArea/Panel/Restart", "_exitButton": "SafeArea/Panel/Exit",
         "_jokeText": "SafeArea/Panel/Joke", "_jokeMassenge": JOKES, "_continueButton": "SafeArea/Panel/Continue",
         "_levelCompleteTime": "SafeArea/Panel/Time", "_rewardDisplay": "SafeArea/Panel/Reward",
@@ -182,7 +182,7 @@ def lose_window():
     ] + end_buttons("Restart", "Try again", GREEN, "Skip", "Skip", ORANGE, secondary_interactable=False)
     # The three death reasons, in DeathReason order: HeavyTool, Enemy, Falling.
     reasons = ["A falling tool knocked you out!", "The rival builder got you!", "That was a long way down!"]
-    return window("Lose", "LoseWindow", {
+    return window("LoseWindow", "LoseWindow", {
         "_restartButton": "SafeArea/Panel/Restart", "_exitButton": "SafeArea/Panel/Exit",
         "_jokeText": "SafeArea/Panel/Joke", "_jokeMassenge": JOKES, "_deathReasonText": "SafeArea/Panel/Reason",
         "_skipBtn": "SafeArea/Panel/Skip", "_reasonText": reasons}, size, children, "Ouch!")

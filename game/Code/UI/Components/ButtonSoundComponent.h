@@ -17,6 +17,11 @@ class ButtonSoundComponent final : public engine::Component,
 public:
     void Construct(Infrastructure::Services::Sound::ISoundService& soundService);
 
+    /// For a control made in code; content sets the same two fields.
+    void SetSounds(engine::audio::EventReference click, engine::audio::EventReference hover) {
+        _clickReference = std::move(click);
+        _hoverReference = std::move(hover);
+    }
     static void DescribeFields(engine::assets::ComponentType<ButtonSoundComponent>& type);
 
 protected:
