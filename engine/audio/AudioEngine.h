@@ -94,6 +94,7 @@ private:
     AudioEngine(SoundBank bank, OutputMode mode);
 
     Instance* Find(uint64_t id);
+    bool AtInstanceLimit(const Instance& inst) const;
     void Start(uint64_t id);
     void Stop(uint64_t id, StopMode mode);
     void Release(uint64_t id);

@@ -15,10 +15,16 @@
 #include "Code/UI/Components/PlayerHUD.h"
 #include "Code/UI/Components/SettingSwitch.h"
 #include "Code/UI/Windows/PauseMenu/PauseMenuWindow.h"
+#include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
+#include "Code/Runtime/Components/ObjectNailComponent.h"
+#include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
+#include "Code/UI/Windows/Settings/SensitivitySettings.h"
 #include "Code/UI/Windows/Settings/SettingsWindow.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/audio/AudioEmitter.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -93,12 +99,16 @@ TEST(HudScenario, EscapeFreezesTheLevelAndItsSoundsAndEscapeAgainLetsItGo) {
     EXPECT_TRUE(loop->IsPlaying());
 }
 
-TEST(HudScenario, PauseButtonOpensThePauseWindowAndItsResumeButtonUnfreezesLikeTheKey) {
+TEST(HudScenario, PauseButtonClicksOpensThePauseWindowAndItsResumeButtonUnfreezesLikeTheKey) {
     GameHarness game;
     LevelUi hud{game};
     hud.PlayLevel01();
     game.Click(hud.HudNode("PauseButton"));
-    game.Frames(2);
+    game.Frame();
+    auto& audio = game.world.GetSystem<engine::audio::AudioSystem>()->Engine();
+    EXPECT_GE(audio.PlayingCount("event:/UI/ButtonHover"), 1u) << "the pointer came onto the button";
+    EXPECT_GE(audio.PlayingCount("event:/UI/ButtonClick"), 1u);
+    game.Frame();
     auto* pause = hud.Window<Pause::PauseMenuWindow>();
     ASSERT_NE(pause, nullptr);
     EXPECT_EQ(hud.TimeScale(), 0.0f);
@@ -223,4 +233,45 @@ TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKe
     const engine::Vec2 pause = game.ScreenCentre(hud.HudNode("PauseButton"));
     EXPECT_LT(pause.x, 300.0f);
     EXPECT_LT(pause.y, 300.0f);
+}
+
+TEST(HudScenario, ClosingTheSettingsGivesTheWheelItsNewReachAndKeepsTheNailsAndTheNailedCrates) {
+    GameHarness game;
+    LevelUi hud{game};
+    hud.PlayLevel01();
+    game.Seconds(1);
+    using Tamblor::Code::Runtime::Components::ObjectNailComponent;
+    ObjectNailComponent* crate = nullptr;
+    for (auto& child : hud.Find("Map/Crates")->Children())
+        if (auto* c = child->GetComponent<ObjectNailComponent>(); c && c->CanInteract()) crate = c;
+    ASSERT_NE(crate, nullptr);
+    crate->TryNailing();
+    game.Seconds(0.5f);
+    auto* balance = hud.Context().LevelBalance();
+    const int nails = balance->NailsCount();
+    ASSERT_EQ(balance->LastNailedObject().size(), 1u);
+
+    game.Click(hud.HudNode("SettingsButton"));
+    game.Frames(20);
+    auto* settings = hud.Window<Settings::SettingsWindow>();
+    ASSERT_NE(settings, nullptr);
+    auto* reach = settings->GetNode().Find("SafeArea/Panel/Sensitivity")->GetComponent<Settings::SensitivitySettings>();
+    auto& data = game.Resolve<Services::StaticData::IStaticDataService>();
+    // The reach is whole: truncated toward zero.
+    struct Case {
+        float value;
+        int stored;
+    } cases[] = {{12.7f, 12}, {-3.5f, -3}, {57.0f, 57}};
+    for (const Case& c : cases) {
+        reach->UpdateRaycastPadding(c.value);
+        EXPECT_EQ(data.GetBalanceStaticData().RotatorRaycastPadding(), c.stored) << c.value;
+    }
+    game.Click(*settings->GetNode().Find("SafeArea/Panel/Close"));
+    game.Frames(2);
+    EXPECT_TRUE(hud.Windows().empty());
+    auto* wheel = hud.Find("RotationWheel/Wheel")->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(wheel->raycastPadding.left, -57.0f) << "the wheel catches touches 57 units beyond its image";
+    EXPECT_EQ(balance->NailsCount(), nails) << "closing the settings is no free refill";
+    ASSERT_EQ(balance->LastNailedObject().size(), 1u) << "the puller can still undo the nailing";
+    EXPECT_EQ(balance->LastNailedObject()[0], crate);
 }

@@ -3,6 +3,7 @@
 #include "support/GameHarness.h"
 
 #include "Code/Infrastructure/Data/WindowID.h"
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 #include "Code/Runtime/Components/KillableObjectComponent.h"
@@ -142,6 +143,29 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
         game.Frame();
     }
     EXPECT_EQ(game.log.Count(engine::LogLevel::Error, ""), 0u);
+}
+
+TEST(HudShotsReducedMotion, TheCameraHoldsOneFramingWhileTheLevelTurns) {
+    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json")) GTEST_SKIP() << "art not built";
+    GameHarness game(HarnessScreen{960, 540, {}});
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Until([&] { return game.InState<StateMachine::States::GameLoopState>(); }));
+    game.Frames(2);
+    auto& camera = game.world.GetSystem<engine::render::RenderSystem>()->GetCamera();
+    engine::Node* map = game.world.ActiveScene().Find("Map");
+    ASSERT_NE(map, nullptr);
+    auto turnAndLook = [&](float angle) {
+        map->SetRotation(angle);
+        game.Frames(2);
+        return camera.ViewHeight();
+    };
+    const float normal0 = turnAndLook(0), normal45 = turnAndLook(45);
+    EXPECT_GT(normal45, normal0) << "normally the camera follows the turned map";
+    game.Resolve<Services::Accessibility::IAccessibilityService>().SetReducedMotion(true);
+    const float still0 = turnAndLook(0), still30 = turnAndLook(30), still45 = turnAndLook(45);
+    EXPECT_EQ(still0, still30);
+    EXPECT_EQ(still0, still45);
+    EXPECT_GE(still0, normal45) << "the one framing fits every angle";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudShots,

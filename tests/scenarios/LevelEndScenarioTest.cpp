@@ -245,6 +245,8 @@ TEST(LevelEndScenario, ThePullerUndoesTheLatestNailingAndOffersPullersForCoinsWh
             crates.push_back(crate);
         }
     ASSERT_GE(crates.size(), 2u);
+    auto& wallet = game.Resolve<Services::ProjectData::IProjectDataService>();
+    wallet.AddExtraNails(2); // whatever the level's own budget
     auto* boosters = ui.Context().BoostersHUD();
     ASSERT_NE(boosters, nullptr);
     engine::Node& badge = *boosters->PullingButton()->GetNode().Find("Amount");
@@ -258,7 +260,6 @@ TEST(LevelEndScenario, ThePullerUndoesTheLatestNailingAndOffersPullersForCoinsWh
     ASSERT_TRUE(crates[0]->Nailed() && crates[1]->Nailed());
     EXPECT_TRUE(boosters->PullingButton()->interactable);
 
-    auto& wallet = game.Resolve<Services::ProjectData::IProjectDataService>();
     auto* balance = ui.Context().LevelBalance();
     wallet.AddCoins(balance->RemoveNailCost());
     game.Click(boosters->PullingButton()->GetNode());

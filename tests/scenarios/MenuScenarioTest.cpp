@@ -14,6 +14,7 @@
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
+#include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/UI/Windows/About/AboutWindow.h"
 #include "Code/UI/Windows/Comics/AnimationFrame.h"
 #include "Code/UI/Windows/Comics/ComicsWindow.h"
@@ -23,6 +24,9 @@
 #include "Code/UI/Windows/SelectLevel/SelectLevelWindow.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputRecording.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -397,4 +401,47 @@ TEST_F(Menu, AfterTheLastLevelTheAboutWindowAndTheFinalComicsAppearOnceAndTheLas
     ASSERT_TRUE(game.Until([&] { return ScreenClear() && Window<MainMenu::MainMenuWindow>(); }));
     EXPECT_EQ(Windows(), std::vector<std::string>{"MainMenu"}) << "shown once: the check was cleared";
     EXPECT_EQ(game.log.Count(engine::LogLevel::Error, ""), 0u);
+}
+
+TEST(MenuStart, AskedToStartInTheMenuTheBootLoadsTheMenuSceneNotALevel) {
+    GameHarness game;
+    game.Game().SetStartLevel("MainMenuScene"); // what --level MainMenuScene asks
+    ASSERT_TRUE(game.Start());
+    ASSERT_TRUE(game.Until([&] { return game.SceneName() == "MainMenuScene" && game.InState<States::LoadMainMenuState>(); }));
+    game.Seconds(1.5f);
+    EXPECT_TRUE(game.InState<States::LoadMainMenuState>()) << "no level was set up on the menu scene";
+    engine::Node* root = game.Resolve<Services::UIFactory::IUIFactory>().GetUIRoot();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->ChildCount(), 1u);
+    EXPECT_NE(root->Child(0)->GetComponent<MainMenu::MainMenuWindow>(), nullptr);
+    EXPECT_FALSE(game.log.Contains(engine::LogLevel::Warning, "No available spawn point"));
+}
+
+TEST(MenuAfterAWin, WinningLevel01ByItsRecordedTouchesThenLeavingMakesPlayOpenTheSelection) {
+    std::string error;
+    auto recording = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Level01.jsonl", error);
+    ASSERT_TRUE(recording) << error;
+    engine::render::NullRenderer renderer(1920, 1080);
+    GameHarness game;
+    game.world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
+    ASSERT_TRUE(game.Start());
+    auto& replay = game.world.AddSystem<engine::input::InputReplay>(
+        engine::input::InputReplay::ORDER, *game.world.GetSystem<engine::input::InputSystem>(), std::move(*recording));
+    auto& context = game.Resolve<Services::SceneContext::ISceneContextService>();
+    ASSERT_TRUE(game.Until([&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; }, 6000));
+    ASSERT_TRUE(game.Until([&] { return replay.Finished(); }, 6000));
+
+    // The win window's exit (as the HUD's) leaves for the menu, whose play button now offers the levels.
+    game.Resolve<StateMachine::IGameStateMachine>().Enter<States::LoadMainMenuState>();
+    engine::Node* root = game.Resolve<Services::UIFactory::IUIFactory>().GetUIRoot();
+    auto menu = [&]() -> MainMenu::MainMenuWindow* {
+        return root->ChildCount() ? root->Child(0)->GetComponent<MainMenu::MainMenuWindow>() : nullptr;
+    };
+    ASSERT_TRUE(game.Until([&] { return game.SceneName() == "MainMenuScene" && menu(); }));
+    EXPECT_EQ(game.world.GetTime().TimeScale(), 1.0f) << "the won level's frozen time does not follow into the menu";
+    game.Frame();
+    menu()->PlayOrSelectLevel();
+    game.Frame();
+    ASSERT_EQ(root->ChildCount(), 2u);
+    EXPECT_NE(root->Child(1)->GetComponent<SelectLevel::SelectLevelWindow>(), nullptr);
 }

@@ -43,18 +43,18 @@ public:
     GameHarness() : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>()) {}
     /// A run drawn on an off-screen screen of that size.
     explicit GameHarness(const HarnessScreen& screen)
-        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), screen) {}
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), TAMBLOR_CONTENT_DIR, screen) {}
     /// A run on a store that outlives it, so a second harness can play the next run of the game.
     explicit GameHarness(engine::platform::PreferenceStore& keptStore,
                          std::optional<HarnessScreen> screen = std::nullopt)
-        : GameHarness(std::make_unique<ForwardingStore>(keptStore), screen) {}
+        : GameHarness(std::make_unique<ForwardingStore>(keptStore), TAMBLOR_CONTENT_DIR, screen) {}
     /// The game on the given content folder (a copy, when a test needs content of its own).
     explicit GameHarness(const std::filesystem::path& content)
-        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), std::nullopt, content) {}
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), content) {}
 
     explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences,
-                         std::optional<HarnessScreen> screen = std::nullopt,
-                         const std::filesystem::path& content = TAMBLOR_CONTENT_DIR)
+                         const std::filesystem::path& content = TAMBLOR_CONTENT_DIR,
+                         std::optional<HarnessScreen> screen = std::nullopt)
         : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
         _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
         _platform.preferences = std::move(preferences);
@@ -64,11 +64,9 @@ public:
         _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, content, true);
     }
 
-    // The game takes its scenes' objects down while its services still live, then the services go, and
-    // the world (its systems) last.
+    // The level and the project context go before the services they hold on to.
     ~GameHarness() {
         _input.reset();
-        _game.reset();
         _worldStorage.reset();
         _renderer.reset();
     }

@@ -163,7 +163,7 @@ def win_window():
     size = (1100, 820)
     slots = []
     for i in range(3):
-        slots.append(node(f"Star{i + 1}", [rect(pos=((i - 1) * 170, 190 + (30 if i == 1 else 0)), size=(150, 150)),
+        slots.append(node(f"Star{i + 1}", [rect(pos=((i - 1) * 170, 150 + (20 if i == 1 else 0)), size=(150, 150)),
                                            image("icon_star", "#3a3f5c80", False),
                                            comp("WinScreenStarAnimator", _fullStar="./Full")],
                           [node("Full", [stretch(), image("icon_star", None, False)], active=False)]))
@@ -172,7 +172,7 @@ def win_window():
         node("Reward", [rect(pos=(0, -30), size=(900, 70)), text("+ 0 coins", 48, "#b7791f")]),
         node("Joke", [rect(pos=(0, -120), size=(960, 80)), text("", 36, "#4a4f6a")]),
     ] + end_buttons("Continue", "Next", GREEN, "Restart", "Again", BLUE)
-    return window("Win", "WinWindow", {
+    return window("WinWindow", "WinWindow", {
         "_restartButton": "SafeArea/Panel/Restart", "_exitButton": "SafeArea/Panel/Exit",
         "_jokeText": "SafeArea/Panel/Joke", "_jokeMassenge": JOKES, "_continueButton": "SafeArea/Panel/Continue",
         "_levelCompleteTime": "SafeArea/Panel/Time", "_rewardDisplay": "SafeArea/Panel/Reward",
@@ -190,7 +190,7 @@ def lose_window():
     ] + end_buttons("Restart", "Try again", GREEN, "Skip", "Skip", ORANGE, secondary_interactable=False)
     # The three death reasons, in DeathReason order: HeavyTool, Enemy, Falling.
     reasons = ["A falling tool knocked you out!", "The rival builder got you!", "That was a long way down!"]
-    return window("Lose", "LoseWindow", {
+    return window("LoseWindow", "LoseWindow", {
         "_restartButton": "SafeArea/Panel/Restart", "_exitButton": "SafeArea/Panel/Exit",
         "_jokeText": "SafeArea/Panel/Joke", "_jokeMassenge": JOKES, "_deathReasonText": "SafeArea/Panel/Reason",
         "_skipBtn": "SafeArea/Panel/Skip", "_reasonText": reasons}, size, children, "Ouch!")
@@ -201,12 +201,12 @@ def purchase_window(name, window_type, title, icon):
     children = [
         node("Icon", [rect(pos=(-360, 90), size=(170, 170)), image("icon_" + icon, None, False)]),
         node("Message", [rect(pos=(90, 90), size=(720, 200)), text("", 44)]),
-        node("Price", [rect(pos=(0, -60), size=(300, 90))],
+        node("Price", [rect(pos=(0, -30), size=(300, 90))],
              [node("Coin", [rect((0, 0.5), pivot=(0, 0.5), size=(84, 84)), image("icon_coin", None, False)]),
               node("Amount", [rect((0, 0.5), pivot=(0, 0.5), pos=(104, 0), size=(190, 90)),
                               text("0", 60, align="Left")])]),
-        node("NotEnough", [rect(pos=(0, -140), size=(900, 60)), text("Not enough coins", 40, RED)], active=False),
-        label_button("Buy", "Buy", GREEN, (0, -250), size=(420, 140), font=56),
+        node("NotEnough", [rect(pos=(0, -105), size=(900, 60)), text("Not enough coins", 40, RED)], active=False),
+        label_button("Buy", "Buy", GREEN, (0, -205), size=(420, 140), font=56),
         close_button(size),
     ]
     return window(name, window_type, {

@@ -44,7 +44,7 @@ def node(name, components, children=None, active=None):
 
 
 # Buttons play the click and hover sounds once the button sound component is part of the build.
-BUTTON_SOUNDS = False
+BUTTON_SOUNDS = True
 
 
 def button_sounds():

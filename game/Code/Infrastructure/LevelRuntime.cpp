@@ -3,6 +3,7 @@
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
 #include "Code/Runtime/Components/CharacterComponents.h"
 #include "Code/Runtime/Environment/DustSpawner.h"
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Enemy/EnemyComponents.h"
 #include "Code/Runtime/Environment/MapRotator.h"

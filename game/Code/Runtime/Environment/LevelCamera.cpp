@@ -1,5 +1,7 @@
 #include "Code/Runtime/Environment/LevelCamera.h"
 
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
@@ -29,7 +31,20 @@ engine::render::RectF LevelCamera::FramedRect(engine::Vec2 center, float mapWidt
     return {center.x - side / 2, center.y - side / 2, side, side};
 }
 
+engine::render::RectF LevelCamera::StillRect(engine::Vec2 center, float mapWidth, float mapHeight, float margin) {
+    const float side = std::max(std::hypot(mapWidth, mapHeight), 1.0f) + 2 * std::max(margin, 0.0f);
+    return {center.x - side / 2, center.y - side / 2, side, side};
+}
+
+bool LevelCamera::ReducedMotion() const { return _accessibility && _accessibility->Settings().reducedMotion; }
+
+void LevelCamera::OnDestroyed() {
+    if (_accessibility) _accessibility->OnChanged.Unsubscribe(this, &LevelCamera::OnSettingsChanged);
+}
+
 void LevelCamera::OnFirstFrame() {
+    // The switch may change while the level plays (the settings window).
+    if (_accessibility) _accessibility->OnChanged.Subscribe(this, &LevelCamera::OnSettingsChanged);
     // Sounds of the level are panned from where the camera looks.
     if (auto* audio = GetWorld().GetSystem<engine::audio::AudioSystem>()) audio->SetListener(&GetNode());
     Refresh();
@@ -58,7 +73,8 @@ void LevelCamera::Refresh() {
     _framedOutput = {render->GetRenderer().OutputWidth(), render->GetRenderer().OutputHeight()};
     camera.SetOutputSize(_framedOutput.x, _framedOutput.y);
     _framedRotation = _tilemap->GetNode().Rotation();
-    camera.Frame(FramedRect(center, width, height, _margin, _framedRotation));
+    camera.Frame(ReducedMotion() ? StillRect(center, width, height, _margin)
+                                 : FramedRect(center, width, height, _margin, _framedRotation));
 
     engine::Node* background = _background.Get();
     auto* sprite = background ? background->GetComponent<engine::render::SpriteRenderer>() : nullptr;

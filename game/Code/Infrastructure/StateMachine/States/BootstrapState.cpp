@@ -67,6 +67,10 @@ void BootstrapState::SetSessionNumber() {
 
 void BootstrapState::OnLoaded() {
     ENGINE_ASSERT(_gameStateMachine, "BootstrapState entered before the state machine was set up");
+    if (_startLevel == Data::ToText(Data::SceneID::MainMenuScene)) {
+        _gameStateMachine->Enter<LoadMainMenuState>(); // the menu is no level: it has its own loading state
+        return;
+    }
     if (!_startLevel.empty()) {
         if (_startLevel == Data::ToText(Data::SceneID::MainMenuScene))
             _gameStateMachine->Enter<LoadMainMenuState>();

@@ -107,6 +107,11 @@ void LoadLevelState::InitLevelBalance() {
     if (auto* balance = _sceneContext.LevelBalance()) balance->Init(_staticDataService.GetBalanceStaticData());
 }
 
+void LoadLevelState::ApplyRotatorRaycastPadding() {
+    if (auto* balance = _sceneContext.LevelBalance())
+        balance->SetRotatorRaycastPadding(_staticDataService.GetBalanceStaticData().RotatorRaycastPadding());
+}
+
 void LoadLevelState::SendLevelStartEvent() {
     const auto* progress = _persistentProgress.Progress();
     const int32_t levelNumber = progress ? progress->LevelProgress.LevelNumber() : 0;

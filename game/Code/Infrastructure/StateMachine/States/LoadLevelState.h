@@ -58,6 +58,8 @@ public:
 
     /// Applies the (possibly changed) balance record to the level (also when the settings window closes).
     void InitLevelBalance();
+    /// Applies only the wheel reach of the balance record to the running level (closing the settings).
+    void ApplyRotatorRaycastPadding();
     /// Levels started in this run so far plus one: the next "level_count".
     int32_t LevelCount() const { return _levelCount; }
 

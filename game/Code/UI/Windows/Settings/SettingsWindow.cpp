@@ -26,8 +26,9 @@ void SettingsWindow::Initialize() {
 void SettingsWindow::Cleanup() {
     if (_soundSettingsContainer) _soundSettingsContainer->Cleanup();
     if (_comfortSettings) _comfortSettings->Cleanup();
-    // The changed padding reaches the running level's wheel.
-    if (_loadLevelState) _loadLevelState->InitLevelBalance();
+    // The changed reach goes to the running level's wheel. Only the reach: re-reading the whole balance
+    // would refill the nail budget and forget which crates are nailed, leaving the puller nothing to undo.
+    if (_loadLevelState) _loadLevelState->ApplyRotatorRaycastPadding();
 }
 
 void SettingsWindow::InjectFrom(engine::di::Container& container) {
