@@ -99,8 +99,8 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].name == "window_opened" || all[i].name == "window_closed")
             windows.push_back(std::to_string(i) + " " + all[i].name + " " + all[i].Get("window_name"));
-    EXPECT_EQ(windows, (std::vector<std::string>{"2 window_opened tutoriallevel01", "7 window_opened lose",
-                                                 "16 window_opened win"}));
+    EXPECT_EQ(windows, (std::vector<std::string>{"2 window_opened tutoriallevel01", "7 window_opened losewindow",
+                                                 "16 window_opened winwindow"}));
 
     const std::string profile = game.Resolve<engine::platform::DeviceInfo>().DeviceId();
     for (const LoggedEvent& e : all) {

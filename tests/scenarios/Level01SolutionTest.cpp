@@ -82,7 +82,7 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_EQ(CountEvents(game, "box_nailed_in_place"), 1);
     EXPECT_EQ(game.world.GetTime().TimeScale(), 0.0f);
     EXPECT_NE(game.Game().ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
-                  .GetUIRoot()->Find("Win"), nullptr);
+                  .GetUIRoot()->Find("WinWindow"), nullptr);
 
     // The stored record: the reward, and Level01 won.
     auto stored = game.Stored("PlayerProgress");
