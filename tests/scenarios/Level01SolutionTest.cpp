@@ -3,6 +3,7 @@
 // into the door while the blueprint is full: the level is won, paid and saved.
 #include "support/GameHarness.h"
 
+#include "Code/Infrastructure/Services/LevelResults/ILevelResultsService.h"
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -94,4 +95,7 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_EQ(level["_unlockedLevel"], 2); // SceneID Level01
     EXPECT_EQ(game.Resolve<Tamblor::Code::Infrastructure::Services::ProjectData::IProjectDataService>().GetCoins(),
               balance->LevelReward());
+    // And the level selection knows it is won.
+    using Tamblor::Code::Infrastructure::Services::LevelResults::ILevelResultsService;
+    EXPECT_TRUE(game.Resolve<ILevelResultsService>().Result(Tamblor::Code::Infrastructure::Data::SceneID::Level01).Won);
 }
