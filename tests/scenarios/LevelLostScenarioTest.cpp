@@ -47,7 +47,7 @@ struct LostLevel : BuilderRoom {
     }
     engine::Node* LoseWindow() {
         engine::Node* root = game->ProjectContainer().Resolve<Infrastructure::Services::UIFactory::IUIFactory>().GetUIRoot();
-        return root ? root->Find("Lose") : nullptr;
+        return root ? root->Find("LoseWindow") : nullptr;
     }
     size_t Playing(const char* eventPath) {
         return world.GetSystem<engine::audio::AudioSystem>()->Engine().PlayingCount(eventPath);

@@ -80,7 +80,7 @@ TEST_F(Winning, TheDoorFollowsTheBlueprintAndTheLevelIsWonOnceWhenBothHalvesMeet
     Put(Crate(), POSITION);
     EXPECT_EQ(WinLose().WinCount(), 1);
     EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
-    EXPECT_NE(Window("Win"), nullptr);
+    EXPECT_NE(Window("WinWindow"), nullptr);
     EXPECT_EQ(Wallet().GetCoins(), coins + Balance().LevelReward());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error parsing scene name")) << "not a SceneID: nothing stored";
 
