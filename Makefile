@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all deps configure build run test sanitize bench clean
+.PHONY: all deps configure build run test sanitize fuzz bench clean
 all: build
 
 deps:
@@ -28,6 +28,14 @@ sanitize: deps
 	@cmake --preset sanitize >/dev/null
 	@cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+# Every fuzz target, built with clang and the whole tree instrumented (address and undefined-behaviour
+# sanitizers), run FUZZ_SECONDS each (10 minutes by default), 4 at a time.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS)
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench:
 	@$(MAKE) build PRESET=release

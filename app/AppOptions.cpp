@@ -19,6 +19,8 @@ void RegisterAppOptions(engine::platform::OptionParser& parser, AppOptions& opti
                    options.replay);
     parser.AddText("--level", "NAME", "start the level NAME (Level01 ... Level20) instead of the saved one",
                    options.level);
+    parser.AddText("--map", "FILE", "play the Tiled map FILE (.tmj, from anywhere) instead of the saved level",
+                   options.map);
     parser.AddText("--state", "FILE", "at exit, write where every physics body of the level is to FILE (JSON)",
                    options.state);
 }

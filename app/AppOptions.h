@@ -22,6 +22,8 @@ struct AppOptions {
     std::string replay;
     /// Start this level (LevelNN, or another scene) instead of the saved one.
     std::string level;
+    /// Play this Tiled map file (from anywhere) as the level, instead of the saved one.
+    std::string map;
     /// At exit, write the pose of every physics body of the active scene to this file (JSON).
     std::string state;
 };

@@ -2,6 +2,7 @@
 #include "AppOptions.h"
 #include "AppRendering.h"
 #include "BodyState.h"
+#include "gallery/CharacterPages.h"
 #include "gallery/FeaturePages.h"
 #include "gallery/RuntimePages.h"
 #include "gallery/TemplatePages.h"
@@ -9,8 +10,10 @@
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/GameVersion.h"
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
+#include "Code/UI/Components/RotateComponent.h"
 #include "Input/PlayerInput.h"
 #include "engine/input/InputSystem.h"
+#include "engine/assets/DataErrors.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameClock.h"
@@ -63,10 +66,10 @@ int RunGame(const AppOptions& options) {
     ApplicationSettings settings;
     settings.title = Tamblor::Code::Infrastructure::GameName();
     settings.headless = options.headless;
+    // The level and its HUD are laid out for a landscape screen.
+    settings.orientations = "LandscapeLeft LandscapeRight";
     settings.maxFrames = options.frames;
     const bool screenshot = !options.screenshot.empty();
-    // A screenshot run ends on the frame it keeps.
-    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     settings.seed = SeedFor(options);
     std::vector<input::RecordedEvent> recording;
     if (!options.replay.empty()) {
@@ -79,6 +82,8 @@ int RunGame(const AppOptions& options) {
         if (settings.maxFrames == 0)
             settings.maxFrames = (recording.empty() ? 0 : recording.back().frame) + REPLAY_SETTLE_FRAMES;
     }
+    // A screenshot run ends on the frame it keeps: where the replay ends, or else the first.
+    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
     Application app(settings);
     // Recording and replaying run on one fixed frame length, windowed too, so a replay ends exactly where
     // its recording did.
@@ -108,17 +113,23 @@ int RunGame(const AppOptions& options) {
     // The project context lives for the whole run; the boot scene then starts the game.
     Tamblor::Code::Infrastructure::Game game(world, services, TAMBLOR_CONTENT_DIR, options.headless);
     if (!options.gallery) {
+        game.SetStartLevel(options.level);
+        if (!options.map.empty()) {
+            // An author's map is checked before anything runs, and said plainly when it cannot be played.
+            engine::assets::DataErrors mapErrors;
+            if (!game.CheckMap(options.map, mapErrors)) {
+                std::fprintf(stderr, "tamblor: the map %s cannot be played:\n%s\n", options.map.c_str(),
+                             mapErrors.Text().c_str());
+                return 1;
+            }
+            game.SetStartMap(options.map);
+        }
         if (!game.Start()) return 1;
         AppInput appInput;
         std::string inputError;
         if (!ConnectInput(app, options.record, options.replay.empty() ? nullptr : &recording, appInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);
             return 1;
-        }
-        if (!options.level.empty()) {
-            // The boot runs in the first frame; asking for a level during its fade-in replaces the saved one.
-            app.RunFrame();
-            game.StartLevel(options.level);
         }
         int code = app.Run();
         Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
@@ -142,6 +153,10 @@ int RunGame(const AppOptions& options) {
         game.ProjectContainer()
             .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
             .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
+        // The tutorial's hints talk to a level's wheel: the gallery lends them one that turns nothing.
+        game.ProjectContainer()
+            .Bind<Tamblor::Code::UI::Components::RotateComponent>()
+            .FromInstance(blueprint->AddComponent<Tamblor::Code::UI::Components::RotateComponent>());
         std::string inputError;
         if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
             Log::Error("{}: {}", settings.title, inputError);
@@ -157,6 +172,7 @@ int RunGame(const AppOptions& options) {
                                GALLERY_MAP_SCENE);
         AddTemplateGalleryPages(gallery, game.Templates(), game.Content(),
                                 Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
+        AddCharacterGalleryPages(gallery, game.Templates());
         if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
         app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
         gallery.Open(0);

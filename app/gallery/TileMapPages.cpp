@@ -30,7 +30,7 @@ const nlohmann::json* FindTiles(const nlohmann::json& nodes) {
         if (!node.is_object()) continue;
         if (auto c = node.find("components"); c != node.end() && c->is_array())
             for (const auto& component : *c)
-                if (component.is_object() && component.value("type", "") == "TileMapRenderer")
+                if (component.is_object() && component.contains("type") && component["type"] == "TileMapRenderer")
                     if (auto f = component.find("fields"); f != component.end() && f->is_object())
                         if (auto t = f->find("_tiles"); t != f->end() && t->is_array()) return &*t;
         if (auto children = node.find("children"); children != node.end())

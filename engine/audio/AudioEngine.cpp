@@ -136,11 +136,28 @@ void AudioEngine::StopVoices(Instance& inst) {
     inst.layers.clear();
 }
 
+bool AudioEngine::AtInstanceLimit(const Instance& inst) const {
+    const int limit = inst.desc->maxInstances;
+    if (limit <= 0) return false;
+    int sounding = 0;
+    for (const auto& [otherId, other] : _instances)
+        // Fading out is on its way out and makes room.
+        if (&other != &inst && other.desc == inst.desc && !other.layers.empty() &&
+            (other.state == PlaybackState::Starting || other.state == PlaybackState::Playing))
+            ++sounding;
+    return sounding >= limit;
+}
+
 void AudioEngine::Start(uint64_t id) {
     Instance* inst = Find(id);
     if (!inst || inst->released) return;
     StopVoices(*inst);
     inst->stopFade = 1;
+    // Twenty crates landing in one frame are one loud thud, not twenty layered ones.
+    if (AtInstanceLimit(*inst)) {
+        inst->state = PlaybackState::Stopped;
+        return;
+    }
     const auto& sounds = inst->desc->sounds;
     std::vector<const SoundEntry*> chosen;
     if (inst->desc->choose == ChooseMode::Random && !sounds.empty()) {
@@ -181,6 +198,15 @@ void AudioEngine::Release(uint64_t id) {
     if (!inst) return;
     inst->released = true;
     if (inst->state == PlaybackState::Stopped) _instances.erase(id);
+}
+
+size_t AudioEngine::PlayingCount(const std::string& eventPath) const {
+    size_t count = 0;
+    for (const auto& [id, inst] : _instances)
+        if (inst.desc && inst.desc->path == eventPath &&
+            (inst.state == PlaybackState::Playing || inst.state == PlaybackState::Starting))
+            ++count;
+    return count;
 }
 
 PlaybackState AudioEngine::State(uint64_t id) const {

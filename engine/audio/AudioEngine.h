@@ -69,6 +69,8 @@ public:
     Mixer& GetMixer() { return _mixer; }
     /// Instances alive (created and not yet released and finished).
     size_t InstanceCount() const { return _instances.size(); }
+    /// Instances of the event that are starting or playing (what is heard now or from the next mix).
+    size_t PlayingCount(const std::string& eventPath) const;
 
 private:
     friend class EventInstance;
@@ -92,6 +94,7 @@ private:
     AudioEngine(SoundBank bank, OutputMode mode);
 
     Instance* Find(uint64_t id);
+    bool AtInstanceLimit(const Instance& inst) const;
     void Start(uint64_t id);
     void Stop(uint64_t id, StopMode mode);
     void Release(uint64_t id);

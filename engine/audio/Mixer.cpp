@@ -1,5 +1,7 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -184,7 +186,35 @@ void Mixer::Render(float* out, int frames) {
             if (stopping) v.state = VoiceState::Free;
         }
     }
-    for (size_t i = 0; i < static_cast<size_t>(frames) * CHANNELS; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    Limit(out, frames);
+}
+
+void Mixer::Limit(float* out, int frames) {
+    // Instant attack, exponential release: no sample leaves above the ceiling, and a lone peak costs
+    // a short dip rather than a hard clip.
+    constexpr float RELEASE_PER_FRAME = 1.0f / (LIMITER_RELEASE * AudioClip::SAMPLE_RATE);
+    for (int f = 0; f < frames; ++f) {
+        float* frame = out + static_cast<size_t>(f) * CHANNELS;
+        float peak = 0;
+        for (int c = 0; c < CHANNELS; ++c) {
+            if (!std::isfinite(frame[c])) frame[c] = 0;
+            peak = std::max(peak, std::fabs(frame[c]));
+        }
+        _limiterGain += (1.0f - _limiterGain) * RELEASE_PER_FRAME;
+        if (peak * _limiterGain > LIMITER_CEILING) _limiterGain = LIMITER_CEILING / peak;
+        _lowestLimiterGain = std::min(_lowestLimiterGain, _limiterGain);
+        for (int c = 0; c < CHANNELS; ++c) frame[c] *= _limiterGain;
+    }
+}
+
+float Mixer::LowestLimiterGain() const {
+    std::lock_guard lock(_mutex);
+    return _lowestLimiterGain;
+}
+
+void Mixer::ResetLimiterStats() {
+    std::lock_guard lock(_mutex);
+    _lowestLimiterGain = 1;
 }
 
 } // namespace engine::audio

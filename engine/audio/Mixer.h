@@ -49,6 +49,13 @@ public:
 
     /// Writes `frames` stereo frames of the mix into `out` (overwrites).
     void Render(float* out, int frames);
+    /// The master limiter holds the mix below LIMITER_CEILING: its gain drops at once on a peak and
+    /// recovers over about LIMITER_RELEASE seconds. The lowest gain since the last reset tells how hard it
+    /// had to work (1: never touched).
+    static constexpr float LIMITER_CEILING = 0.98f;
+    static constexpr float LIMITER_RELEASE = 0.15f;
+    float LowestLimiterGain() const;
+    void ResetLimiterStats();
 
 private:
     enum class VoiceState : uint8_t { Free, Playing, Stopping };
@@ -65,12 +72,15 @@ private:
     const Voice* Find(VoiceId id) const;
     void TargetGains(const Voice& v, const std::vector<float>& busGains, float& left, float& right) const;
     void MixVoice(Voice& v, float* out, int frames, float targetLeft, float targetRight);
+    void Limit(float* out, int frames);
 
     mutable std::mutex _mutex;
     std::vector<Voice> _voices;
     std::vector<int> _busParent;
     std::vector<float> _busVolume;
     std::vector<float> _busScratch;
+    float _limiterGain = 1;
+    float _lowestLimiterGain = 1;
 };
 
 } // namespace engine::audio

@@ -142,6 +142,9 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
     ReadClamped(e, "volume", desc.volume, 0.0f, 4.0f);
     ReadClamped(e, "fadeOut", desc.fadeOut, 0.0f, 30.0f);
     ReadClamped(e, "crossfade", desc.crossfade, 0.0f, 30.0f);
+    if (e.Has("maxInstances")) {
+        if (auto n = e["maxInstances"].AsInt(0, 256)) desc.maxInstances = *n;
+    }
     if (e.Has("choose")) {
         if (auto mode = assets::ParseEnum<ChooseMode>(e["choose"], {{"all", ChooseMode::All}, {"random", ChooseMode::Random}}))
             desc.choose = *mode;

@@ -36,6 +36,7 @@ struct EventDesc {
     float volume = 1;
     float fadeOut = 0;      // seconds of a stop that allows fading out
     float crossfade = 0.05f; // seconds for layers switched by a parameter
+    int maxInstances = 0;    // instances sounding at once; a start beyond it stays silent (0: no limit)
     ChooseMode choose = ChooseMode::All;
     std::vector<ParameterDesc> parameters;
     std::vector<SoundEntry> sounds;

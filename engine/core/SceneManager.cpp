@@ -19,7 +19,7 @@ std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(const std
         Log::Warning("Scene '{}' cannot be loaded: no such scene", name);
         return nullptr;
     }
-    if (_pending) _pending->isDone = true; // superseded: the later request wins
+    if (_pending) _pending->isDone = _pending->superseded = true; // the later request wins
     _pending = std::make_shared<SceneLoadOperation>();
     _pending->sceneName = name;
     _pendingBuilder = std::move(builder);

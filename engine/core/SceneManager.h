@@ -13,6 +13,8 @@ struct SceneLoadOperation {
     std::string sceneName;
     bool isDone = false;
     bool succeeded = false;
+    /// A later request replaced this one before it was built: done, but neither built nor failed.
+    bool superseded = false;
 };
 
 /// Loads scenes by name, asynchronously: the request is served at the start of a later frame, so at least

@@ -165,10 +165,15 @@ std::optional<RecordedEvent> InputRecordingFormat::FromLine(const std::string& l
 std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::string& path, assets::DataErrors& errors) {
     auto text = assets::JsonReader::ReadText(path, path, errors, MAX_FILE_BYTES);
     if (!text) return std::nullopt;
+    return Parse(*text, path, errors);
+}
+
+std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Parse(std::string_view text, const std::string& path,
+                                                                     assets::DataErrors& errors) {
     std::vector<RecordedEvent> events;
     size_t number = 0;
     uint64_t lastFrame = 0;
-    std::string_view rest = *text;
+    std::string_view rest = text;
     while (!rest.empty()) {
         const size_t eol = rest.find('\n');
         std::string_view line = rest.substr(0, eol);

@@ -36,6 +36,9 @@ public:
     static std::optional<std::vector<RecordedEvent>> Load(const std::string& path, assets::DataErrors& errors);
     /// Same, with the errors as text.
     static std::optional<std::vector<RecordedEvent>> Load(const std::string& path, std::string& error);
+    /// A whole recording from its text; `path` names it in messages.
+    static std::optional<std::vector<RecordedEvent>> Parse(std::string_view text, const std::string& path,
+                                                           assets::DataErrors& errors);
 };
 
 /// Writes every input event the shell passes to Record() with the frame that will handle it. Lines are

@@ -1,5 +1,6 @@
 #include "engine/physics/CollisionMatrix.h"
 
+#include "engine/assets/JsonCursor.h"
 #include "engine/assets/JsonReader.h"
 
 namespace engine::physics {
@@ -53,38 +54,38 @@ uint32_t CollisionMatrix::GetMask(std::initializer_list<std::string_view> names)
 std::optional<CollisionMatrix> CollisionMatrix::Parse(std::string_view text, const std::string& source,
                                                       std::string& error) {
     assets::DataErrors errors;
+    auto m = Parse(text, source, errors);
+    if (!m) error = errors.Text();
+    return m;
+}
+
+std::optional<CollisionMatrix> CollisionMatrix::Parse(std::string_view text, const std::string& source,
+                                                      assets::DataErrors& errors) {
     auto parsed = assets::JsonReader::Parse(text, source, errors, {1u << 20, 16});
-    if (!parsed) {
-        error = errors.Text();
-        return std::nullopt;
-    }
-    const nlohmann::json& doc = *parsed;
-    auto fail = [&](const std::string& what) {
-        error = source + ": " + what;
-        return std::nullopt;
-    };
-    if (!doc.is_object()) return fail("expected an object");
+    if (!parsed) return std::nullopt;
+    const assets::JsonCursor doc(*parsed, source, errors);
+    if (!doc.ExpectObject()) return std::nullopt;
     CollisionMatrix m;
     m._names[0].clear();
-    auto layers = doc.find("layers");
-    if (layers == doc.end() || !layers->is_array()) return fail("\"layers\" must be an array of names");
-    if (layers->size() > LAYER_COUNT) return fail("\"layers\" has more than 32 entries");
-    for (size_t i = 0; i < layers->size(); ++i) {
-        const auto& n = (*layers)[i];
-        if (!n.is_string()) return fail("\"layers\"[" + std::to_string(i) + "] must be a string");
-        std::string name = n.get<std::string>();
-        if (!name.empty() && m.NameToLayer(name) >= 0) return fail("layer name \"" + name + "\" appears twice");
-        m._names[i] = std::move(name);
+    const assets::JsonCursor layers = doc["layers"];
+    if (!layers.IsArray()) return layers.Fail("must be an array of names"), std::nullopt;
+    if (layers.Size() > LAYER_COUNT) return layers.Fail("has more than 32 entries"), std::nullopt;
+    for (size_t i = 0; i < layers.Size(); ++i) {
+        auto name = layers.At(i).AsString();
+        if (!name) return std::nullopt;
+        if (!name->empty() && m.NameToLayer(*name) >= 0)
+            return layers.At(i).Fail("layer name \"" + *name + "\" appears twice"), std::nullopt;
+        m._names[i] = std::move(*name);
     }
-    if (auto ignore = doc.find("ignore"); ignore != doc.end()) {
-        if (!ignore->is_array()) return fail("\"ignore\" must be an array of name pairs");
-        for (size_t i = 0; i < ignore->size(); ++i) {
-            const auto& p = (*ignore)[i];
-            const std::string field = "\"ignore\"[" + std::to_string(i) + "]";
-            if (!p.is_array() || p.size() != 2 || !p[0].is_string() || !p[1].is_string())
-                return fail(field + " must be a pair of layer names");
-            int a = m.NameToLayer(p[0].get<std::string>()), b = m.NameToLayer(p[1].get<std::string>());
-            if (a < 0 || b < 0) return fail(field + " names an unknown layer");
+    if (doc.Has("ignore")) {
+        const assets::JsonCursor ignore = doc["ignore"];
+        if (!ignore.ExpectArray()) return std::nullopt;
+        for (size_t i = 0; i < ignore.Size(); ++i) {
+            const assets::JsonCursor p = ignore.At(i);
+            if (!p.IsArray() || p.Size() != 2 || !p.At(0).Value().is_string() || !p.At(1).Value().is_string())
+                return p.Fail("must be a pair of layer names"), std::nullopt;
+            int a = m.NameToLayer(*p.At(0).AsString()), b = m.NameToLayer(*p.At(1).AsString());
+            if (a < 0 || b < 0) return p.Fail("names an unknown layer"), std::nullopt;
             m.SetCollides(a, b, false);
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/DataErrors.h"
 #include "engine/physics/Collision.h"
 
 #include <array>
@@ -22,6 +23,9 @@ public:
     /// and the field to error.
     static std::optional<CollisionMatrix> Parse(std::string_view jsonText, const std::string& sourceName,
                                                 std::string& error);
+    /// Same, reporting the source and the field to `errors`.
+    static std::optional<CollisionMatrix> Parse(std::string_view jsonText, const std::string& sourceName,
+                                                assets::DataErrors& errors);
     static std::optional<CollisionMatrix> LoadFile(const std::string& path, std::string& error);
 
     bool Collides(int layerA, int layerB) const;

@@ -179,18 +179,14 @@ void Rigidbody2D::ApplyConstraints() {
     b2Body* b = _link->body;
     const bool dynamic = _type == BodyType::Dynamic;
     const bool all = (_constraints & FREEZE_ALL) == FREEZE_ALL;
+    // A body frozen on every axis stays dynamic, pinned with its rotation fixed: Box2D gives a kinematic
+    // body no contacts with static ones, so it would fall out of every trigger area it rests in.
     b2BodyType wanted = _type == BodyType::Static      ? b2_staticBody
                         : _type == BodyType::Kinematic ? b2_kinematicBody
-                        : all                          ? b2_kinematicBody
                                                        : b2_dynamicBody;
     if (b->GetType() != wanted) b->SetType(wanted);
-    if (dynamic && all) {
-        // Held in place: an unmoving kinematic body that others still collide with.
-        b->SetLinearVelocity({0, 0});
-        b->SetAngularVelocity(0);
-        return;
-    }
     if (!dynamic) return;
+    if (all) b->SetAngularVelocity(0);
     const bool fx = _constraints & FREEZE_POSITION_X, fy = _constraints & FREEZE_POSITION_Y;
     b->SetFixedRotation(_constraints & FREEZE_ROTATION);
     const SimulationFrame& frame = pw->Internal().frame;

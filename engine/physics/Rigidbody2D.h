@@ -33,7 +33,8 @@ enum RigidbodyConstraints : uint32_t {
 ///   rotation      fixed rotation;
 ///   x or y alone  a wheel joint to the world that leaves only the other axis (and turning) free;
 ///   x and y       a pin joint at the centre (turning stays free);
-///   all           the body is held as an unmoving kinematic body until released.
+///   all           pinned at its centre with its rotation fixed (it stays dynamic, so it keeps its
+///                 contacts with static trigger areas) until released.
 /// A frozen body that is teleported (the level turned) is frozen again at its new pose.
 class Rigidbody2D : public Component {
 public:

@@ -35,6 +35,8 @@ bool Application::Start() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     }
+    // Asked before the window exists: phones fix the orientation when the window is made.
+    if (!_settings.orientations.empty()) SDL_SetHint(SDL_HINT_ORIENTATIONS, _settings.orientations.c_str());
     if (SDL_InitSubSystem(CORE_SUBSYSTEMS) != 0) {
         _error = std::string("SDL could not start: ") + SDL_GetError();
         return false;

@@ -29,6 +29,9 @@ struct ApplicationSettings {
     /// Quitting raises OnApplicationPause(true) first (unless already paused), as a phone does when an app
     /// leaves the screen, so whatever is saved on pause is also saved on quit.
     bool pauseOnQuit = true;
+    /// The screen orientations the window may take on a phone (SDL's orientation hint, e.g.
+    /// "LandscapeLeft LandscapeRight"); empty leaves it to the platform.
+    std::string orientations;
 };
 
 /// The application shell: starts SDL, opens the window (or runs headless), owns the world and runs

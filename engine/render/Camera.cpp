@@ -52,4 +52,12 @@ RectF Camera::VisibleWorldRect() const {
     return {_center.x - w * 0.5f, _center.y - _viewHeight * 0.5f, w, _viewHeight};
 }
 
+RectF Camera::OutputWorldRect() const {
+    const float ppu = PixelsPerUnit();
+    if (ppu <= 0) return VisibleWorldRect();
+    const Vec2 topLeft = ScreenToWorld({0, 0});
+    const float w = static_cast<float>(_outputWidth) / ppu, h = static_cast<float>(_outputHeight) / ppu;
+    return {topLeft.x, topLeft.y - h, w, h};
+}
+
 } // namespace engine::render

@@ -32,6 +32,8 @@ public:
     Vec2 ScreenToWorld(Vec2 screen) const;
     /// The world rectangle the view shows (x, y = bottom-left).
     RectF VisibleWorldRect() const;
+    /// The world rectangle the whole output shows, the letterbox bars included.
+    RectF OutputWorldRect() const;
 
 private:
     Vec2 _center{0, 0};

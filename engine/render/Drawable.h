@@ -12,6 +12,9 @@ class Drawable : public Component {
 public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+    /// Drawn over the whole output, the letterbox bars included (a backdrop), instead of only the view.
+    bool FillsBars() const { return _fillsBars; }
+    void SetFillsBars(bool fills) { _fillsBars = fills; }
 
     /// Called by the render pass for every active, enabled drawable.
     virtual void Draw(Renderer& renderer, const Camera& camera) const = 0;
@@ -22,6 +25,7 @@ public:
 protected:
     // Content sets it through the registered fields of the drawables.
     int _sortingOrder = 0;
+    bool _fillsBars = false;
 };
 
 } // namespace engine::render

@@ -21,7 +21,8 @@ void SpriteRenderer::DescribeFields(assets::ComponentType<SpriteRenderer>& type)
     type.Field("_sprite", &SpriteRenderer::_spriteName)
         .Field("_sortingOrder", static_cast<int SpriteRenderer::*>(&SpriteRenderer::_sortingOrder))
         .Field("_flipX", &SpriteRenderer::_flipX)
-        .Field("_flipY", &SpriteRenderer::_flipY);
+        .Field("_flipY", &SpriteRenderer::_flipY)
+        .Field("_fillsBars", static_cast<bool SpriteRenderer::*>(&SpriteRenderer::_fillsBars));
 }
 
 void TileMapRenderer::OnCreated() {

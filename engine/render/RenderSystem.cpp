@@ -59,7 +59,15 @@ void RenderSystem::DrawFrame() {
 
     if (!_drawables.empty()) {
         r.SetClip(vp);
-        for (Drawable* d : _drawables) d->Draw(r, _camera);
+        for (Drawable* d : _drawables) {
+            if (!d->FillsBars()) {
+                d->Draw(r, _camera);
+                continue;
+            }
+            r.SetClip(std::nullopt);
+            d->Draw(r, _camera);
+            r.SetClip(vp);
+        }
         r.SetClip(std::nullopt);
     }
     _lastCount = _drawables.size();

@@ -1,10 +1,10 @@
 #include "engine/render/TextureAtlas.h"
 
+#include "engine/assets/FieldParsers.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/assets/PathRules.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <filesystem>
@@ -12,12 +12,9 @@
 namespace engine::render {
 
 namespace {
-bool ReadNumber(const nlohmann::json& obj, const char* key, float& out, bool required) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return !required;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) return false;
-    out = it->get<float>();
-    return true;
+bool ReadNumber(const assets::JsonCursor& obj, const char* key, float& out, bool required) {
+    if (!obj.Has(key)) return required ? obj.FailAt(key, "missing") : true;
+    return assets::ReadMember(obj, key, out);
 }
 } // namespace
 
@@ -29,30 +26,30 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
         error = errors.Text();
         return nullptr;
     }
-    const nlohmann::json& doc = *parsed;
+    const assets::JsonCursor doc(*parsed, path, errors);
     auto fail = [&](const std::string& field, const std::string& why) {
-        error = "atlas '" + path + "': field '" + field + "' " + why;
+        error = errors.Empty() ? "atlas '" + path + "': field '" + field + "' " + why : errors.Text();
         return nullptr;
     };
-    if (!doc.is_object()) return fail("(root)", "is not an object");
+    if (!doc.IsObject()) return fail("(root)", "is not an object");
     float ppu = 64;
     if (!ReadNumber(doc, "pixelsPerUnit", ppu, true) || ppu <= 0) return fail("pixelsPerUnit", "must be a positive number");
-    auto pages = doc.find("pages");
-    if (pages == doc.end() || !pages->is_array() || pages->empty()) return fail("pages", "must be a non-empty array");
+    const assets::JsonCursor pages = doc["pages"];
+    if (!pages.IsArray() || pages.Size() == 0) return fail("pages", "must be a non-empty array");
 
     auto atlas = std::unique_ptr<TextureAtlas>(new TextureAtlas());
     atlas->_path = path;
-    for (size_t i = 0; i < pages->size(); ++i) {
-        const auto& p = (*pages)[i];
+    for (size_t i = 0; i < pages.Size(); ++i) {
+        const assets::JsonCursor p = pages.At(i);
         float s = 0;
         std::string field = "pages[" + std::to_string(i) + "]";
-        if (!p.is_object() || !ReadNumber(p, "scale", s, true) || s <= 0) return fail(field + ".scale", "must be a positive number");
-        if (!p.contains("image") || !p["image"].is_string()) return fail(field + ".image", "must be a file name");
-        std::string image = p["image"].get<std::string>();
+        if (!p.IsObject() || !ReadNumber(p, "scale", s, true) || s <= 0) return fail(field + ".scale", "must be a positive number");
+        auto name = p["image"].AsRelativePath();
+        if (!name) return fail(field + ".image", "must be a file name");
         // The image must sit beside the atlas file; a name that climbs out of that folder is refused.
-        std::filesystem::path rel(image);
-        if (rel.is_absolute() || image.find("..") != std::string::npos) return fail(field + ".image", "must be a plain file name");
-        atlas->_pages.push_back({s, (std::filesystem::path(path).parent_path() / rel).string()});
+        auto imageFile = assets::ResolveInsideFolder(std::filesystem::path(path).parent_path(), *name);
+        if (!imageFile) return fail(field + ".image", "must be a plain file name");
+        atlas->_pages.push_back({s, imageFile->string()});
     }
     const Page& page = atlas->BestPage(scale);
     const float bestScale = page.scale;
@@ -62,13 +59,13 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
     texture->SetScale(bestScale);
     atlas->_texture = texture;
     atlas->_pageScale = bestScale;
-    auto sprites = doc.find("sprites");
-    if (sprites == doc.end() || !sprites->is_object()) return fail("sprites", "must be an object");
-    for (auto it = sprites->begin(); it != sprites->end(); ++it) {
-        const auto& s = it.value();
+    const assets::JsonCursor sprites = doc["sprites"];
+    if (!sprites.IsObject()) return fail("sprites", "must be an object");
+    for (auto it = sprites.Value().begin(); it != sprites.Value().end(); ++it) {
+        const assets::JsonCursor s = sprites[it.key()];
         std::string field = "sprites." + it.key();
         float x = 0, y = 0, w = 0, h = 0, px = 0.5f, py = 0.5f;
-        if (!s.is_object() || !ReadNumber(s, "x", x, true) || !ReadNumber(s, "y", y, true) ||
+        if (!s.IsObject() || !ReadNumber(s, "x", x, true) || !ReadNumber(s, "y", y, true) ||
             !ReadNumber(s, "w", w, true) || !ReadNumber(s, "h", h, true))
             return fail(field, "needs numbers x, y, w and h");
         if (!ReadNumber(s, "pivotX", px, false) || !ReadNumber(s, "pivotY", py, false))
@@ -84,10 +81,7 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
         sprite.pivot = {px, py};
         sprite.pixelsPerUnit = ppu;
         sprite.name = it.key();
-        if (auto op = s.find("opaque"); op != s.end()) {
-            if (!op->is_boolean()) return fail(field + ".opaque", "must be true or false");
-            sprite.opaque = op->get<bool>();
-        }
+        if (!assets::ReadMember(s, "opaque", sprite.opaque)) return fail(field + ".opaque", "must be true or false");
         atlas->_sprites.emplace(it.key(), std::move(sprite));
     }
     return atlas;

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiSystem.h"
 
@@ -10,6 +11,7 @@
 namespace engine::ui {
 
 void LayoutChildren(Node& node, const UiRect& rect) {
+    if (GridLayoutGroup* grid = node.GetComponent<GridLayoutGroup>()) grid->Arrange();
     for (auto& child : node.Children()) {
         if (!child->IsActiveSelf()) continue;
         if (RectTransform* rt = child->GetComponent<RectTransform>()) {

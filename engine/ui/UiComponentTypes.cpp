@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -87,6 +88,10 @@ void RegisterUiComponents(assets::ComponentRegistry& registry) {
         .Field("targetGraphic", &Button::targetGraphic);
     registry.Register<Slider>("Slider");
     registry.Register<SafeArea>("SafeArea");
+    registry.Register<GridLayoutGroup>("GridLayoutGroup")
+        .Field("cellSize", &GridLayoutGroup::cellSize)
+        .Field("spacing", &GridLayoutGroup::spacing)
+        .Field("columns", &GridLayoutGroup::columns);
 }
 
 } // namespace engine::ui

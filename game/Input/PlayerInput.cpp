@@ -56,5 +56,6 @@ void PlayerInput::EnableJump() { _inputActions.Player().Space()->Enable(); }
 void PlayerInput::DisableJump() { _inputActions.Player().Space()->Disable(); }
 void PlayerInput::EnableEscapeButton() { _inputActions.Player().Escape()->Enable(); }
 void PlayerInput::DisableEscapeButton() { _inputActions.Player().Escape()->Disable(); }
+bool PlayerInput::IsEscapeButtonEnabled() { return _inputActions.Player().Escape()->enabled(); }
 
 } // namespace Tamblor::Input

@@ -32,6 +32,8 @@ public:
     void DisableJump();
     void EnableEscapeButton();
     void DisableEscapeButton();
+    /// True while the pause key works (the game-loop state).
+    bool IsEscapeButtonEnabled();
     void CleanUp() {}
 
 private:

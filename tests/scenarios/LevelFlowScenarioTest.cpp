@@ -132,3 +132,15 @@ TEST_F(LevelFlow, TimeRunsAgainInTheNextLevelAfterAFrozenOne) {
     ASSERT_TRUE(game.Until([&] { return Playing(); }));
     EXPECT_EQ(game.world.GetTime().TimeScale(), 1.0f);
 }
+
+TEST_F(LevelFlow, KeysHeldBehindTheLoadingScreenDoNotTurnTheHiddenLevel) {
+    game.Input().KeyDown(SDL_SCANCODE_RIGHT); // held from the first frame, through the card and the hold
+    ASSERT_TRUE(game.Until([&] { return Playing(); }));
+    engine::Node* map = Context().MapRotator() ? &Context().MapRotator()->GetNode() : nullptr;
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(game.Until([&] { return screen->alpha < 1; }));
+    EXPECT_EQ(map->Rotation(), 0.0f) << "the level turned while the player could not see it";
+    // Once the screen goes, the held key turns the level as usual.
+    game.Seconds(1.0f);
+    EXPECT_NE(map->Rotation(), 0.0f);
+}

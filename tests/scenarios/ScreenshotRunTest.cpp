@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -32,6 +33,29 @@ TEST(ScreenshotRun, HeadlessRunWritesTheLastFrameAsA1080pPng) {
     const auto nowhere = folder.Path() / "missing" / "frame.png";
     EXPECT_EQ(RunTamblor("--headless --screenshot '" + nowhere.string() + "'", folder.Path(), output), 1) << output;
     EXPECT_NE(output.find("no screenshot written"), std::string::npos) << output;
+}
+
+TEST(ScreenshotRun, AReplayWithoutFramesShootsTheFrameWhereItEnds) {
+    testing_support::TempFolder folder;
+    const auto replay = folder.Path() / "late.jsonl";
+    std::ofstream(replay) << R"({"frame":240,"type":"keyup","scancode":79,"key":1073741903,"repeat":false})" << "\n";
+    const auto shot = folder.Path() / "end.png";
+    std::string output;
+    ASSERT_EQ(RunTamblor("--headless --replay '" + replay.string() + "' --screenshot '" + shot.string() + "'",
+                         folder.Path(), output),
+              0)
+        << output;
+    EXPECT_NE(output.find("quit after 420 frames"), std::string::npos) << output; // last event + 180 to settle
+    SDL_Surface* image = IMG_Load(shot.string().c_str());
+    ASSERT_TRUE(image) << output;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_TRUE(rgb);
+    // The top-left corner shows the level's sky, not the loading screen of the first frames.
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(static_cast<Uint32*>(rgb->pixels)[rgb->w * 5 + 5], rgb->format, &r, &g, &b, &a);
+    EXPECT_GT(b, 200) << int(r) << "," << int(g) << "," << int(b);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(image);
 }
 
 TEST(ScreenshotRun, GalleryAnimationPageDrawsTheCharacterArt) {

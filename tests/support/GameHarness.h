@@ -13,7 +13,13 @@
 #include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,28 +27,47 @@
 
 namespace testing_support {
 
+/// A screen to draw the game on (off screen), so a test can take pictures and click where things are drawn.
+struct HarnessScreen {
+    int width = 1920;
+    int height = 1080;
+    /// Screen pixels (y down) kept clear of the notch and rounded corners; empty: the whole screen.
+    engine::render::RectF safeArea{};
+};
+
 class GameHarness {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
     GameHarness() : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>()) {}
+    /// A run drawn on an off-screen screen of that size.
+    explicit GameHarness(const HarnessScreen& screen)
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), TAMBLOR_CONTENT_DIR, screen) {}
     /// A run on a store that outlives it, so a second harness can play the next run of the game.
-    explicit GameHarness(engine::platform::PreferenceStore& keptStore)
-        : GameHarness(std::make_unique<ForwardingStore>(keptStore)) {}
+    explicit GameHarness(engine::platform::PreferenceStore& keptStore,
+                         std::optional<HarnessScreen> screen = std::nullopt)
+        : GameHarness(std::make_unique<ForwardingStore>(keptStore), TAMBLOR_CONTENT_DIR, screen) {}
+    /// The game on the given content folder (a copy, when a test needs content of its own).
+    explicit GameHarness(const std::filesystem::path& content)
+        : GameHarness(std::make_unique<engine::platform::MemoryPreferenceStore>(), content) {}
 
-    explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences)
+    explicit GameHarness(std::unique_ptr<engine::platform::PreferenceStore> preferences,
+                         const std::filesystem::path& content = TAMBLOR_CONTENT_DIR,
+                         std::optional<HarnessScreen> screen = std::nullopt)
         : _worldStorage(std::make_unique<engine::World>()), world(*_worldStorage) {
         _platform.clock = std::make_unique<engine::platform::ManualUtcClock>();
         _platform.preferences = std::move(preferences);
         _platform.device = std::make_unique<engine::platform::DeviceInfo>(*_platform.preferences, *_platform.clock);
         _platform.analytics = std::make_unique<engine::platform::MemoryAnalyticsReporter>();
-        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, TAMBLOR_CONTENT_DIR, true);
+        if (screen) StartDrawing(*screen);
+        _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, content, true);
     }
 
     // The level and the project context go before the services they hold on to.
     ~GameHarness() {
         _input.reset();
         _worldStorage.reset();
+        _renderer.reset();
     }
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -80,6 +105,30 @@ public:
         return *_input;
     }
     std::optional<std::string> Stored(const std::string& key) { return _platform.preferences->Get(key); }
+    engine::platform::PlatformServices& Platform() { return _platform; }
+
+    /// Where a UI node's rectangle centre is drawn, in screen pixels (y down).
+    engine::Vec2 ScreenCentre(const engine::Node& node) const {
+        auto* rect = node.GetComponent<engine::ui::RectTransform>();
+        auto* canvas = node.GetComponentInParent<engine::ui::Canvas>();
+        if (!rect || !canvas) return {-1, -1};
+        return canvas->UiToScreen(node.TransformPoint(rect->Rect().Center()));
+    }
+    /// A mouse click (down and up) at the node's centre, delivered in the next frame.
+    void Click(const engine::Node& node) {
+        const engine::Vec2 at = ScreenCentre(node);
+        Input().MouseMove(at);
+        Input().MouseButton(at, true);
+        Input().MouseButton(at, false);
+    }
+    /// Writes the next drawn frame to `path` (needs a screen); the frame is run here.
+    bool Screenshot(const std::string& path) {
+        if (!_render) return false;
+        _render->RequestScreenshot(path);
+        Frame();
+        return _render->LastScreenshotError().empty() && !_render->HasPendingScreenshot();
+    }
+    /// The store the game reads, e.g. to put a saved record in place before Start.
     engine::platform::PreferenceStore& Preferences() { return *_platform.preferences; }
     /// Every analytics event the game has sent, in order.
     engine::platform::MemoryAnalyticsReporter& Analytics() {
@@ -90,6 +139,20 @@ public:
     engine::LogCapture log; // before the world: it sees everything the game writes
 
 private:
+    void StartDrawing(const HarnessScreen& screen) {
+        std::string error;
+        _renderer = engine::render::SdlRenderer::CreateOffscreen(screen.width, screen.height, error);
+        if (!_renderer) return;
+        _renderer->Fonts().SetFontFile(TAMBLOR_GENERATED_DIR "/fonts/DejaVuSans-Bold.ttf");
+        _render = &world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, *_renderer);
+        auto& input = world.AddSystem<engine::input::InputSystem>(engine::SystemOrder::Input);
+        input.SetScreen({screen.width, screen.height, 1});
+        auto& ui = world.AddSystem<engine::ui::UiSystem>(engine::SystemOrder::Ui, &input, _render);
+        ui.SetSafeArea(screen.safeArea);
+    }
+
+    std::unique_ptr<engine::render::SdlRenderer> _renderer;
+    engine::render::RenderSystem* _render = nullptr;
     struct ForwardingStore final : engine::platform::PreferenceStore {
         explicit ForwardingStore(engine::platform::PreferenceStore& s) : inner(s) {}
         std::optional<std::string> Get(const std::string& key) const override { return inner.Get(key); }

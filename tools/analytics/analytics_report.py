@@ -119,6 +119,7 @@ def draw(levels, output, title):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+    from matplotlib.ticker import MaxNLocator
 
     scenes = list(levels)
     reasons = reasons_seen(levels)
@@ -143,6 +144,8 @@ def draw(levels, output, title):
     for p, value in zip(positions, attempts):
         counts.annotate(str(value), (p - width, value), ha="center", va="bottom", fontsize=8)
     counts.set_ylabel("count")
+    counts.yaxis.set_major_locator(MaxNLocator(integer=True))
+    counts.set_xlim(-0.75, len(scenes) - 0.25)
     counts.legend(loc="upper left", bbox_to_anchor=(1.0, 1.0), fontsize=9)
     counts.grid(axis="y", alpha=0.3)
 
@@ -182,6 +185,10 @@ def main(argv=None):
     print_table(levels, sys.stdout)
     try:
         draw(levels, args.output, args.title)
+    except ImportError:
+        print(f"error: drawing needs matplotlib (Debian: python3-matplotlib) for {sys.executable}; "
+              "the table above is all that was made", file=sys.stderr)
+        return 1
     except OSError as error:
         print(f"error: cannot write {args.output}: {error.strerror}", file=sys.stderr)
         return 1

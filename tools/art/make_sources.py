@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from characters import ENEMY, PLAYER  # noqa: E402
+from comics import comics  # noqa: E402
 from figure import BUILDER, RIVAL, figure  # noqa: E402
 from objects import background, concrete, crates, door, effects, goose, icons, pickups, tiles, tools, wheel  # noqa: E402
 from svg import doc  # noqa: E402
@@ -48,7 +49,7 @@ def main():
     pictures.update(goose_pictures)
     controllers["goose"] = controller([(s, fps, loop, [f"goose_{s.lower()}_{i}" for i in range(len(p))])
                                        for s, (fps, loop, p) in goose_clips.items()])
-    for part in (tiles(), background(), crates(), tools(), pickups(), door(), effects(), concrete(), wheel(), icons()):
+    for part in (tiles(), background(), crates(), tools(), pickups(), door(), effects(), concrete(), wheel(), icons(), comics()):
         pictures.update(part)
 
     controllers["door"] = controller(

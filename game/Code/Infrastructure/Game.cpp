@@ -8,6 +8,7 @@
 #include "Code/Infrastructure/Services/Analytics/AnalyticsComponents.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
+#include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
@@ -33,9 +34,11 @@
 #include "Code/Infrastructure/Services/Sound/GameAudio.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
+#include "Code/Infrastructure/StateMachine/States/BootstrapState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Windows/WindowComponentTypes.h"
+#include "Code/UI/HudComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
 
@@ -56,6 +59,7 @@ void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
     Windows::RegisterWindowComponents(registry);
     RegisterInfrastructureComponents(registry);
     RegisterLevelComponents(registry);
+    UI::RegisterHudComponents(registry);
 }
 
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
@@ -116,7 +120,19 @@ bool Game::BuildProjectContext() {
 bool Game::Start() {
     if (!BuildProjectContext()) return false;
 
+    if (!_startLevel.empty()) _project->Resolve<StateMachine::States::BootstrapState>().SetStartLevel(_startLevel);
+
     auto& scenes = *_world.GetSystem<engine::SceneManager>();
+    if (!_startMap.empty()) {
+        // First, so an author's copy of a shipped level plays instead of the shipped one.
+        const std::string name = _startLevel;
+        const std::string file = _startMap.string();
+        scenes.AddSource([this, name, file](const std::string& requested) -> engine::SceneManager::SceneBuilder {
+            if (requested != name) return {};
+            return [builder = Services::SceneLoaderService::LevelSceneBuilder(_templates, _content, *_project),
+                    file](engine::Scene& scene) { return builder.BuildFromFile(scene, file); };
+        });
+    }
     scenes.AddSource(engine::assets::SceneFiles::Source(_templates, _content, SCENES_FOLDER, *_project));
     scenes.AddSource(Services::SceneLoaderService::LevelSceneSource::Source(_templates, _content, *_project));
     const std::string boot = Data::ToText(Data::SceneID::BootstrapScene);
@@ -125,6 +141,19 @@ bool Game::Start() {
         return false;
     }
     return true;
+}
+
+void Game::SetStartMap(const std::filesystem::path& mapFile) {
+    std::error_code ec;
+    _startMap = std::filesystem::absolute(mapFile, ec);
+    if (ec) _startMap = mapFile;
+    _startLevel = _startMap.stem().string();
+}
+
+bool Game::CheckMap(const std::filesystem::path& mapFile, engine::assets::DataErrors& errors) {
+    PrepareContent();
+    const Services::SceneLoaderService::LevelSceneBuilder builder(_templates, _content, *_project);
+    return builder.CheckFile(mapFile.string(), errors);
 }
 
 void Game::InstallSystems() {

@@ -52,6 +52,13 @@ public:
     /// Loads a level by its scene name (LevelNN, or any other scene) as continuing to it would; a
     /// request during the boot's fade-in replaces the saved level.
     void StartLevel(const std::string& sceneName);
+    /// Before Start: the boot goes straight to this scene instead of the saved level.
+    void SetStartLevel(std::string sceneName) { _startLevel = std::move(sceneName); }
+    /// Before Start: the boot plays this Tiled map file, from anywhere, as a level named after the file
+    /// (restarts read the file again). Same reader and checks as the shipped levels.
+    void SetStartMap(const std::filesystem::path& mapFile);
+    /// Every check playing the map file would run, making nothing; false with the reasons in `errors`.
+    bool CheckMap(const std::filesystem::path& mapFile, engine::assets::DataErrors& errors);
 
     engine::di::Container& ProjectContainer() { return *_project; }
     engine::assets::ComponentRegistry& Registry() { return _registry; }
@@ -67,6 +74,8 @@ private:
     bool _headless;
     bool _prepared = false;
     bool _contextBuilt = false;
+    std::string _startLevel;
+    std::filesystem::path _startMap;
     engine::assets::ContentRoot _content;
     engine::assets::ComponentRegistry _registry;
     engine::assets::TemplateLibrary _templates;

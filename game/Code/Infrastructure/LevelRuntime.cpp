@@ -3,12 +3,14 @@
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
 #include "Code/Runtime/Components/CharacterComponents.h"
 #include "Code/Runtime/Environment/DustSpawner.h"
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Runtime/Environment/LevelCamera.h"
 #include "Code/Runtime/Enemy/EnemyComponents.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 #include "Code/Runtime/Environment/Tools/ConcreteComponents.h"
 #include "Code/Runtime/Sound/SoundComponents.h"
+#include "Code/Runtime/Tutorial/TutorialComponents.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/animation/AnimationComponents.h"
@@ -38,6 +40,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
     Runtime::Sound::RegisterSoundComponents(registry);
     Runtime::Environment::Tools::RegisterConcreteComponents(registry);
     Runtime::Enemy::RegisterEnemyComponents(registry);
+    Runtime::Tutorial::RegisterTutorialComponents(registry);
 }
 
 LevelArt::LevelArt() = default;

@@ -1,5 +1,6 @@
 #include "UiTestScene.h"
 
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/SafeArea.h"
 
@@ -91,4 +92,29 @@ TEST(UiSystemLate, FindsCanvasesMadeBeforeIt) {
     n->AddComponent<Image>();
     world.Tick(1 / 60.0f);
     EXPECT_EQ(ui.Raycast({960, 540}), n);
+}
+
+TEST_F(UiTestScene, AGridPlacesItsActiveChildrenInRowsCentredAndFollowsChangesInTheNextPass) {
+    SetScreen(1920, 1080);
+    Node* grid = Rect("grid", {}, {1000, 600});
+    auto* layout = grid->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {100, 50};
+    layout->spacing = {20, 10};
+    layout->columns = 2;
+    std::vector<Node*> cells;
+    for (const char* name : {"a", "b", "c"}) cells.push_back(Rect(name, {999, 999}, {7, 7}, grid));
+    Node* hidden = Rect("hidden", {}, {7, 7}, grid);
+    hidden->SetActive(false);
+    Frame();
+    // Two columns of 100 with 20 between (220 wide), two rows of 50 with 10 between (110 high), centred
+    // on the grid at the screen's centre (960, 540).
+    ExpectBox(ScreenBox(*this, cells[0]), {850, 485, 100, 50}, "a");
+    ExpectBox(ScreenBox(*this, cells[1]), {970, 485, 100, 50}, "b");
+    ExpectBox(ScreenBox(*this, cells[2]), {850, 545, 100, 50}, "c");
+    // A cell removed (and detached) leaves its place to the next one at the next pass.
+    cells[0]->SetParent(nullptr);
+    world.Destroy(cells[0]);
+    Frame();
+    ExpectBox(ScreenBox(*this, cells[1]), {850, 515, 100, 50}, "b moved up");
+    ExpectBox(ScreenBox(*this, cells[2]), {970, 515, 100, 50}, "c beside it");
 }

@@ -192,6 +192,11 @@ struct Marker : engine::Component, engine::di::Injectable<Marker> {
     void OnCreated() override { injectedBeforeCreated = progress != nullptr; }
 };
 struct Missing : engine::Component {};
+// Notes the container that injected it.
+struct ContainerProbe : engine::Component, engine::di::Injectable<ContainerProbe> {
+    engine::di::Container* container = nullptr;
+    void Construct(engine::di::Container& c) { container = &c; }
+};
 
 } // namespace
 
@@ -239,4 +244,32 @@ TEST(Composition, InjectingFactoryMakesInjectedObjectsInEveryForm) {
     const size_t roots = world.ActiveScene().Roots().size();
     EXPECT_EQ(factory.Instantiate<Missing>(*crate), nullptr);
     EXPECT_EQ(world.ActiveScene().Roots().size(), roots + 1);
+}
+
+TEST(Composition, InjectingFactoryInjectsFromTheProjectContainerEvenInsideALevelScene) {
+    engine::World world;
+    auto platform = InMemoryPlatform();
+    Game game(world, platform);
+    game.Registry().Register<ContainerProbe>("ContainerProbe");
+    ASSERT_TRUE(game.Start());
+    engine::assets::TemplateLoader loader(game.Registry());
+    engine::assets::DataErrors errors;
+    auto probe = loader.LoadTemplateText(R"({"name": "Probe", "components": [{"type": "ContainerProbe"}]})", "Probe",
+                                         "test", errors);
+    ASSERT_TRUE(probe) << errors.Text();
+    engine::Scene& level = world.CreateScene("Level");
+    auto sceneContainer = std::make_shared<engine::di::Container>(&game.ProjectContainer(), "scene Level");
+    engine::di::Container::AttachToScene(level, sceneContainer);
+    world.SetActiveScene(level);
+    engine::Node* inLevel = world.CreateNode("Holder");
+    ASSERT_EQ(inLevel->GetScene(), &level);
+
+    auto& factory = game.ProjectContainer().Resolve<Services::InjectingFactory::IInjectingFactory>();
+    ContainerProbe* made = factory.Instantiate<ContainerProbe>(*probe, inLevel);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->container, &game.ProjectContainer());
+    // A component the scene makes itself still takes the scene's container.
+    auto* own = world.CreateNode("Own", inLevel)->AddComponent<ContainerProbe>();
+    world.Tick(0.02f);
+    EXPECT_EQ(own->container, sceneContainer.get());
 }

@@ -63,6 +63,8 @@ struct LevelData final : testing_support::CountingLevelData {
     Calls& calls;
     explicit LevelData(Calls& c) : calls(c) {}
     void Init() override { calls.push_back("LevelData.Init"); }
+    void UpdateLevelBattleNumber() override { calls.push_back("LevelData.UpdateLevelBattleNumber"); }
+    int32_t GetLevelBattleNumber() const override { return 1; }
 };
 
 struct Analytics final : testing_support::NullAnalytics {

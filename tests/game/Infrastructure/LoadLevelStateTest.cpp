@@ -31,6 +31,12 @@ struct Loader final : Services::SceneLoaderService::ISceneLoader {
         calls.push_back("load " + Data::ToText(id));
         onLoaded = std::move(done);
     }
+    std::function<void(const std::string&)> onFailed;
+    void LoadScene(const std::string& name, std::function<void()> done, Data::SceneID id,
+                   std::function<void(const std::string&)> failed) override {
+        LoadScene(name, std::move(done), id);
+        onFailed = std::move(failed);
+    }
 };
 
 struct Characters final : Services::PlayerFactory::ICharactersFactory {
@@ -127,7 +133,7 @@ TEST_F(LevelLoading, SetsTheLevelUpInOrderOnceLoadedAndCountsEveryStart) {
     sceneContext.SetEnemySpawnPoints(std::vector<engine::Node*>{spawns->Child(0), spawns->Child(1)});
 
     LoadAndFinish();
-    EXPECT_EQ(calls, (Calls{"load Level03", "ClearUIRoot", "player 1.500000,2.000000", "enemy 4.000000,1.000000",
+    EXPECT_EQ(calls, (Calls{"load Level03 Level03", "ClearUIRoot", "player 1.500000,2.000000", "enemy 4.000000,1.000000",
                             "enemy -2.000000,3.000000", "level_start 1 1 chosen", "GameLoopState"}));
     ASSERT_NE(sceneContext.PlayerCharacter(), nullptr);
     EXPECT_EQ(sceneContext.PlayerCharacter()->GetNode().Name(), "Player");
@@ -139,6 +145,21 @@ TEST_F(LevelLoading, SetsTheLevelUpInOrderOnceLoadedAndCountsEveryStart) {
     EXPECT_EQ(calls.front(), "load " + world.ActiveScene().Name() + " BootstrapScene");
     EXPECT_NE(std::find(calls.begin(), calls.end(), "level_start 1 2 chosen"), calls.end());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "sceneContextComponent"), 0u);
+}
+
+TEST_F(LevelLoading, ALevelThatCannotBeBuiltIsNeverSetUpAndLevel01IsLoadedInstead) {
+    sceneContext.SetPlayerSpawnPoint(Point("Spawn", {1, 1, 0}));
+    level.Enter(Data::SceneID::Level07);
+    ASSERT_TRUE(loader.onFailed);
+    auto failed = std::move(loader.onFailed);
+    failed("Level07");
+    // Nothing of the set-up ran on the old scene; the fallback is asked for with its own tutorial card.
+    EXPECT_EQ(calls, (Calls{"load Level07 Level07", "load Level01 Level01"}));
+    // The fallback failing too ends the chain instead of looping.
+    calls.clear();
+    loader.onFailed("Level01");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Level01 cannot be loaded either"));
 }
 
 TEST_F(LevelLoading, MissingSpawnPointsWarnButTheLevelStillStarts) {

@@ -40,50 +40,48 @@ float Length(engine::Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 using LevelScene = LevelFixture;
 
-TEST_F(LevelScene, Level01LoadsWithEveryObjectUnderItsParentAndTwoTurnsPutEveryCrateInPlace) {
+TEST_F(LevelScene, Level01LoadsWithEveryObjectUnderItsParentAndTheClockwiseTurnSlidesTheFirstCrateHome) {
     Start();
     ASSERT_TRUE(Load("Level01"));
     // The 20 x 16 map hangs centred on the rotating root.
     engine::Node* spawn = Context().PlayerSpawnPoint();
     ASSERT_NE(spawn, nullptr);
     EXPECT_EQ(spawn, Find("Map/PlayerSpawnPoint"));
-    EXPECT_NEAR(At(spawn).x, 0.0f, 1e-4f); // in the cup under the roof
-    EXPECT_NEAR(At(spawn).y, 3.65f, 1e-4f);
+    EXPECT_NEAR(At(spawn).x, 0.5f, 1e-4f); // in the alcove with the door
+    EXPECT_NEAR(At(spawn).y, 1.8f, 1e-4f);
     ASSERT_TRUE(Context().EnemySpawnPoints());
     EXPECT_EQ(Context().EnemySpawnPoints()->size(), 1u);
     ASSERT_NE(Context().MapRotator(), nullptr);
     EXPECT_EQ(&Context().MapRotator()->GetNode(), Find("Map"));
 
-    EXPECT_EQ(CrateKinds(Find("Map/Crates")), (std::vector<std::string>{"Red", "Red", "Blue"}));
-    EXPECT_EQ(Names(Find("Map/Crates")), (std::vector<std::string>{"RedCrate0", "RedCrate1", "BlueCrate2"}));
-    EXPECT_EQ(Names(Find("Map/BlueprintPositions")).size(), 3u);
-    EXPECT_EQ(Names(Find("Map/Stars")).size(), 3u);
-    EXPECT_EQ(Names(Find("Map/Coins")).size(), 3u);
+    EXPECT_EQ(CrateKinds(Find("Map/Crates")), (std::vector<std::string>{"Blue", "Blue"}));
+    EXPECT_EQ(Names(Find("Map/Crates")), (std::vector<std::string>{"BlueCrate0", "BlueCrate1"}));
+    EXPECT_EQ(Names(Find("Map/BlueprintPositions")).size(), 2u);
+    EXPECT_EQ(Names(Find("Map/Stars")).size(), 1u);
+    EXPECT_EQ(Names(Find("Map/Coins")).size(), 1u);
     EXPECT_NE(Find("Map/Props/ExitDoor"), nullptr);
+    EXPECT_NE(Find("RotationWheel/Tutorial"), nullptr) << "Level01 is the tutorial";
     for (const char* node : {"HUD", "RotationWheel", "Pause", "Boosters", "LevelLogic", "Map/Characters"})
         EXPECT_NE(Find(node), nullptr) << node;
 
-    // The crates start at rest; the middle one already sits on its position.
+    // The crates start at rest; the second already sits on its position.
     std::vector<engine::Vec2> start;
     for (auto& c : Find("Map/Crates")->Children()) start.push_back(At(c.get()));
     RunFrames(50);
     for (size_t i = 0; i < start.size(); ++i)
         EXPECT_LT(Length(At(Find("Map/Crates")->Child(i)) - start[i]), 0.05f) << i;
-
-    // Tipping the level right drops the blue crate into its corner pit, tipping it left drops the red one
-    // into the other: every crate then rests on the position of its kind.
-    for (float angle : {315.0f, 0.0f, 45.0f, 0.0f}) {
-        Context().MapRotator()->RotateToAngle({0, 0, angle}, 9);
-        RunFrames(200);
-    }
     auto* positions = Find("Map/BlueprintPositions");
-    ASSERT_EQ(positions->ChildCount(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        engine::Node* crate = Find("Map/Crates")->Child(i);
-        SCOPED_TRACE(crate->Name());
-        EXPECT_LT(Length(At(crate) - At(positions->Child(i))), 0.1f);
-        EXPECT_LT(Length(crate->GetComponent<engine::physics::Rigidbody2D>()->Velocity()), 0.05f);
-    }
+    ASSERT_EQ(positions->ChildCount(), 2u);
+    EXPECT_LT(Length(At(Find("Map/Crates")->Child(1)) - At(positions->Child(1))), 0.1f);
+
+    // The tutorial's clockwise turn slides the first crate into the far corner, onto its position, and
+    // the second off its own after it.
+    Context().MapRotator()->RotateToAngle({0, 0, 310}, 10);
+    RunFrames(240);
+    engine::Node* first = Find("Map/Crates")->Child(0);
+    EXPECT_LT(Length(At(first) - At(positions->Child(0))), 0.15f);
+    EXPECT_LT(Length(first->GetComponent<engine::physics::Rigidbody2D>()->Velocity()), 0.05f);
+    EXPECT_GT(Length(At(Find("Map/Crates")->Child(1)) - At(positions->Child(1))), 1.0f);
 }
 
 TEST_F(LevelScene, SpawnPointsFollowTheMapAndEachLevelReplacesThePreviousEntries) {

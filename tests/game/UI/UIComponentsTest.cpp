@@ -2,6 +2,8 @@
 
 #include "Code/UI/Components/BlueprintUI.h"
 #include "Code/UI/Components/ButtonMouseInteractHandler.h"
+#include "Code/UI/Components/ButtonSoundComponent.h"
+#include "support/RecordingSound.h"
 
 #include "engine/ui/Button.h"
 
@@ -45,4 +47,26 @@ TEST_F(UiTestScene, PressingTheSmallBlueprintShowsTheFullOne) {
     Frame();
     EXPECT_TRUE(full->IsActiveSelf());
     EXPECT_FALSE(small->IsActiveSelf());
+}
+
+TEST_F(UiTestScene, AButtonSoundsItsHoverOnEnteringAndItsClickOnceAClickCompletes) {
+    testing_support::RecordingSound sound;
+    world.SetDefaultInjector([&](Component& c) {
+        if (auto* s = dynamic_cast<ButtonSoundComponent*>(&c)) s->Construct(sound);
+    });
+    Node* n = Rect("button", {0, 0}, {300, 120});
+    n->AddComponent<ui::Image>();
+    n->AddComponent<ui::Button>();
+    n->AddComponent<ButtonSoundComponent>()->SetSounds("event:/UI/ButtonClick", "event:/UI/ButtonHover");
+    Frame();
+    synth.MouseMove({100, 100}); // outside
+    Frame();
+    EXPECT_TRUE(sound.oneShots.empty());
+    synth.MouseMove({960, 540});
+    Frame();
+    EXPECT_EQ(sound.CountOneShots("event:/UI/ButtonHover"), 1u);
+    EXPECT_EQ(sound.CountOneShots("event:/UI/ButtonClick"), 0u);
+    Click({960, 540});
+    EXPECT_EQ(sound.CountOneShots("event:/UI/ButtonClick"), 1u);
+    EXPECT_EQ(sound.CountOneShots("event:/UI/ButtonHover"), 1u);
 }

@@ -21,9 +21,10 @@ public:
 
     void Read(const std::string& name, int32_t& value) const { engine::assets::ReadMember(_c, name, value); }
     void Read(const std::string& name, float& value) const { engine::assets::ReadMember(_c, name, value); }
+    // Text members are resource paths inside the content folder.
     void Read(const std::string& name, std::string& value) const {
-        if (_c[name].IsNull()) return; // no resource
-        engine::assets::ReadMember(_c, name, value);
+        if (!_c.Has(name) || _c[name].IsNull()) return; // no resource
+        if (auto path = _c[name].AsRelativePath()) value = std::move(*path);
     }
     template <class E> bool ReadEnum(const std::string& name, E& value) const {
         const JsonCursor member = _c[name];

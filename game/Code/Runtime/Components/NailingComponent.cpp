@@ -3,6 +3,7 @@
 #include "Code/Runtime/Components/GroundCheckComponent.h"
 #include "Code/Runtime/Components/ObjectNailComponent.h"
 #include "Code/Runtime/Components/PlayerAnimatorComponent.h"
+#include "Code/UI/Components/PlayerHUD.h"
 
 #include "engine/audio/EventReferenceField.h"
 #include "engine/core/World.h"
@@ -53,8 +54,11 @@ void NailingComponent::FindObjectToNail() {
     }
     engine::physics::Collider* hit =
         physics->OverlapCircle(probe->Position().XY(), _radius, static_cast<uint32_t>(_nailLayer), false);
-    // The HUD's nail hint follows this once the HUD is in the level.
-    if (!CheckComponentsToNail(hit)) ResetObject();
+    if (!CheckComponentsToNail(hit)) {
+        ResetObject();
+        return;
+    }
+    if (auto* hud = _sceneContextService ? _sceneContextService->PlayerHUD() : nullptr) hud->SetNailUI(true);
 }
 
 bool NailingComponent::CheckComponentsToNail(engine::physics::Collider* hit) {
@@ -66,7 +70,10 @@ bool NailingComponent::CheckComponentsToNail(engine::physics::Collider* hit) {
     return crate->CanInteract();
 }
 
-void NailingComponent::ResetObject() { _objectNailComponent.Reset(); }
+void NailingComponent::ResetObject() {
+    _objectNailComponent.Reset();
+    if (auto* hud = _sceneContextService ? _sceneContextService->PlayerHUD() : nullptr) hud->SetNailUI(false);
+}
 
 void NailingComponent::NailObject() {
     ObjectNailComponent* crate = _objectNailComponent.Get();

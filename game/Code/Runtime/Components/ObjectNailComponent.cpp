@@ -1,4 +1,6 @@
 #include "Code/Runtime/Components/ObjectNailComponent.h"
+#include "Code/UI/Components/BoostersHUD.h"
+#include "Code/UI/Windows/Purchase/PurchaseWindow.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
@@ -71,8 +73,10 @@ void ObjectNailComponent::TryNailing() {
 }
 
 void ObjectNailComponent::OpenPurchaseBunner(Infrastructure::Data::WindowID windowID) {
-    // The purchase window, once built, takes this crate to nail after a purchase.
-    if (_uiFactory) _uiFactory->CreateWindow(windowID);
+    engine::Node* window = _uiFactory ? _uiFactory->CreateWindow(windowID) : nullptr;
+    // The window nails this crate once the purchase is made.
+    if (auto* purchase = window ? window->GetComponent<UI::Windows::Purchase::PurchaseWindow>() : nullptr)
+        purchase->SetObjectHandling(this);
 }
 
 void ObjectNailComponent::Nail() {
@@ -130,7 +134,8 @@ void ObjectNailComponent::RemoveNail() {
     }
     balance->ClearLastNailedObject();
     balance->UpdateNailedObjects(-1);
-    // The boosters HUD shows the new puller count once it exists in the level.
+    if (auto* boosters = _sceneContextService->BoostersHUD())
+        boosters->UpdatePullersAmount(_projectDataService->GetNailPullers());
     const auto* progress = _persistentProgressService->Progress();
     const int32_t session = progress ? progress->LevelProgress.SessionNumber() : 0;
     const int32_t left = static_cast<int32_t>(balance->LastNailedObject().size());

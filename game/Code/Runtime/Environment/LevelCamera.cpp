@@ -1,8 +1,11 @@
 #include "Code/Runtime/Environment/LevelCamera.h"
 
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -28,7 +31,20 @@ engine::render::RectF LevelCamera::FramedRect(engine::Vec2 center, float mapWidt
     return {center.x - side / 2, center.y - side / 2, side, side};
 }
 
+engine::render::RectF LevelCamera::StillRect(engine::Vec2 center, float mapWidth, float mapHeight, float margin) {
+    const float side = std::max(std::hypot(mapWidth, mapHeight), 1.0f) + 2 * std::max(margin, 0.0f);
+    return {center.x - side / 2, center.y - side / 2, side, side};
+}
+
+bool LevelCamera::ReducedMotion() const { return _accessibility && _accessibility->Settings().reducedMotion; }
+
+void LevelCamera::OnDestroyed() {
+    if (_accessibility) _accessibility->OnChanged.Unsubscribe(this, &LevelCamera::OnSettingsChanged);
+}
+
 void LevelCamera::OnFirstFrame() {
+    // The switch may change while the level plays (the settings window).
+    if (_accessibility) _accessibility->OnChanged.Subscribe(this, &LevelCamera::OnSettingsChanged);
     // Sounds of the level are panned from where the camera looks.
     if (auto* audio = GetWorld().GetSystem<engine::audio::AudioSystem>()) audio->SetListener(&GetNode());
     Refresh();
@@ -36,7 +52,11 @@ void LevelCamera::OnFirstFrame() {
 
 void LevelCamera::OnAfterFrame() {
     // Follow the turning level, so its corners never leave the screen.
-    if (_tilemap && _tilemap->GetNode().Rotation() != _framedRotation) Refresh();
+    // A resized window needs the backdrop stretched again.
+    auto* render = GetWorld().GetSystem<engine::render::RenderSystem>();
+    const bool resized = render && (render->GetRenderer().OutputWidth() != _framedOutput.x ||
+                                    render->GetRenderer().OutputHeight() != _framedOutput.y);
+    if (_tilemap && (_tilemap->GetNode().Rotation() != _framedRotation || resized)) Refresh();
 }
 
 void LevelCamera::Refresh() {
@@ -50,13 +70,18 @@ void LevelCamera::Refresh() {
 
     engine::render::Camera& camera = render->GetCamera();
     camera.SetAspect(VIEW_ASPECT);
+    _framedOutput = {render->GetRenderer().OutputWidth(), render->GetRenderer().OutputHeight()};
+    camera.SetOutputSize(_framedOutput.x, _framedOutput.y);
     _framedRotation = _tilemap->GetNode().Rotation();
-    camera.Frame(FramedRect(center, width, height, _margin, _framedRotation));
+    camera.Frame(ReducedMotion() ? StillRect(center, width, height, _margin)
+                                 : FramedRect(center, width, height, _margin, _framedRotation));
 
     engine::Node* background = _background.Get();
     auto* sprite = background ? background->GetComponent<engine::render::SpriteRenderer>() : nullptr;
     if (!sprite || !sprite->GetSprite().IsValid()) return;
-    const engine::render::RectF view = camera.VisibleWorldRect();
+    // The backdrop covers the bars around the 16:9 view too, so a wider screen shows sky, not black.
+    sprite->SetFillsBars(true);
+    const engine::render::RectF view = camera.OutputWorldRect();
     const engine::Vec2 size = sprite->GetSprite().WorldSize();
     const float scale = std::max(view.w / size.x, view.h / size.y);
     background->SetPosition({view.x + view.w / 2, view.y + view.h / 2, background->Position().z});

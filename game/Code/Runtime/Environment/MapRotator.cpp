@@ -61,7 +61,7 @@ void MapRotator::Init(const Infrastructure::StaticData::MapRotatorStaticData& st
 }
 
 void MapRotator::OnFrame() {
-    if (_currentTween) {
+    if (_currentTween || _inputHeld) {
         _inputValue = 0;
         return;
     }
@@ -69,11 +69,22 @@ void MapRotator::OnFrame() {
     _inputValue = action ? action->ReadValue<engine::Vec2>().x : 0;
 }
 
-void MapRotator::OnPhysicsStep() { RotateByInput(_inputValue); }
+void MapRotator::OnPhysicsStep() {
+    // A value read before the action was switched off (the wheel took over, the loading screen came up)
+    // is no longer input.
+    engine::input::InputAction* action = _playerInput ? _playerInput->GravityChange() : nullptr;
+    if (action && !action->enabled()) _inputValue = 0;
+    RotateByInput(_inputValue);
+}
 
 void MapRotator::OnDestroyed() {
     if (_currentTween) _currentTween.Kill(false);
     _currentTween.Reset();
+    // The routine that would stop the loop goes with this component; the loop must not outlive it.
+    if (_rotationInstance.IsValid()) {
+        _rotationInstance.Stop(engine::audio::StopMode::Immediate);
+        _rotationInstance.Release();
+    }
 }
 
 void MapRotator::RotateByInput(float inputValue) {
@@ -125,6 +136,13 @@ void MapRotator::RotateToAngle(Vec3 angle, int stepCount) {
 void MapRotator::ResetTween() {
     if (_currentTween) _currentTween.Kill(false);
     _currentTween.Reset();
+}
+
+void MapRotator::StopRotationSound() {
+    if (GetWorld().GetSystem<engine::routine::RoutineSystem>()) engine::routine::StopRoutine(*this, _soundRoutine);
+    _soundRoutine = {};
+    if (_rotationInstance.GetPlaybackState() != engine::audio::PlaybackState::Stopped)
+        _rotationInstance.Stop(engine::audio::StopMode::Immediate);
 }
 
 void MapRotator::TryPlaySound() {

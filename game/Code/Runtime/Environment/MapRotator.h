@@ -43,6 +43,8 @@ public:
     engine::Vec3 TargetAngle() const { return _targetAngle; }
     bool IsRotating() const { return static_cast<bool>(_currentTween); }
     const engine::audio::EventInstance& RotationInstance() const { return _rotationInstance; }
+    /// Silences the rotation loop now (the pause menu); the next turn starts it again.
+    void StopRotationSound();
     DustSpawner* GetDustSpawner() const { return _dustSpawner; }
 
     /// Raised when a rotation tween starts, with its target angle.
@@ -55,6 +57,12 @@ public:
     /// The node's world Euler angles (each in [0, 360)) lie within ROTATE_INACCURACY of the target,
     /// compared component by component without wrap-around.
     bool IsCloseEnough(engine::Vec3 targetAngle) const;
+
+    /// While held, keys and sticks do not turn the level (the loading screen still covers it).
+    void HoldInput(bool hold) {
+        _inputHeld = hold;
+        if (hold) _inputValue = 0;
+    }
 
     // Content fields.
     void SetRotateSound(engine::audio::EventReference sound) { _rotateSound = std::move(sound); }
@@ -91,6 +99,7 @@ private:
     float _inputValue = 0;
     engine::audio::EventInstance _rotationInstance;
     engine::routine::RoutineHandle _soundRoutine;
+    bool _inputHeld = false;
     float _finalizedRotationDuration = 0;
     float _velocityCalcTimePeriod = 0;
 };

@@ -51,6 +51,14 @@ private:
 /// The builder: footsteps and pushing loops, jump and landing one-shots.
 class PlayerSoundComponent final : public CharacterSoundComponent {
 public:
+    /// For a builder made in code; content sets the same fields.
+    void SetSounds(engine::audio::AudioEmitter* push, engine::audio::AudioEmitter* footSteps,
+                   engine::audio::EventReference jump, engine::audio::EventReference landing) {
+        _pushEmitter = push;
+        _footStepsEmitter = footSteps;
+        _jump = std::move(jump);
+        _landingSound = std::move(landing);
+    }
     static void DescribeFields(engine::assets::ComponentType<PlayerSoundComponent>& type);
 
 protected:
@@ -66,6 +74,10 @@ private:
 /// The enemy: a footsteps loop and the punch of its attack.
 class EnemySoundComponent final : public CharacterSoundComponent {
 public:
+    void SetSounds(engine::audio::AudioEmitter* footSteps, engine::audio::EventReference punch) {
+        _footStepEmitter = footSteps;
+        _punch = std::move(punch);
+    }
     static void DescribeFields(engine::assets::ComponentType<EnemySoundComponent>& type);
 
 protected:

@@ -5,14 +5,23 @@
 #include "engine/audio/EventReference.h"
 #include "engine/core/Component.h"
 #include "engine/di/Injectable.h"
+#include "engine/ui/PointerHandlers.h"
 
 namespace Tamblor::Code::UI::Components {
 
 /// Click and hover sounds of a control, played at the control's position.
-class ButtonSoundComponent final : public engine::Component, public engine::di::Injectable<ButtonSoundComponent> {
+class ButtonSoundComponent final : public engine::Component,
+                                   public engine::di::Injectable<ButtonSoundComponent>,
+                                   public engine::ui::PointerClickHandler,
+                                   public engine::ui::PointerEnterHandler {
 public:
     void Construct(Infrastructure::Services::Sound::ISoundService& soundService);
 
+    /// For a control made in code; content sets the same two fields.
+    void SetSounds(engine::audio::EventReference click, engine::audio::EventReference hover) {
+        _clickReference = std::move(click);
+        _hoverReference = std::move(hover);
+    }
     static void DescribeFields(engine::assets::ComponentType<ButtonSoundComponent>& type);
 
 protected:

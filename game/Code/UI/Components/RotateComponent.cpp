@@ -133,7 +133,7 @@ void RotateComponent::OnDrag(const engine::ui::PointerEvent& e) {
     if (!_tutorialMode) {
         RotateSelf(point);
         RotateMap();
-    } else if (_tutorialState.CanRotate) {
+    } else if (_tutorialState.CanRotate && TurnsTheTutorialWay(point)) {
         CanRotateInTutorial();
     }
 }
@@ -163,6 +163,12 @@ void RotateComponent::RotateMap() {
     const int32_t m = RoundHalfEven(LevelAngle());
     const int32_t steps = GetStepCount(GetAngleDelta(w, m), _rotator->RotateStep());
     _rotator->RotateByImage({0, 0, static_cast<float>(w)}, std::max(steps, 1));
+}
+
+bool RotateComponent::TurnsTheTutorialWay(engine::Vec2 point) const {
+    // The hint asks for one direction; a finger going the other way must not play the turn for it.
+    const float turned = engine::DeltaAngle(_dragStartFingerAngle, FingerAngle(point));
+    return _tutorialState.RotateClockwise ? turned < 0 : turned > 0;
 }
 
 void RotateComponent::CanRotateInTutorial() {

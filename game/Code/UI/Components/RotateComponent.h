@@ -86,6 +86,8 @@ private:
     void RotateSelf(engine::Vec2 point);
     void RotateMap();
     void CanRotateInTutorial();
+    // True when the finger has turned, since the drag began, the way the tutorial's state asks for.
+    bool TurnsTheTutorialWay(engine::Vec2 point) const;
     void KillRunOn();
 
     Infrastructure::Services::SceneContext::ISceneContextService* _sceneContextService = nullptr;

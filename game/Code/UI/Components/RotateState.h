@@ -5,7 +5,7 @@ namespace Tamblor::Code::UI::Components {
 /// One permission of the tutorial for a scripted turn of the wheel.
 struct RotateState {
     bool CanRotate = false;
-    /// Carried for the tutorial; the wheel does not read it.
+    /// The way the finger must turn the wheel for the scripted turn to play.
     bool RotateClockwise = false;
     /// The angle the scripted turn goes to, degrees.
     float TutorialRotationAngle = 0;

@@ -2,6 +2,7 @@
 // in order, then the five base parameters, as the platform reporter receives them.
 #include "support/GameHarness.h"
 
+#include "Code/Infrastructure/Services/Analytics/AnalyticsSwitch.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsSwitch.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
@@ -155,4 +156,24 @@ TEST_F(AnalyticsEvents, SwitchedOffNothingIsSentAndTheChoiceIsStoredUnderItsOwnK
     EXPECT_EQ(game.Preferences().Get("AnalyticsEnabled"), "On");
     Handler().Handle(Runtime::Systems::GameProcess::StarCollectedEvent(1));
     EXPECT_EQ(game.Analytics().Events().size(), 1u);
+}
+
+TEST(AnalyticsSwitch, ReadsTheStoredChoiceAndErrsOnTheSideOfSendingNothing) {
+    struct Case {
+        std::optional<std::string> stored;
+        bool enabled;
+        bool warned;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, true, false}, {"On", true, false}, {"Off", false, false}, {"off", false, true}, {"", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.value_or("(nothing)"));
+        engine::platform::MemoryPreferenceStore store;
+        if (c.stored) store.Set("AnalyticsEnabled", *c.stored);
+        engine::LogCapture log;
+        AnalyticsSwitch analyticsSwitch(store);
+        EXPECT_EQ(analyticsSwitch.IsAnalyticsEnabled(), c.enabled);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning, "AnalyticsEnabled"), c.warned ? 1u : 0u);
+        EXPECT_EQ(store.Get("AnalyticsEnabled"), c.stored) << "reading never rewrites the choice";
+    }
 }

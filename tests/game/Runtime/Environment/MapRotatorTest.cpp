@@ -256,15 +256,19 @@ TEST_F(RotatorFixture, SoundRunsUntilHalfASecondAfterTheLastRequest) {
     EXPECT_FALSE(SoundPlays());
 }
 
-TEST_F(RotatorFixture, DestroyedMidTurnLeavesTheLevelWhereItIs) {
+TEST_F(RotatorFixture, DestroyedMidTurnLeavesTheLevelWhereItIsAndSilencesTheLoop) {
     MakeRotator();
     rotator->RotateToAngle({0, 0, 90}, 4);
     Frames(5);
-    world.Destroy(rotator); // gone at the end of this frame
+    ASSERT_TRUE(SoundPlays());
+    const audio::EventInstance loop = rotator->RotationInstance();
+    world.Destroy(rotator); // gone at the end of this frame (a restart during a turn)
     Frame();
     const float angle = Angle();
     Frames(40);
     EXPECT_NEAR(Angle(), angle, 1e-4f);
+    EXPECT_NE(loop.GetPlaybackState(), audio::PlaybackState::Playing);
+    EXPECT_NE(loop.GetPlaybackState(), audio::PlaybackState::Starting);
 }
 
 TEST_F(RotatorFixture, DustBurstLandsOnCellsOfTheTurnedMapWithoutRotation) {

@@ -36,6 +36,8 @@ using AnimationName = Infrastructure::Data::CharacterAnimationName;
 
 inline constexpr float FLOOR_TOP = -4.0f;
 inline constexpr float STANDING_Y = FLOOR_TOP + 0.6f;
+/// Open floor at the left of the room, clear of the crate and the door.
+inline constexpr float OPEN_X = -3.5f;
 
 class BuilderRoom : public leveltest::LevelFixture {
 protected:

@@ -4,12 +4,14 @@
 
 #include "Code/Runtime/Systems/GameProcess/ExitDoorTrigger.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/InputActionMap.h"
 #include "engine/physics/BoxCollider.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 using namespace buildertest;
@@ -151,4 +153,32 @@ TEST_F(BuilderStates, EnteringAndLeavingTheExitDoorRaisesTrueThenFalseAndOtherTr
     PlaceBuilder(OPEN_FLOOR_X);
     RunFrames(5);
     EXPECT_EQ(reports, (std::vector<bool>{true, false}));
+}
+
+namespace {
+
+// The room with a player template that lacks one of the parts the builder needs.
+struct BrokenBuilderTemplate : BuilderRoom {
+    engine::LogCapture log;
+    void SetUp() override {
+        std::ifstream in(Content() / "templates/Characters/Player.json");
+        nlohmann::json player = nlohmann::json::parse(in);
+        auto& components = player["components"];
+        for (size_t i = 0; i < components.size(); ++i)
+            if (components[i]["type"] == "WallCheckComponent") components.erase(i--);
+        Write("templates/Characters/Player.json", player.dump(2));
+        BuilderRoom::SetUp();
+    }
+};
+
+} // namespace
+
+TEST_F(BrokenBuilderTemplate, ABuilderMissingAPartIsNamedAndStandsStillWhileTheLevelPlaysOn) {
+    EXPECT_FALSE(Player()->IsInitialized());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "WallCheckComponent"));
+    Keys().KeyDown(SDL_SCANCODE_D);
+    Keys().KeyDown(SDL_SCANCODE_LEFT);
+    RunFrames(60);
+    EXPECT_TRUE(Rotator().IsRotating() || Rotator().TargetAngle().z != 0) << "the level still turns";
+    EXPECT_FALSE(Player()->GetKillableObject()->Killed());
 }

@@ -1,5 +1,6 @@
 #include "Code/Infrastructure/DI/Installers/ProjectContextInstaller.h"
 
+#include "Code/Infrastructure/Services/Accessibility/AccessibilityService.h"
 #include "Code/Infrastructure/Services/Analytics/AnalyticsSwitch.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
@@ -59,6 +60,7 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     container.Bind<S::AssetProvider::IAssetProvider>().To<S::AssetProvider::AssetProvider>().AsSingle();
     container.Bind<S::StaticData::IStaticDataService>().To<S::StaticData::StaticDataService>().AsSingle();
     container.Bind<S::SceneContext::ISceneContextService>().To<S::SceneContext::SceneContextService>().AsSingle();
+    container.Bind<S::Accessibility::IAccessibilityService>().To<S::Accessibility::AccessibilityService>().AsSingle();
     container.Bind<S::RoutineRunner::IRoutineRunner>().FromInstance(static_cast<S::RoutineRunner::IRoutineRunner*>(this));
     container.Bind<S::SaveLoadService::ISaveLoadService>().To<S::SaveLoadService::SaveLoadService>().AsSingle();
     container.Bind<S::SaveLoadService::IPersistentProgressService>()

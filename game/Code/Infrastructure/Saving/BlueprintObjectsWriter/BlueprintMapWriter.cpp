@@ -1,9 +1,13 @@
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/BlueprintMapWriter.h"
 
+#include "engine/assets/JsonCursor.h"
+#include "engine/assets/JsonReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace Tamblor::Code::Infrastructure::Saving::BlueprintObjectsWriter {
@@ -12,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr size_t MAX_MAP_BYTES = 16u << 20;
+constexpr size_t MAX_MAP_BYTES = 8u << 20; // the most the level builder reads
 constexpr int MAX_DEPTH = 64;
 
 // Tolerant readers: a field of the wrong kind reads as missing (nlohmann's value() would throw).
@@ -21,9 +25,19 @@ std::string Str(const json& object, const char* key) {
     return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-template <class T> T Num(const json& object, const char* key, T fallback) {
+// Numbers go through the shared checks, so a huge or fractional id cannot overflow what is written back.
+constexpr long long MAX_ID = 1LL << 53;
+
+long long Id(const json& value, long long fallback) {
+    engine::assets::DataErrors ignored;
+    return engine::assets::JsonCursor(value, "", ignored).AsWholeNumber(0, MAX_ID).value_or(fallback);
+}
+
+double Num(const json& object, const char* key, double fallback) {
     auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<T>() : fallback;
+    if (it == object.end()) return fallback;
+    engine::assets::DataErrors ignored;
+    return engine::assets::JsonCursor(*it, "", ignored).AsDouble().value_or(fallback);
 }
 
 const json* Property(const json& object, const char* name) {
@@ -42,14 +56,6 @@ std::string ClassOf(const json& object) {
     return name.empty() ? Str(object, "type") : name;
 }
 
-int Depth(const json& value, int depth = 0) {
-    if (depth > MAX_DEPTH) return depth;
-    int deepest = depth;
-    if (value.is_structured())
-        for (const json& child : value) deepest = std::max(deepest, Depth(child, depth + 1));
-    return deepest;
-}
-
 BlueprintWriteResult Fail(const std::string& file, const std::string& field, const std::string& what) {
     BlueprintWriteResult r;
     r.error = file + ": " + field + ": " + what;
@@ -59,11 +65,12 @@ BlueprintWriteResult Fail(const std::string& file, const std::string& field, con
 } // namespace
 
 BlueprintWriteResult WriteBlueprint(const std::string& mapText, const std::string& fileName, const std::string& layoutLayer) {
-    if (mapText.size() > MAX_MAP_BYTES) return Fail(fileName, "file", "larger than a map can be");
-    json map = json::parse(mapText, nullptr, false);
-    if (map.is_discarded()) return Fail(fileName, "file", "not JSON");
+    // Size and nesting are capped before anything is parsed.
+    engine::assets::DataErrors errors;
+    std::optional<json> parsed = engine::assets::JsonReader::Parse(mapText, fileName, errors, {MAX_MAP_BYTES, MAX_DEPTH});
+    if (!parsed) return Fail(fileName, "file", errors.All().empty() ? "not JSON" : errors.All().front().message);
+    json& map = *parsed;
     if (!map.is_object()) return Fail(fileName, "file", "a map is a JSON object");
-    if (Depth(map) > MAX_DEPTH) return Fail(fileName, "file", "nested too deeply");
     auto layers = map.find("layers");
     if (layers == map.end() || !layers->is_array()) return Fail(fileName, "layers", "a map has a list of layers");
 
@@ -94,21 +101,22 @@ BlueprintWriteResult WriteBlueprint(const std::string& mapText, const std::strin
         const json* kind = Property(object, "kind");
         if (!kind || !kind->is_string() || kind->get<std::string>().empty())
             return Fail(fileName, where + " property \"kind\"", "a laid-out crate needs its kind");
-        for (const char* key : {"x", "y"})
-            if (!object.contains(key) || !object[key].is_number())
-                return Fail(fileName, where + "." + key, "a number is needed");
+        for (const char* key : {"x", "y"}) {
+            engine::assets::DataErrors bad;
+            if (!object.contains(key) || !engine::assets::JsonCursor(object[key], fileName, bad).AsFloat(-1e7f, 1e7f))
+                return Fail(fileName, where + "." + key, "a number of the map's size is needed");
+        }
         const json* number = Property(object, "objectID");
-        const long long order = number && number->is_number_integer() ? number->get<long long>() : LLONG_MAX;
+        const long long order = number ? Id(*number, LLONG_MAX) : LLONG_MAX;
         crates.push_back({&object, kind->get<std::string>(), order});
     }
     std::stable_sort(crates.begin(), crates.end(), [](const Laid& a, const Laid& b) { return a.order < b.order; });
 
-    long long nextId = Num(map, "nextobjectid", 1LL);
+    long long nextId = map.contains("nextobjectid") ? Id(map["nextobjectid"], 1) : 1;
     for (json& layer : *layers) {
         if (!layer.is_object() || !layer.contains("objects") || !layer["objects"].is_array()) continue;
         for (const json& o : layer["objects"])
-            if (o.is_object() && o.contains("id") && o["id"].is_number_integer())
-                nextId = std::max(nextId, o["id"].get<long long>() + 1);
+            if (o.is_object() && o.contains("id")) nextId = std::max(nextId, Id(o["id"], 0) + 1);
     }
 
     std::vector<json> written;
@@ -141,10 +149,9 @@ BlueprintWriteResult WriteBlueprint(const std::string& mapText, const std::strin
         layer["objects"] = std::move(kept);
     }
     if (!positions) {
-        long long layerId = Num(map, "nextlayerid", 1LL);
+        long long layerId = map.contains("nextlayerid") ? Id(map["nextlayerid"], 1) : 1;
         for (const json& layer : *layers)
-            if (layer.is_object() && layer.contains("id") && layer["id"].is_number_integer())
-                layerId = std::max(layerId, layer["id"].get<long long>() + 1);
+            if (layer.is_object() && layer.contains("id")) layerId = std::max(layerId, Id(layer["id"], 0) + 1);
         layers->push_back({{"id", layerId},
                            {"name", BLUEPRINT_POSITIONS_LAYER},
                            {"type", "objectgroup"},

@@ -25,6 +25,7 @@ engine::Node* InjectingFactory::Make(const engine::assets::ObjectTemplate& objec
     options.parent = parent;
     if (position) options.position = *position;
     if (rotation) options.rotation = *rotation;
+    options.container = &_container; // what it makes sees the project's bindings only, wherever it goes
     return engine::assets::TemplateInstantiator::Instantiate(_world, objectTemplate, options);
 }
 

@@ -12,8 +12,9 @@ class Container;
 
 namespace Tamblor::Code::Infrastructure::Services::InjectingFactory {
 
-/// Instantiates templates into the world. Components are injected by the container of the scene they are
-/// created in: the project container, or a level's container, which sees the project's bindings too.
+/// Instantiates templates into the world. Components are injected from the container that made the
+/// factory (the project container), even when they are created in a level scene: scene bindings are not
+/// visible to them.
 class InjectingFactory final : public IInjectingFactory {
 public:
     using Inject = engine::di::Inject<engine::di::Container&, engine::World&>;

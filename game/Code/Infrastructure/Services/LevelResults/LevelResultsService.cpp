@@ -51,12 +51,8 @@ void LevelResultsService::EnsureLoaded() const {
                 engine::assets::JsonCursor entry = root[name];
                 if (!entry.ExpectObject()) continue;
                 std::optional<bool> won = entry["won"].AsBool();
-                std::optional<int> stars = entry["bestStars"].AsInt();
+                std::optional<int> stars = entry["bestStars"].AsInt(0, MAX_STARS);
                 if (!won || !stars) continue;
-                if (*stars < 0 || *stars > MAX_STARS) {
-                    entry.FailAt("bestStars", "must be between 0 and " + std::to_string(MAX_STARS));
-                    continue;
-                }
                 _results[*level] = {*won, *stars};
             }
         }

@@ -1,5 +1,8 @@
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 
+#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
+#include "Code/UI/Components/PlayerHUD.h"
+
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
@@ -29,8 +32,7 @@ void ProjectDataService::AddCoins(int32_t amount) {
 
 void ProjectDataService::RemoveCoins(int32_t amount) {
     _coinsCollected -= amount;
-    // The level HUD's coin display is refreshed here through the scene context once the registry
-    // and the HUD exist; _sceneContextService is the way in.
+    if (auto* hud = _sceneContextService ? _sceneContextService->PlayerHUD() : nullptr) hud->UpdateCoins(_coinsCollected);
     SaveCoins();
 }
 

@@ -7,6 +7,10 @@
 namespace Tamblor::Code::Runtime::Environment {
 class MapRotator;
 }
+namespace Tamblor::Code::UI::Components {
+class PlayerHUD;
+class BoostersHUD;
+}
 namespace Tamblor::Code::Runtime::Player {
 class PlayerCharacter;
 }
@@ -32,10 +36,14 @@ public:
     /// None when the level has no spawn-point parent; otherwise its children (possibly none).
     virtual std::optional<std::vector<engine::Node*>> EnemySpawnPoints() const = 0;
     virtual Runtime::Environment::MapRotator* MapRotator() const = 0;
+    virtual UI::Components::PlayerHUD* PlayerHUD() const = 0;
+    virtual UI::Components::BoostersHUD* BoostersHUD() const = 0;
 
     virtual void SetPlayerSpawnPoint(engine::Node* playerSpawnPoint) = 0;
     virtual void SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) = 0;
     virtual void SetMapRotator(Runtime::Environment::MapRotator* level) = 0;
+    virtual void SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) = 0;
+    virtual void SetBoostersHUD(UI::Components::BoostersHUD* boostersHUD) = 0;
     virtual void SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) = 0;
 
     // The level's puzzle and outcome logic.

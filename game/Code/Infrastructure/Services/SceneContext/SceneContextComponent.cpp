@@ -1,6 +1,8 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/UI/Components/BoostersHUD.h"
+#include "Code/UI/Components/PlayerHUD.h"
 #include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
@@ -11,6 +13,8 @@ void SceneContextComponent::DescribeFields(engine::assets::ComponentType<SceneCo
     type.Field("_playerSpawnPoint", &SceneContextComponent::_playerSpawnPoint)
         .Field("_mapRotator", &SceneContextComponent::_mapRotator)
         .Field("_enemySpawnPointsParent", &SceneContextComponent::_enemySpawnPointsParent)
+        .Field("_playerHUD", &SceneContextComponent::_playerHUD)
+        .Field("_boostersHUD", &SceneContextComponent::_boostersHUD)
         .Field("winLoseTracker", &SceneContextComponent::winLoseTracker)
         .Field("_levelBalance", &SceneContextComponent::_levelBalance)
         .Field("collectablesTracker", &SceneContextComponent::collectablesTracker);
@@ -26,6 +30,8 @@ void SceneContextComponent::InitSceneContext() {
     _sceneContextService->SetPlayerSpawnPoint(_playerSpawnPoint.Get());
     _sceneContextService->SetWinLose(winLoseTracker);
     _sceneContextService->SetMapRotator(_mapRotator);
+    _sceneContextService->SetPlayerHUD(_playerHUD);
+    _sceneContextService->SetBoostersHUD(_boostersHUD);
     _sceneContextService->SetLevelBalance(_levelBalance);
     _sceneContextService->SetCollectablesTracker(collectablesTracker);
     InitEnemySpawnPoints();

@@ -24,6 +24,8 @@ private:
     engine::Handle<engine::Node> _playerSpawnPoint;
     Runtime::Environment::MapRotator* _mapRotator = nullptr;
     engine::Handle<engine::Node> _enemySpawnPointsParent;
+    UI::Components::PlayerHUD* _playerHUD = nullptr;
+    UI::Components::BoostersHUD* _boostersHUD = nullptr;
     Runtime::Systems::GameProcess::WinLoseTracker* winLoseTracker = nullptr;
     Runtime::Systems::GameProcess::LevelBalance* _levelBalance = nullptr;
     Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker = nullptr;

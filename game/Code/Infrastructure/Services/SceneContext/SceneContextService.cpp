@@ -1,6 +1,8 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/UI/Components/BoostersHUD.h"
+#include "Code/UI/Components/PlayerHUD.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
@@ -29,6 +31,18 @@ Runtime::Environment::MapRotator* SceneContextService::MapRotator() const {
 }
 
 void SceneContextService::SetMapRotator(Runtime::Environment::MapRotator* level) { _mapRotator = level; }
+
+UI::Components::PlayerHUD* SceneContextService::PlayerHUD() const {
+    return static_cast<UI::Components::PlayerHUD*>(_playerHUD.Get());
+}
+
+void SceneContextService::SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) { _playerHUD = playerHUD; }
+
+UI::Components::BoostersHUD* SceneContextService::BoostersHUD() const {
+    return static_cast<UI::Components::BoostersHUD*>(_boostersHUD.Get());
+}
+
+void SceneContextService::SetBoostersHUD(UI::Components::BoostersHUD* boostersHUD) { _boostersHUD = boostersHUD; }
 
 Runtime::Player::PlayerCharacter* SceneContextService::PlayerCharacter() const {
     return static_cast<Runtime::Player::PlayerCharacter*>(_playerCharacter.Get());

@@ -11,10 +11,14 @@ public:
     Runtime::Player::PlayerCharacter* PlayerCharacter() const override;
     std::optional<std::vector<engine::Node*>> EnemySpawnPoints() const override;
     Runtime::Environment::MapRotator* MapRotator() const override;
+    UI::Components::PlayerHUD* PlayerHUD() const override;
+    UI::Components::BoostersHUD* BoostersHUD() const override;
 
     void SetPlayerSpawnPoint(engine::Node* playerSpawnPoint) override { _playerSpawnPoint = playerSpawnPoint; }
     void SetEnemySpawnPoints(std::optional<std::vector<engine::Node*>> enemySpawnPoints) override;
     void SetMapRotator(Runtime::Environment::MapRotator* level) override;
+    void SetPlayerHUD(UI::Components::PlayerHUD* playerHUD) override;
+    void SetBoostersHUD(UI::Components::BoostersHUD* boostersHUD) override;
     void SetPlayerCharacter(Runtime::Player::PlayerCharacter* player) override;
 
     Runtime::Systems::GameProcess::LevelBalance* LevelBalance() const override;
@@ -29,6 +33,8 @@ private:
     engine::Handle<engine::Component> _playerCharacter;
     std::optional<std::vector<engine::Handle<engine::Node>>> _enemySpawnPoints;
     engine::Handle<engine::Component> _mapRotator;
+    engine::Handle<engine::Component> _playerHUD;
+    engine::Handle<engine::Component> _boostersHUD;
     engine::Handle<engine::Component> _levelBalance;
     engine::Handle<engine::Component> _winLoseTracker;
     engine::Handle<engine::Component> _collectablesTracker;

@@ -6,6 +6,7 @@
 #include "engine/assets/ContentRoot.h"
 #include "engine/assets/DataErrors.h"
 #include "engine/assets/JsonCursor.h"
+#include "engine/assets/JsonReader.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/assets/TemplateLibrary.h"
 #include "engine/core/Log.h"
@@ -64,6 +65,8 @@ constexpr ClassInfo CLASSES[] = {
     {"Anvil", "Map/Props", false},
     {"Mixer", "Map/Props", false},
     {"ConcretePool", "Map/Props", false},
+    // Makes the level the tutorial: its hints go over the wheel's canvas.
+    {"Tutorial", "RotationWheel", false},
 };
 
 const ClassInfo* FindClass(const std::string& name) {
@@ -164,12 +167,8 @@ bool ReadProperties(const MapObject& object, const std::string& file, ObjectPlan
                 kind = p.value.get<std::string>();
             }
         } else if (p.name == OBJECT_ID_PROPERTY) {
-            if (!p.value.is_number_integer() || p.value.get<long long>() < 0 || p.value.get<long long>() > INT_MAX) {
-                errors.Add(file, field, "an objectID is a whole number from 0");
-                ok = false;
-            } else {
-                plan.objectID = p.value.get<int>();
-            }
+            plan.objectID = engine::assets::JsonCursor(p.value, file, errors, field).AsInt(0, INT_MAX);
+            ok = plan.objectID.has_value() && ok;
         }
     }
     return ok;
@@ -262,6 +261,14 @@ std::string LevelSceneBuilder::ParentOf(const std::string& className) {
     return info && info->parent ? info->parent : "";
 }
 
+/// Everything a level needs, checked, before anything is made.
+struct LevelSceneBuilder::Plan {
+    std::shared_ptr<const TileMapData> map;
+    TemplatePtr level;
+    std::vector<ObjectPlan> objects;
+    bool hasEnemySpawnLayer = false;
+};
+
 bool LevelSceneBuilder::Build(engine::Scene& scene, const std::string& mapPath) const {
     DataErrors errors;
     std::optional<std::string> text = _content.ReadText(mapPath, errors, MAX_MAP_BYTES);
@@ -273,31 +280,61 @@ bool LevelSceneBuilder::Build(engine::Scene& scene, const std::string& mapPath) 
 }
 
 bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& mapText, const std::string& mapPath) const {
-    const std::string file = _content.DisplayName(mapPath);
+    DataErrors errors;
     auto fullPath = _content.Resolve(mapPath);
     if (!fullPath) {
-        engine::Log::Error("{}: not a path inside the content folder", file);
+        engine::Log::Error("{}: not a path inside the content folder", _content.DisplayName(mapPath));
         return false;
     }
-    engine::tilemap::TileMapLoadOptions options;
-    options.knownClasses = KnownClasses();
-    options.groundLayer = GROUND_LAYER;
-    std::string error;
-    std::optional<TileMapData> loaded = TileMapData::Parse(mapText, fullPath->string(), options, error);
-    if (!loaded) {
-        // The loader names the file by its full path; messages use the content name.
-        if (error.rfind(fullPath->string(), 0) == 0) error = file + error.substr(fullPath->string().size());
-        engine::Log::Error("{}", error);
-        return false;
-    }
-    auto map = std::make_shared<const TileMapData>(std::move(*loaded));
-
-    DataErrors errors;
-    TemplatePtr level = _templates.LoadScene(LEVEL_TEMPLATE, errors);
-    if (!level) {
+    auto plan = MakePlan(mapText, fullPath->string(), _content.DisplayName(mapPath), errors);
+    if (!plan) {
         errors.Log();
         return false;
     }
+    BuildPlanned(scene, *plan);
+    return true;
+}
+
+bool LevelSceneBuilder::BuildFromFile(engine::Scene& scene, const std::string& mapFile) const {
+    DataErrors errors;
+    auto plan = PlanFile(mapFile, errors);
+    if (!plan) {
+        errors.Log();
+        return false;
+    }
+    BuildPlanned(scene, *plan);
+    return true;
+}
+
+bool LevelSceneBuilder::CheckFile(const std::string& mapFile, DataErrors& errors) const {
+    return PlanFile(mapFile, errors).has_value();
+}
+
+std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::PlanFile(const std::string& mapFile, DataErrors& errors) const {
+    auto text = engine::assets::JsonReader::ReadText(mapFile, mapFile, errors, MAX_MAP_BYTES);
+    if (!text) return std::nullopt;
+    return MakePlan(*text, mapFile, mapFile, errors);
+}
+
+std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::MakePlan(const std::string& mapText, const std::string& fullPath,
+                                                                   const std::string& file, DataErrors& errors) const {
+    engine::tilemap::TileMapLoadOptions options;
+    options.knownClasses = KnownClasses();
+    options.groundLayer = GROUND_LAYER;
+    DataErrors mapErrors;
+    std::optional<TileMapData> loaded = TileMapData::Parse(mapText, fullPath, options, mapErrors);
+    if (!loaded) {
+        // The loader names the file by its full path; messages use the content name.
+        for (const auto& e : mapErrors.All()) errors.Add(e.file == fullPath ? file : e.file, e.field, e.message);
+        return std::nullopt;
+    }
+    Plan result;
+    result.map = std::make_shared<const TileMapData>(std::move(*loaded));
+    const auto& map = result.map;
+
+    TemplatePtr level = _templates.LoadScene(LEVEL_TEMPLATE, errors);
+    if (!level) return std::nullopt;
+    result.level = level;
     const std::string templateFile = _content.DisplayName(LEVEL_TEMPLATE);
     for (const char* path : {MAP, GROUND, PLAYER_SPAWN_POINT, ENEMY_SPAWN_POINTS})
         if (!FindData(level->Roots(), path)) errors.Add(templateFile, path, "the level template has no such node");
@@ -305,8 +342,8 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
         errors.Add(templateFile, GROUND, "the ground node has no TileMap");
 
     // Every object is planned (template, parent, fields) before anything is made.
-    std::vector<ObjectPlan> plans;
-    bool hasEnemySpawnLayer = false;
+    std::vector<ObjectPlan>& plans = result.objects;
+    bool& hasEnemySpawnLayer = result.hasEnemySpawnLayer;
     int playerSpawns = 0;
     for (const auto& layer : map->ObjectLayers()) {
         // The designer's crate layout is only read by the blueprint writer.
@@ -371,11 +408,14 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
                 break;
             }
     CheckPositionIDs(plans, file, errors);
-    if (!errors.Empty()) {
-        errors.Log();
-        return false;
-    }
+    if (!errors.Empty()) return std::nullopt;
+    return result;
+}
 
+void LevelSceneBuilder::BuildPlanned(engine::Scene& scene, const Plan& planned) const {
+    const auto& map = planned.map;
+    const auto& level = planned.level;
+    const auto& plans = planned.objects;
     engine::World& world = scene.GetWorld();
     engine::CreationBatch batch(world); // nothing is injected before the whole level exists
     auto container = std::make_shared<engine::di::Container>(&_project, "scene " + scene.Name());
@@ -433,10 +473,9 @@ bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& m
     }
     // Placeholders the map does not use go before anyone is injected, so nothing registers them.
     if (!hasPlayerSpawn) world.DestroyImmediate(playerSpawn);
-    if (enemyCount == 0 && !hasEnemySpawnLayer) world.DestroyImmediate(enemySpawns);
+    if (enemyCount == 0 && !planned.hasEnemySpawnLayer) world.DestroyImmediate(enemySpawns);
 
     engine::di::RunInstallers(scene, *container);
-    return true;
 }
 
 } // namespace Tamblor::Code::Infrastructure::Services::SceneLoaderService

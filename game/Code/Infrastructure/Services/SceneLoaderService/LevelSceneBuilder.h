@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@ class Scene;
 }
 namespace engine::assets {
 class ContentRoot;
+class DataErrors;
 class TemplateLibrary;
 } // namespace engine::assets
 namespace engine::di {
@@ -54,11 +56,21 @@ public:
     bool Build(engine::Scene& scene, const std::string& mapPath) const;
     /// The same from the map's text; `mapPath` names it in messages and anchors its tilesets.
     bool BuildFromText(engine::Scene& scene, const std::string& mapText, const std::string& mapPath) const;
+    /// The same for a map file anywhere (an author's copy); its tilesets must lie in its own folder.
+    bool BuildFromFile(engine::Scene& scene, const std::string& mapFile) const;
+    /// Runs every check BuildFromFile would, making nothing; false with the reasons in `errors`.
+    bool CheckFile(const std::string& mapFile, engine::assets::DataErrors& errors) const;
 
     /// Largest map file read.
     static constexpr size_t MAX_MAP_BYTES = 8u << 20;
 
 private:
+    struct Plan;
+    std::optional<Plan> PlanFile(const std::string& mapFile, engine::assets::DataErrors& errors) const;
+    std::optional<Plan> MakePlan(const std::string& mapText, const std::string& fullPath, const std::string& file,
+                                 engine::assets::DataErrors& errors) const;
+    void BuildPlanned(engine::Scene& scene, const Plan& plan) const;
+
     engine::assets::TemplateLibrary& _templates;
     const engine::assets::ContentRoot& _content;
     engine::di::Container& _project;

@@ -3,6 +3,7 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/ISceneLoader.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
+#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateLibrary.h"
@@ -19,6 +20,7 @@ class Animator;
 namespace engine::ui {
 class CanvasGroup;
 class Image;
+class Text;
 } // namespace engine::ui
 
 
@@ -33,10 +35,15 @@ public:
 
     void Construct(UIFactory::IUIFactory& uiFactory, StaticData::IStaticDataService& dataService,
                    SaveLoadService::IPersistentProgressService& progressService,
-                   engine::assets::TemplateLibrary& templates);
+                   engine::assets::TemplateLibrary& templates, SceneContext::ISceneContextService& sceneContext);
+
+    /// Real seconds the loading screen shows that a scene cannot be played before moving on.
+    static constexpr float FAILURE_MESSAGE_TIME = 2.0f;
 
     void LoadScene(const std::string& sceneName, std::function<void()> onLoaded, Data::SceneID sceneID) override;
     void LoadScene(Data::SceneID sceneID, std::function<void()> onLoaded) override;
+    void LoadScene(const std::string& sceneName, std::function<void()> onLoaded, Data::SceneID sceneID,
+                   std::function<void(const std::string&)> onFailed) override;
 
     /// The hold chosen for the current load, in seconds.
     float LoadingTime() const { return _loadingTime; }
@@ -49,12 +56,18 @@ public:
 
 private:
     void SetLevelTutorial(Data::SceneID sceneID);
-    void StartLoadingOperation(const std::string& sceneName, std::function<void()> onLoaded);
-    engine::routine::Routine LoadingScreenStartRoutine(std::string sceneName, std::function<void()> onLoaded);
+    using FailedAction = std::function<void(const std::string&)>;
+    void StartLoadingOperation(const std::string& sceneName, std::function<void()> onLoaded, FailedAction onFailed);
+    engine::routine::Routine LoadingScreenStartRoutine(std::string sceneName, std::function<void()> onLoaded,
+                                                       FailedAction onFailed);
+    void ShowLabel(const std::string& text);
+    void HoldTurning(bool hold);
     engine::tween::TweenHandle FadeTo(float alpha);
 
     engine::ui::CanvasGroup* _canvasGroup = nullptr;
     engine::ui::Image* _faderImage = nullptr;
+    engine::ui::Text* _label = nullptr;
+    std::string _labelText; // the label's own text, shown again once a failure message is gone
     engine::animation::Animator* _levelAnimator = nullptr;
     float _fadeTime = 0.35f;
     float _delayTime = 0.5f;
@@ -65,6 +78,7 @@ private:
     StaticData::IStaticDataService* _dataService = nullptr;
     SaveLoadService::IPersistentProgressService* _progressService = nullptr;
     engine::assets::TemplateLibrary* _templates = nullptr;
+    SceneContext::ISceneContextService* _sceneContext = nullptr;
     float _loadingTime = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,19 @@ void BootstrapState::SetSessionNumber() {
 
 void BootstrapState::OnLoaded() {
     ENGINE_ASSERT(_gameStateMachine, "BootstrapState entered before the state machine was set up");
+    if (_startLevel == Data::ToText(Data::SceneID::MainMenuScene)) {
+        _gameStateMachine->Enter<LoadMainMenuState>(); // the menu is no level: it has its own loading state
+        return;
+    }
+    if (!_startLevel.empty()) {
+        if (_startLevel == Data::ToText(Data::SceneID::MainMenuScene))
+            _gameStateMachine->Enter<LoadMainMenuState>();
+        else if (auto id = Data::FromText<Data::SceneID>(_startLevel))
+            _gameStateMachine->Enter<LoadLevelState, Data::SceneID>(*id);
+        else
+            _gameStateMachine->Enter<LoadLevelState, std::string>(_startLevel);
+        return;
+    }
     // The record just saved. If the store could not keep it, the record in memory says the same.
     const std::optional<PlayerProgress> stored = _saveLoadService.LoadProgress();
     const int32_t level = (stored ? *stored : *_progressService.Progress()).LevelProgress.LastSavedLevel();

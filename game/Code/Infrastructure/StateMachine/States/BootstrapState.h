@@ -3,6 +3,9 @@
 
 #include "engine/di/Inject.h"
 
+#include <string>
+#include <utility>
+
 namespace engine::platform {
 class DeviceInfo;
 }
@@ -54,6 +57,9 @@ public:
     void Enter() override;
     void Exit() override;
     void SetupStateMachine(IGameStateMachine& gameStateMachine) override { _gameStateMachine = &gameStateMachine; }
+    /// A level asked for at launch (a SceneID name or any scene): the boot goes there instead of the saved
+    /// level, which stays saved. Empty: the saved level.
+    void SetStartLevel(std::string sceneName) { _startLevel = std::move(sceneName); }
 
 private:
     void LoadProgressOrInitNew();
@@ -71,6 +77,7 @@ private:
     Services::ProjectData::IProjectDataService& _projectDataService;
     engine::platform::DeviceInfo& _deviceInfo;
     IGameStateMachine* _gameStateMachine = nullptr;
+    std::string _startLevel;
 };
 
 } // namespace Tamblor::Code::Infrastructure::StateMachine::States

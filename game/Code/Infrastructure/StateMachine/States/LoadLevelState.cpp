@@ -3,11 +3,13 @@
 #include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
+#include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
 namespace Tamblor::Code::Infrastructure::StateMachine::States {
@@ -25,15 +27,35 @@ LoadLevelState::LoadLevelState(Services::SceneLoaderService::ISceneLoader& scene
       _analyticsEventHandler(analyticsEventHandler), _persistentProgress(persistentProgress), _world(world) {}
 
 void LoadLevelState::Enter() {
-    _sceneLoader.LoadScene(_world.ActiveScene().Name(), [this] { OnLoaded(); }, Data::SceneID::BootstrapScene);
+    Load(_world.ActiveScene().Name(), Data::SceneID::BootstrapScene);
 }
 
-void LoadLevelState::Enter(Data::SceneID levelID) {
-    _sceneLoader.LoadScene(levelID, [this] { OnLoaded(); });
+void LoadLevelState::Enter(Data::SceneID levelID) { Load(Data::ToText(levelID), levelID); }
+
+void LoadLevelState::Enter(std::string levelID) { Load(levelID, Data::SceneID::BootstrapScene); }
+
+void LoadLevelState::Load(const std::string& sceneName, Data::SceneID tutorialScene) {
+    _sceneLoader.LoadScene(sceneName, [this] { OnLoaded(); }, tutorialScene,
+                           [this](const std::string& failed) { OnLoadFailed(failed); });
 }
 
-void LoadLevelState::Enter(std::string levelID) {
-    _sceneLoader.LoadScene(levelID, [this] { OnLoaded(); }, Data::SceneID::BootstrapScene);
+void LoadLevelState::OnLoadFailed(const std::string& sceneName) {
+    // A broken or missing map (a saved level included) must not leave the player on the loading screen:
+    // they go on in the menu, or in a level that loads. Level01 itself failing is a broken installation;
+    // the screen says so.
+    const std::string menu = Data::ToText(Data::SceneID::MainMenuScene);
+    if (auto* scenes = _world.GetSystem<engine::SceneManager>(); scenes && scenes->CanLoad(menu)) {
+        engine::Log::Warning("{} cannot be played; the player goes to the menu", sceneName);
+        _gameStateMachine->Enter<LoadMainMenuState>();
+        return;
+    }
+    const std::string fallback = Data::ToText(FALLBACK_LEVEL);
+    if (sceneName == fallback) {
+        engine::Log::Error("The fallback level {} cannot be loaded either; the installation is broken", fallback);
+        return;
+    }
+    engine::Log::Warning("{} cannot be played; {} is loaded instead", sceneName, fallback);
+    Enter(FALLBACK_LEVEL);
 }
 
 void LoadLevelState::OnLoaded() {
@@ -83,6 +105,11 @@ void LoadLevelState::InitWinLose() {
 
 void LoadLevelState::InitLevelBalance() {
     if (auto* balance = _sceneContext.LevelBalance()) balance->Init(_staticDataService.GetBalanceStaticData());
+}
+
+void LoadLevelState::ApplyRotatorRaycastPadding() {
+    if (auto* balance = _sceneContext.LevelBalance())
+        balance->SetRotatorRaycastPadding(_staticDataService.GetBalanceStaticData().RotatorRaycastPadding());
 }
 
 void LoadLevelState::SendLevelStartEvent() {

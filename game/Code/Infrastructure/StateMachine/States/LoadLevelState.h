@@ -23,11 +23,16 @@ class World;
 namespace Tamblor::Code::Infrastructure::StateMachine::States {
 
 /// Loads a level behind the loading screen and, once it is loaded, sets it up (sound, character,
-/// enemies, rotator) and enters the game loop, all while the screen still covers the level.
+/// enemies, rotator) and enters the game loop, all while the screen still covers the level. A level that
+/// cannot be built is never set up: the loading screen says so and the player is taken to the menu (or,
+/// without one, to FALLBACK_LEVEL).
 class LoadLevelState final : public IInitializableState,
                              public IPayloadedState<Data::SceneID>,
                              public IPayloadedState<std::string> {
 public:
+    /// Where the player goes when the asked-for level cannot be built and there is no menu scene.
+    static constexpr Data::SceneID FALLBACK_LEVEL = Data::SceneID::Level01;
+
     using Inject = engine::di::Inject<Services::SceneLoaderService::ISceneLoader&, Services::StaticData::IStaticDataService&,
                                       Services::SceneContext::ISceneContextService&, Services::UIFactory::IUIFactory&,
                                       Services::Sound::ISoundService&, Services::PlayerFactory::ICharactersFactory&,
@@ -53,11 +58,15 @@ public:
 
     /// Applies the (possibly changed) balance record to the level (also when the settings window closes).
     void InitLevelBalance();
+    /// Applies only the wheel reach of the balance record to the running level (closing the settings).
+    void ApplyRotatorRaycastPadding();
     /// Levels started in this run so far plus one: the next "level_count".
     int32_t LevelCount() const { return _levelCount; }
 
 private:
+    void Load(const std::string& sceneName, Data::SceneID tutorialScene);
     void OnLoaded();
+    void OnLoadFailed(const std::string& sceneName);
     void InitSound();
     void SpawnPlayer();
     void SpawnEnemies();

@@ -1,4 +1,6 @@
 #include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
+#include "Code/UI/Components/LevelStarsUI.h"
+#include "Code/UI/Components/PlayerHUD.h"
 
 #include "Code/Runtime/Components/CollectableComponent.h"
 #include "Code/Runtime/Systems/GameProcess/StarCollectedEvent.h"
@@ -49,7 +51,8 @@ void CollectablesTracker::Unsubcsribe() {
 void CollectablesTracker::AddStar() {
     ++_starsCollected;
     if (_analyticsEventHandler) _analyticsEventHandler->Handle(StarCollectedEvent(_starsCollected));
-    // The HUD's star display joins here once the HUD is in the level.
+    if (auto* hud = _sceneContextService ? _sceneContextService->PlayerHUD() : nullptr)
+        if (auto* stars = hud->StarsDisplay()) stars->AddStarUI();
 }
 
 void CollectablesTracker::AddCoin() {

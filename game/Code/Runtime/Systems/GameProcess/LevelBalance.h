@@ -32,6 +32,13 @@ public:
     void Init(const Infrastructure::StaticData::BalanceStaticData& balanceStaticData);
     void InitNailsCount() { _nailsCount = _maxNailsPerLevel; }
     void InitRotatorRaycast();
+    /// A new wheel reach for the running level (the settings window); the nail budget and the nailed
+    /// crates stay as they are.
+    void SetRotatorRaycastPadding(int32_t padding) {
+        _rotatorRaycastPadding = padding;
+        InitRotatorRaycast();
+    }
+    int32_t RotatorRaycastPadding() const { return _rotatorRaycastPadding; }
     void SubtractNail(int32_t subtractAmount) { _nailsCount -= subtractAmount; }
     /// Marks a nailing or un-nailing in progress (an earlier one stays current) and lists the crate.
     void SetNailingObject(ObjectNailComponent* objectToNail);

@@ -1,4 +1,6 @@
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
+#include "Code/UI/Windows/WinLose/LoseWindow.h"
+#include "Code/UI/Windows/WinLose/WinWindow.h"
 
 #include "Code/Infrastructure/Data/SceneID.h"
 #include "Code/Infrastructure/Data/WindowID.h"
@@ -108,10 +110,11 @@ void WinLoseTracker::GameWin() {
     const int32_t level = progress ? progress->LevelProgress.LevelNumber() : 0;
     _analyticsEventHandler->Handle(LevelCompletedEvent(time, stars, battle, level, session), false);
 
-    // The win window shows the time and the reward once it is built; opening it by its ID already
-    // shows the player the level is done.
-    _uiFactory->CreateWindow(Infrastructure::Data::WindowID::Win);
     LevelBalance* balance = _sceneContextService->LevelBalance();
+    if (auto* window = _uiFactory->CreateWindow<UI::Windows::WinLose::WinWindow>(Infrastructure::Data::WindowID::Win)) {
+        window->SetLevelTime(time);
+        window->SetWinReward(balance ? balance->LevelReward() : 0);
+    }
     _projectData->AddCoins(balance ? balance->LevelReward() : 0);
     if (auto* player = _playerCharacter.Get()) player->LevelComplete();
     SaveProgress();
@@ -167,10 +170,10 @@ void WinLoseTracker::GameOver(DeathReason reason) {
     _gameOverRoutine = engine::routine::StartRoutine(*this, GameOverRoutine(reason));
 }
 
-engine::routine::Routine WinLoseTracker::GameOverRoutine(DeathReason /*reason*/) {
+engine::routine::Routine WinLoseTracker::GameOverRoutine(DeathReason reason) {
     co_await engine::routine::WaitSeconds(GAME_OVER_DELAY);
-    // The lose window names the cause once it is built.
-    _uiFactory->CreateWindow(Infrastructure::Data::WindowID::Lose);
+    if (auto* window = _uiFactory->CreateWindow<UI::Windows::WinLose::LoseWindow>(Infrastructure::Data::WindowID::Lose))
+        window->Init(reason);
     FreezeTime();
     PlayOutcomeSound(false);
 }

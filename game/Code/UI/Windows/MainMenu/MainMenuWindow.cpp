@@ -13,6 +13,7 @@
 #include "Code/Infrastructure/StateMachine/IGameStateMachine.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/UI/Windows/Comics/ComicsWindow.h"
+#include "Code/UI/Windows/SelectLevel/BlueprintButton.h"
 #include "Input/PlayerInput.h"
 
 #include "engine/core/World.h"
@@ -29,7 +30,8 @@ void MainMenuWindow::DescribeFields(engine::assets::ComponentType<MainMenuWindow
         .Field("_storyButton", &MainMenuWindow::_storyButton)
         .Field("_quitQuestion", &MainMenuWindow::_quitQuestion)
         .Field("_quitYesButton", &MainMenuWindow::_quitYesButton)
-        .Field("_quitNoButton", &MainMenuWindow::_quitNoButton);
+        .Field("_quitNoButton", &MainMenuWindow::_quitNoButton)
+        .Field("_howToSheet", &MainMenuWindow::_howToSheet);
 }
 
 void MainMenuWindow::InjectFrom(engine::di::Container& container) {
@@ -100,6 +102,11 @@ void MainMenuWindow::Back() {
         // The comics answer the back key themselves (they leave for the menu).
         if (top->GetComponent<SelectLevel::ComicsWindow>()) return;
         if (auto* window = top->GetComponent<Code::Windows::WindowBase>()) window->CloseWindow();
+        return;
+    }
+    // An open how-to sheet is rolled up like a window is closed.
+    if (_howToSheet && _howToSheet->GetNode().IsActiveSelf() && !IsAskingToQuit()) {
+        _howToSheet->NotifyButtonPresed();
         return;
     }
     if (!_quitQuestion) {

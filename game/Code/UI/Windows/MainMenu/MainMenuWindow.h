@@ -13,6 +13,10 @@ class IUIFactory;
 }
 } // namespace Tamblor::Code::Infrastructure
 
+namespace Tamblor::Code::UI::Windows::SelectLevel {
+class BlueprintButton;
+}
+
 namespace Tamblor::Code::UI::Windows::MainMenu {
 
 /// The menu scene's window: play (the level selection once a level was won, else Level01), the intro
@@ -36,8 +40,9 @@ public:
     void ShowQuitQuestion(bool shown);
     bool IsAskingToQuit() const;
 
-    /// Content fields: "_playButton", "_exitButton"; optional "_storyButton", and "_quitQuestion" (a node,
-    /// hidden at first) with "_quitYesButton" and "_quitNoButton"; and the base's.
+    /// Content fields: "_playButton", "_exitButton"; optional "_storyButton", "_quitQuestion" (a node,
+    /// hidden at first) with "_quitYesButton" and "_quitNoButton", and "_howToSheet" (the swap that rolls
+    /// an open how-to sheet up again, which the back key uses too); and the base's.
     static void DescribeFields(engine::assets::ComponentType<MainMenuWindow>& type);
 
 protected:
@@ -52,6 +57,7 @@ private:
     engine::Handle<engine::Node> _quitQuestion;
     engine::Handle<engine::ui::Button> _quitYesButton;
     engine::Handle<engine::ui::Button> _quitNoButton;
+    SelectLevel::BlueprintButton* _howToSheet = nullptr;
     Infrastructure::Services::SaveLoadService::IPersistentProgressService* _progressService = nullptr;
     Infrastructure::StateMachine::IGameStateMachine* _gameStateMachine = nullptr;
     Infrastructure::Services::UIFactory::IUIFactory* _uiFactory = nullptr;

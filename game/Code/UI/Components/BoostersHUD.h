@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/di/Injectable.h"
+#include "engine/ui/Button.h"
+
+#include <cstdint>
+
+namespace Tamblor::Code::Infrastructure::Services {
+namespace SceneContext {
+class ISceneContextService;
+}
+namespace ProjectData {
+class IProjectDataService;
+}
+namespace UIFactory {
+class IUIFactory;
+}
+} // namespace Tamblor::Code::Infrastructure::Services
+namespace Tamblor::Code::Runtime::Systems::GameProcess {
+class LevelBalance;
+}
+
+namespace Tamblor::Code::UI::Components {
+
+/// The nail puller: its button undoes the latest nailing (or offers pullers for coins when none are
+/// left) and its badge shows how many pullers the wallet holds, or their price when it holds none.
+class BoostersHUD final : public engine::Component, public engine::di::Injectable<BoostersHUD> {
+public:
+    void Construct(Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService,
+                   Infrastructure::Services::ProjectData::IProjectDataService& projectDataService,
+                   Infrastructure::Services::UIFactory::IUIFactory& uiFactory);
+
+    /// Content fields: "_pullingModeBtn", "_pullersAmountUI" (a text label among its children),
+    /// "_pullersPriceUI".
+    static void DescribeFields(engine::assets::ComponentType<BoostersHUD>& type) {
+        type.Field("_pullingModeBtn", &BoostersHUD::_pullingModeBtn)
+            .Field("_pullersAmountUI", &BoostersHUD::_pullersAmountUI)
+            .Field("_pullersPriceUI", &BoostersHUD::_pullersPriceUI);
+    }
+
+    void SetUIActiveState(int32_t ammount);
+    void UpdatePullersAmount(int32_t amount);
+    void TryPulling();
+    void OpenPurchaseBunner();
+
+    engine::ui::Button* PullingButton() const { return _pullingModeBtn.Get(); }
+
+    void OnFirstFrame() override;
+    void OnDestroyed() override;
+
+private:
+    void Subscribe();
+    void Unsubscribe();
+
+    engine::Handle<engine::ui::Button> _pullingModeBtn;
+    engine::Handle<engine::Node> _pullersAmountUI;
+    engine::Handle<engine::Node> _pullersPriceUI;
+    /// The balance subscribed to, so the right one is let go even after the registry moved on.
+    engine::Handle<engine::Component> _balance;
+    Infrastructure::Services::SceneContext::ISceneContextService* _sceneContextService = nullptr;
+    Infrastructure::Services::ProjectData::IProjectDataService* _projectDataService = nullptr;
+    Infrastructure::Services::UIFactory::IUIFactory* _uiFactory = nullptr;
+};
+
+} // namespace Tamblor::Code::UI::Components
