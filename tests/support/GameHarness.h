@@ -10,6 +10,7 @@
 #include "engine/input/SyntheticInput.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/ManualUtcClock.h"
+#include "engine/platform/JsonLinesAnalyticsReporter.h"
 #include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/PlatformServices.h"
@@ -132,7 +133,11 @@ public:
     engine::platform::PreferenceStore& Preferences() { return *_platform.preferences; }
     /// Every analytics event the game has sent, in order.
     engine::platform::MemoryAnalyticsReporter& Analytics() {
-        return static_cast<engine::platform::MemoryAnalyticsReporter&>(*_platform.analytics);
+        return dynamic_cast<engine::platform::MemoryAnalyticsReporter&>(*_platform.analytics);
+    }
+    /// Before Start: events go to this file as on a device (one JSON object a line), not to memory.
+    void WriteAnalyticsTo(const std::filesystem::path& file) {
+        _platform.analytics = std::make_unique<engine::platform::JsonLinesAnalyticsReporter>(file, *_platform.clock);
     }
     engine::platform::ManualUtcClock& Clock() { return static_cast<engine::platform::ManualUtcClock&>(*_platform.clock); }
 
