@@ -11,7 +11,7 @@ OUT="$BUILD/fuzz-runs"
 declare -A CORPUS=([fuzz_template_loader]=template [fuzz_input_actions]=input [fuzz_tilemap]=tilemap
                    [fuzz_save_record]=save [fuzz_replay]=replay [fuzz_sound_bank]=sound_bank
                    [fuzz_animator]=animator [fuzz_static_data]=static_data
-                   [fuzz_level_results]=level_results)
+                   [fuzz_level_results]=level_results [fuzz_blueprint_writer]=blueprint)
 mkdir -p "$OUT"
 run_one() {
     local target=$1 seeds="$ROOT/tools/fuzz/corpus/${CORPUS[$1]}" work="$OUT/$1/corpus"

@@ -82,7 +82,7 @@ inline bool BuildArtScene(engine::World& world, engine::render::RenderSystem& rs
                                  TextureAtlas::ChooseScale(cam.PixelsPerUnit(), 64), error);
     if (!s.atlas) return false;
     s.animators.LoadFolder(contentDir + "/animators");
-    for (auto& e : s.animators.Errors()) s.problems.push_back(e);
+    for (auto& e : s.animators.Errors().All()) s.problems.push_back(e.ToString());
 
     // The background stays put while the level turns in front of it.
     detail::Place(world, s, nullptr, "background", {15, 8.4375f}, -100, 4.0f);

@@ -30,3 +30,4 @@ target_compile_definitions(fuzz_sound_bank PRIVATE TAMBLOR_GENERATED_DIR="${TAMB
 add_dependencies(fuzz_sound_bank tamblor_sounds)
 tamblor_fuzz_target(fuzz_animator AnimatorFuzz.cpp engine animator)
 tamblor_fuzz_target(fuzz_static_data StaticDataFuzz.cpp tamblor_game static_data)
+tamblor_fuzz_target(fuzz_blueprint_writer BlueprintWriterFuzz.cpp tamblor_game blueprint)

@@ -13,18 +13,18 @@ size_t AnimatorLibrary::LoadFolder(const std::string& folder) {
     for (auto& entry : std::filesystem::directory_iterator(folder, ec))
         if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
     if (ec) {
-        _errors.push_back("cannot read the folder '" + folder + "': " + ec.message());
-        Log::Error("{}", _errors.back());
+        _errors.Add(folder, "", "cannot read the folder: " + ec.message());
+        Log::Error("{}", _errors.All().back().ToString());
         return 0;
     }
     std::sort(files.begin(), files.end());
     size_t loaded = 0;
     for (auto& file : files) {
-        std::string error;
-        auto c = AnimatorController::Load(file.string(), error);
+        assets::DataErrors errors;
+        auto c = AnimatorController::Load(file.string(), errors);
         if (!c) {
-            _errors.push_back(error);
-            Log::Error("{}", error);
+            errors.Log();
+            for (const auto& e : errors.All()) _errors.Add(e.file, e.field, e.message);
             continue;
         }
         _controllers[file.stem().string()] = std::move(c);

@@ -17,11 +17,12 @@ public:
     /// nullptr if there is no such controller.
     std::shared_ptr<const AnimatorController> Find(const std::string& name) const;
     std::vector<std::string> Names() const;
-    const std::vector<std::string>& Errors() const { return _errors; }
+    /// What the loads could not use, by file and field (already logged).
+    const assets::DataErrors& Errors() const { return _errors; }
 
 private:
     std::map<std::string, std::shared_ptr<const AnimatorController>> _controllers;
-    std::vector<std::string> _errors;
+    assets::DataErrors _errors;
 };
 
 } // namespace engine::animation

@@ -64,6 +64,7 @@ void RenderSystem::DrawFrame() {
                 d->Draw(r, _camera);
                 continue;
             }
+            // A backdrop that fills the bars too is drawn unclipped.
             r.SetClip(std::nullopt);
             d->Draw(r, _camera);
             r.SetClip(vp);

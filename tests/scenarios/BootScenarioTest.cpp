@@ -113,6 +113,11 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
         EXPECT_EQ(store.Get("PlayerProgress.unreadable.1"), c.keptAside ? std::optional(c.stored) : std::nullopt);
         EXPECT_EQ(run.output.find("kept under \"PlayerProgress.unreadable.1\"") != std::string::npos, c.keptAside)
             << run.output;
+        if (c.name == "out of sense") {
+            EXPECT_NE(record->find("\"musicVolume\":0.0,"), std::string::npos) << *record;
+            EXPECT_NE(record->find("\"_coinsCollected\":0,"), std::string::npos) << *record;
+            EXPECT_NE(run.output.find("LevelProgress._coinsCollected: -5 is below 0"), std::string::npos) << run.output;
+        }
         if (c.name == "later version") {
             EXPECT_NE(record->find("\"musicVolume\":0.5,"), std::string::npos) << *record;
             EXPECT_NE(record->find("\"_coinsCollected\":12,"), std::string::npos) << *record;

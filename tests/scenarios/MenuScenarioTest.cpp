@@ -145,7 +145,11 @@ TEST_F(Menu, LeavingALevelLoadsTheMenuSceneBehindTheLoadingScreenWithItsMusic) {
     engine::Handle<engine::Node> player(&character->GetNode());
     ASSERT_TRUE(player);
 
-    Machine().Enter<States::LoadMainMenuState>();
+    // The HUD's home button, tapped.
+    engine::Node* home = game.world.ActiveScene().Find("HUD/SafeArea/HomeButton");
+    ASSERT_NE(home, nullptr);
+    Click(*home);
+    EXPECT_TRUE(game.InState<States::LoadMainMenuState>());
     EXPECT_TRUE(Windows().empty()) << "leaving the game loop closes the level's windows";
     bool coveredWhenSwitched = false;
     ASSERT_TRUE(game.Until([&] {
@@ -431,9 +435,21 @@ TEST(MenuAfterAWin, WinningLevel01ByItsRecordedTouchesThenLeavingMakesPlayOpenTh
     ASSERT_TRUE(game.Until([&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; }, 6000));
     ASSERT_TRUE(game.Until([&] { return replay.Finished(); }, 6000));
 
-    // The win window's exit (as the HUD's) leaves for the menu, whose play button now offers the levels.
-    game.Resolve<StateMachine::IGameStateMachine>().Enter<States::LoadMainMenuState>();
+    // The win window's exit, tapped, leaves for the menu, whose play button now offers the levels.
     engine::Node* root = game.Resolve<Services::UIFactory::IUIFactory>().GetUIRoot();
+    engine::Node* exit = nullptr;
+    for (auto& child : root->Children())
+        if (engine::Node* found = child->Find("SafeArea/Panel/Exit")) exit = found;
+    ASSERT_NE(exit, nullptr) << "the win window offers an exit";
+    game.Frame();
+    const engine::Vec3 at = exit->Position();
+    const engine::Vec2 centre = exit->GetComponent<engine::ui::RectTransform>()->Rect().Center();
+    const engine::Vec2 tap{at.x + centre.x, 1080 - (at.y + centre.y)};
+    game.Input().MouseButton(tap, true);
+    game.Frame();
+    game.Input().MouseButton(tap, false);
+    game.Frame();
+    EXPECT_TRUE(game.InState<States::LoadMainMenuState>());
     auto menu = [&]() -> MainMenu::MainMenuWindow* {
         return root->ChildCount() ? root->Child(0)->GetComponent<MainMenu::MainMenuWindow>() : nullptr;
     };

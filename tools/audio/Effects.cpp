@@ -124,6 +124,25 @@ Sound CrateFalling() {
     return Finish("crate_falling_loop.wav", out, 0.45f);
 }
 
+Sound MixerPour() {
+    // The mixer's drum turning while it pours: a low rumble that swells with each turn of the drum
+    // and wet concrete sloshing inside; 2 s, one drum turn a second, folded to loop.
+    const double length = 2.0, overlap = 0.3;
+    Noise rumbleNoise(171), sloshNoise(172);
+    OnePoleLowPass rumble(180);
+    BandPass slosh(420, 0.9f);
+    auto body = Render(length + overlap, [&](float t, size_t) {
+        const float turn = 0.65f + 0.35f * std::sin(TAU * t);
+        const float wet = std::pow(std::max(0.0f, std::sin(TAU * t + 1.3f)), 3.0f);
+        return rumble.Process(rumbleNoise.Next()) * 2.2f * turn + 0.2f * std::sin(TAU * 55 * t) * turn +
+               slosh.Process(sloshNoise.Next()) * 0.9f * wet;
+    });
+    FoldTail(body, 1, overlap);
+    Buffer out(length, 1, true);
+    out.data = body;
+    return Finish("mixer_pour_loop.wav", out, 0.5f);
+}
+
 Sound Footsteps(bool enemy) {
     // Two steps per cycle; the enemy is heavier and slower.
     double cycle = enemy ? 0.9 : 0.56;
@@ -332,6 +351,7 @@ std::vector<Sound> AllSounds() {
     all.push_back(Nailing());
     all.push_back(CrateHit());
     all.push_back(CrateFalling());
+    all.push_back(MixerPour());
     all.push_back(Footsteps(false));
     all.push_back(Push());
     all.push_back(Jump());

@@ -69,7 +69,6 @@ void LevelArt::Load(engine::World& world, const engine::assets::ContentRoot& con
     if (auto* ui = world.GetSystem<engine::ui::UiSystem>()) ui->SetSpriteSource(findSprite);
 
     if (auto folder = content.Resolve(ANIMATORS_FOLDER)) _animators.LoadFolder(folder->string());
-    for (const std::string& e : _animators.Errors()) engine::Log::Error("{}", e);
     if (auto* animation = world.GetSystem<engine::animation::AnimationSystem>())
         animation->SetContent([this](const std::string& name) { return _animators.Find(name); }, atlas);
 }

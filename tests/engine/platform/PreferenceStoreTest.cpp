@@ -123,22 +123,41 @@ TEST(PreferenceStore, DamagedMainFileFallsBackToTheLastGoodCopy) {
             EXPECT_EQ(store.Get("PlayerProgress"), "old");
             EXPECT_TRUE(log.Contains(LogLevel::Warning, main.string()));
         }
-        // Writing over a damaged file keeps the last good copy as the backup, not the damaged one.
+        // Writing over a damaged file keeps the last good copy as the backup, not the damaged one, and
+        // moves the damaged bytes aside rather than over-writing them.
+        const std::string damaged = ReadBytes(main);
         ASSERT_TRUE(store.Set("PlayerProgress", "newer"));
         EXPECT_EQ(store.Get("PlayerProgress"), "newer");
+        EXPECT_EQ(ReadBytes(main.string() + ".damaged.1"), damaged);
         WriteBytes(main, "junk");
         EXPECT_EQ(store.Get("PlayerProgress"), "old");
     }
 }
 
-TEST(PreferenceStore, DamagedFileWithoutBackupReadsAsMissingAndSaysWhy) {
+TEST(PreferenceStore, DamagedFileWithoutBackupIsMovedAsideNumberedAndTheLastFewAreKept) {
     TempFolder folder;
     FilePreferenceStore store(folder.Path());
     ASSERT_TRUE(store.Set("Once", "value"));
-    WriteBytes(store.FileFor("Once"), "pref1 5 0000000000000000\nvalue");
-    LogCapture log;
-    EXPECT_FALSE(store.Get("Once").has_value());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "checksum"));
+    const fs::path main = store.FileFor("Once");
+    auto kept = [&](int slot) { return fs::path(main.string() + ".damaged." + std::to_string(slot)); };
+    std::vector<std::string> damaged;
+    for (int round = 0; round < FilePreferenceStore::KEPT_DAMAGED + 2; ++round) {
+        damaged.push_back("pref1 5 000000000000000" + std::to_string(round) + "\nvalue");
+        WriteBytes(main, damaged.back());
+        LogCapture log;
+        EXPECT_FALSE(store.Get("Once").has_value());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "checksum"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "kept as " + kept(1).string())) << round;
+        EXPECT_EQ(ReadBytes(kept(1)), damaged.back());
+    }
+    // Newest first; nothing beyond the last slot, so a run of bad files cannot fill the device.
+    for (int slot = 1; slot <= FilePreferenceStore::KEPT_DAMAGED; ++slot)
+        EXPECT_EQ(ReadBytes(kept(slot)), damaged[damaged.size() - static_cast<size_t>(slot)]) << slot;
+    EXPECT_FALSE(fs::exists(kept(FilePreferenceStore::KEPT_DAMAGED + 1)));
+    // The game writes on; the kept copies stay.
+    ASSERT_TRUE(store.Set("Once", "fresh"));
+    EXPECT_EQ(store.Get("Once"), "fresh");
+    EXPECT_TRUE(fs::exists(kept(1)));
 }
 
 TEST(PreferenceStore, KeysThatLookLikePathsStayInsideTheFolder) {

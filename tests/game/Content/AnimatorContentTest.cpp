@@ -27,7 +27,7 @@ struct ShippedAnimators : ::testing::Test {
         atlas = render::TextureAtlas::Load(renderer, std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json", 2, error);
         ASSERT_TRUE(atlas) << error;
         library.LoadFolder(std::string(TAMBLOR_CONTENT_DIR) + "/animators");
-        ASSERT_TRUE(library.Errors().empty()) << library.Errors().front();
+        ASSERT_TRUE(library.Errors().Empty()) << library.Errors().Text();
     }
     std::vector<std::string> States(const std::string& controller) {
         std::vector<std::string> out;

@@ -146,9 +146,11 @@ void RotateComponent::OnEndDrag(const engine::ui::PointerEvent& /*e*/) {
     const float wheel = WheelAngle();
     _finalizedRotationUI = engine::tween::RotateLocal(GetNode(), wheel + _angularVelocity, _finalizedRotationDuration);
     if (_rotator) {
-        const float level = LevelAngle();
+        // The level runs on to where the wheel does. Counted from the level's own angle it would stop
+        // short whenever it was still turning toward the wheel on release, off the step grid and out of
+        // line with the wheel.
         _finalizedRotationMap =
-            engine::tween::RotateLocal(_rotator->GetNode(), level + _angularVelocity, _finalizedRotationDuration);
+            engine::tween::RotateLocal(_rotator->GetNode(), wheel + _angularVelocity, _finalizedRotationDuration);
     }
 }
 
