@@ -1,5 +1,6 @@
 #include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 
+#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/InspectorUI.h"
 #include "Code/Runtime/Components/CollectableComponent.h"
 #include "Code/Runtime/Components/CrateCollisionCheckComponent.h"
 #include "Code/Runtime/Components/NailingComponent.h"
@@ -27,6 +28,7 @@ void RegisterPuzzleComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<WinLoseTracker>("WinLoseTracker");
     registry.Register<CollectablesTracker>("CollectablesTracker");
     registry.Register<Components::CollectableComponent>("CollectableComponent");
+    registry.Register<Infrastructure::Saving::BlueprintObjectsWriter::InspectorUI>("InspectorUI");
 }
 
 } // namespace Tamblor::Code::Runtime::Systems::GameProcess
