@@ -21,6 +21,9 @@ void TapCheckComponent::OnFrame() {
 void TapCheckComponent::CheckTap(engine::Vec2 touchPos) {
     auto* render = GetWorld().GetSystem<engine::render::RenderSystem>();
     if (!render) return; // no camera, no world point to compare with
+    // A tap on a button or a window (the pause window over the level, a purchase offer) is not a tap on
+    // the crate behind it.
+    if (auto* ui = GetWorld().GetSystem<engine::ui::UiSystem>(); ui && ui->IsPointerOverUi(touchPos)) return;
     const engine::Vec2 world = render->GetCamera().ScreenToWorld(touchPos);
     const engine::Vec3 at = GetNode().Position();
     const float dx = world.x - at.x;

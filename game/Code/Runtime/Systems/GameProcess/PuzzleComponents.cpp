@@ -10,6 +10,7 @@
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/UI/Components/RotateComponent.h"
 
 #include "engine/assets/ComponentRegistry.h"
