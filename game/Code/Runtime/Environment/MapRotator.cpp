@@ -61,7 +61,7 @@ void MapRotator::Init(const Infrastructure::StaticData::MapRotatorStaticData& st
 }
 
 void MapRotator::OnFrame() {
-    if (_currentTween || _inputHeld) {
+    if (_currentTween || _inputHeld || _tutorialHeld) {
         _inputValue = 0;
         return;
     }

@@ -54,7 +54,8 @@ public:
     float AngularVelocity() const { return _angularVelocity; }
     bool IsHeld() const { return _held; }
     bool TutorialMode() const { return _tutorialMode; }
-    void SetTutorialMode(bool tutorialMode) { _tutorialMode = tutorialMode; }
+    /// In tutorial mode the level turns only by the scripted turns: keys and sticks are held too.
+    void SetTutorialMode(bool tutorialMode);
 
     /// The wheel's z angle in [0, 360).
     float WheelAngle() const;
