@@ -77,14 +77,8 @@ TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel)
         }
     };
 
-    EXPECT_TRUE(context->MapRotator()->InputHeldForTutorial());
-    runTo(440);
-    game.Input().KeyDown(SDL_SCANCODE_RIGHT); // the keys would turn the level past the lesson
-    runTo(470);
-    game.Input().KeyUp(SDL_SCANCODE_RIGHT);
-    runTo(490); // the drag the wrong way is over too
-    EXPECT_NEAR(engine::DeltaAngle(map.Rotation(), 0), 0, 0.01f)
-        << "neither the keys nor a counter-clockwise drag turn the level";
+    runTo(490); // the drag the wrong way is over
+    EXPECT_NEAR(engine::DeltaAngle(map.Rotation(), 0), 0, 0.01f) << "a counter-clockwise drag does not turn";
     EXPECT_EQ(TutorialSteps(game).size(), 2u);
 
     runTo(890); // the first turn is done and a second drag came while the nail was asked for
@@ -102,7 +96,6 @@ TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel)
     EXPECT_FALSE(other->Nailed());
     EXPECT_TRUE(other->TutorialMode) << "never released";
     EXPECT_FALSE(wheel->TutorialMode()) << "the wheel turns freely once the tutorial is done";
-    EXPECT_FALSE(context->MapRotator()->InputHeldForTutorial()) << "and so do the keys";
     for (const auto& e : game.Analytics().Events()) {
         if (e.name == "box_nailed_in_place") {
             EXPECT_EQ(e.parameters.at("box_name"), "BlueCrate0");

@@ -61,7 +61,7 @@ void MapRotator::Init(const Infrastructure::StaticData::MapRotatorStaticData& st
 }
 
 void MapRotator::OnFrame() {
-    if (_currentTween || _inputHeld || _tutorialHeld) {
+    if (_currentTween || _inputHeld) {
         _inputValue = 0;
         return;
     }

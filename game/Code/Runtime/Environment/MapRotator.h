@@ -63,13 +63,6 @@ public:
         _inputHeld = hold;
         if (hold) _inputValue = 0;
     }
-    /// While the wheel plays a tutorial's scripted turns, keys and sticks do not turn the level either,
-    /// whatever the loading screen does.
-    void HoldInputForTutorial(bool hold) {
-        _tutorialHeld = hold;
-        if (hold) _inputValue = 0;
-    }
-    bool InputHeldForTutorial() const { return _tutorialHeld; }
 
     // Content fields.
     void SetRotateSound(engine::audio::EventReference sound) { _rotateSound = std::move(sound); }
@@ -107,7 +100,6 @@ private:
     engine::audio::EventInstance _rotationInstance;
     engine::routine::RoutineHandle _soundRoutine;
     bool _inputHeld = false;
-    bool _tutorialHeld = false;
     float _finalizedRotationDuration = 0;
     float _velocityCalcTimePeriod = 0;
 };

@@ -38,16 +38,10 @@ void RotateComponent::Construct(Infrastructure::Services::SceneContext::ISceneCo
     _haptics = &haptics;
 }
 
-void RotateComponent::SetTutorialMode(bool tutorialMode) {
-    _tutorialMode = tutorialMode;
-    if (auto* rotator = _rotator.Get()) rotator->HoldInputForTutorial(tutorialMode);
-}
-
 void RotateComponent::OnCreated() {
     if (_haptics) _haptics->SetEnabled(true);
     _rotator = _sceneContextService ? _sceneContextService->MapRotator() : nullptr;
     if (_rotator) _rotator.Get()->OnRotate.Subscribe(this, &RotateComponent::SetRotation);
-    SetTutorialMode(_tutorialMode); // the rotator is known only now
     _maxScale = GetNode().LocalScale();
     const float d = _maxScale.x * _scalePercentageIntensity / 100.0f;
     _minScale = {_maxScale.x - d, _maxScale.y - d, 0};

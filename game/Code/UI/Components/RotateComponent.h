@@ -54,8 +54,7 @@ public:
     float AngularVelocity() const { return _angularVelocity; }
     bool IsHeld() const { return _held; }
     bool TutorialMode() const { return _tutorialMode; }
-    /// In tutorial mode the level turns only by the scripted turns: keys and sticks are held too.
-    void SetTutorialMode(bool tutorialMode);
+    void SetTutorialMode(bool tutorialMode) { _tutorialMode = tutorialMode; }
 
     /// The wheel's z angle in [0, 360).
     float WheelAngle() const;
