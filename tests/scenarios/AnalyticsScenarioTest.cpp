@@ -6,6 +6,7 @@
 #include "support/AnalyticsLog.h"
 #include "support/GameHarness.h"
 #include "support/GameProcess.h"
+#include "support/LevelUi.h"
 
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsSwitch.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -13,7 +14,12 @@
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Runtime/Components/KillableObjectComponent.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
+#include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
+#include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
+#include "Code/Runtime/Components/ObjectNailComponent.h"
+#include "Code/UI/Components/BoostersHUD.h"
+#include "Code/UI/Windows/WinLose/LoseWindow.h"
 
 #include "engine/input/InputRecording.h"
 #include "engine/render/NullRenderer.h"
@@ -158,4 +164,53 @@ TEST(AnalyticsScenario, SwitchedOffTheSameRunWritesNothing) {
     EXPECT_EQ(game.Preferences().Get("AnalyticsEnabled"), "Off");
     EXPECT_NE(game.Stored("PlayerProgress")->find("\"_battleNumber\":1,"), std::string::npos)
         << "statistics go on without analytics";
+}
+
+TEST(AnalyticsScenario, APulledNailAndASkippedLevelAreReportedWithTheirCounts) {
+    testing_support::HudRoomContent room;
+    GameHarness game(room.Path());
+    testing_support::LevelUi ui{game};
+    ui.PlayHudRoom();
+    game.Seconds(1); // the crates settle
+    using Runtime::Components::ObjectNailComponent;
+    ObjectNailComponent* crate = nullptr;
+    for (auto& child : ui.Find("Map/Crates")->Children())
+        if (auto* c = child->GetComponent<ObjectNailComponent>(); c && c->CanInteract()) crate = c;
+    ASSERT_NE(crate, nullptr);
+    crate->TryNailing();
+    game.Seconds(0.5f);
+    ASSERT_TRUE(crate->Nailed());
+    game.Resolve<Infrastructure::Services::ProjectData::IProjectDataService>().AddPullers(1);
+    game.Frame();
+    game.Click(ui.Context().BoostersHUD()->PullingButton()->GetNode());
+    game.Frames(2);
+    EXPECT_FALSE(crate->Nailed());
+    auto find = [&](const std::string& name) -> const engine::platform::MemoryAnalyticsReporter::Entry* {
+        for (const auto& e : game.Analytics().Events())
+            if (e.name == name) return &e;
+        return nullptr;
+    };
+    const auto* removed = find("nail_removed");
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->parameters.at("nailed_boxes"), "0") << "none left nailed";
+    EXPECT_EQ(removed->parameters.at("box_name"), crate->GetNode().Name());
+    EXPECT_EQ(removed->parameters.at("session_number"), "1");
+    EXPECT_NE(removed->parameters.at("level_time").find(':'), std::string::npos);
+
+    // Enough attempts to be offered the skip, then a death: the lose window's skip wins the level.
+    auto& stats = game.Resolve<Infrastructure::Services::Analytics::ILevelDataService>();
+    while (stats.GetLevelBattleNumber() <= ui.Context().LevelBalance()->ButtleNumberToSkip()) stats.UpdateLevelBattleNumber();
+    ui.Context().PlayerCharacter()->GetComponent<Runtime::Components::KillableObjectComponent>()->KillObject(
+        Infrastructure::Data::DeathReason::Enemy);
+    game.Seconds(2);
+    auto* lose = ui.Window<Tamblor::Code::UI::Windows::WinLose::LoseWindow>();
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(lose->SkipButton()->interactable);
+    game.Click(lose->SkipButton()->GetNode());
+    game.Frames(2);
+    const auto* skipped = find("level_completed");
+    ASSERT_NE(skipped, nullptr);
+    EXPECT_EQ(skipped->parameters.at("used_skip"), "True");
+    EXPECT_EQ(skipped->parameters.at("battle_number"), std::to_string(stats.GetLevelBattleNumber()));
+    EXPECT_EQ(find("level_failed")->parameters.at("killed_by"), "Enemy");
 }

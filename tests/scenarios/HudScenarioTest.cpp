@@ -251,7 +251,6 @@ TEST(HudScenario, ClosingTheSettingsGivesTheWheelItsNewReachAndKeepsTheNailsAndT
     for (auto& child : hud.Find("Map/Crates")->Children())
         if (auto* c = child->GetComponent<ObjectNailComponent>(); c && c->CanInteract()) crate = c;
     ASSERT_NE(crate, nullptr);
-    crate->TutorialMode = false; // Level01 is the tutorial: lift its block, this is about the settings
     crate->TryNailing();
     game.Seconds(0.5f);
     auto* balance = hud.Context().LevelBalance();

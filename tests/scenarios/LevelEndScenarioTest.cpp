@@ -245,10 +245,7 @@ TEST(LevelEndScenario, ThePullerUndoesTheLatestNailingAndOffersPullersForCoinsWh
     using Tamblor::Code::Runtime::Components::ObjectNailComponent;
     std::vector<ObjectNailComponent*> crates;
     for (auto& child : ui.Find("Map/Crates")->Children())
-        if (auto* crate = child->GetComponent<ObjectNailComponent>(); crate && crate->CanInteract()) {
-            crate->TutorialMode = false; // Level01 is the tutorial: lift its block, this is about the puller
-            crates.push_back(crate);
-        }
+        if (auto* crate = child->GetComponent<ObjectNailComponent>(); crate && crate->CanInteract()) crates.push_back(crate);
     ASSERT_GE(crates.size(), 2u);
     auto& wallet = game.Resolve<Services::ProjectData::IProjectDataService>();
     wallet.AddExtraNails(2); // whatever the level's own budget
