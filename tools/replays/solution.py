@@ -54,13 +54,14 @@ class Solution:
         return self
 
     # -- the wheel ----------------------------------------------------------------------------------
-    def turn(self, degrees, frames_per_step=2):
+    def turn(self, degrees, frames_per_step=2, still_frames=STILL_FRAMES):
         """Turns the level by `degrees` (positive: counter-clockwise), in drags of at most MAX_DRAG,
-        the finger moving 5 degrees every `frames_per_step` frames."""
+        the finger moving 5 degrees every `frames_per_step` frames and resting `still_frames` before
+        it lifts (longer keeps a release that comes a few frames early free of run-on)."""
         remaining = degrees
         while remaining != 0:
             part = max(-MAX_DRAG, min(MAX_DRAG, remaining))
-            self._drag(part, frames_per_step)
+            self._drag(part, frames_per_step, still_frames)
             remaining -= part
         return self
 
@@ -69,7 +70,7 @@ class Solution:
         delta = (angle - self.angle + 180) % 360 - 180
         return self.turn(delta, frames_per_step)
 
-    def _drag(self, degrees, frames_per_step):
+    def _drag(self, degrees, frames_per_step, still_frames):
         # The finger starts at the rim's top-left so a quarter turn either way stays on the wheel.
         start = 135.0
         steps = max(1, int(math.ceil(abs(degrees) / 5.0)))
@@ -85,7 +86,7 @@ class Solution:
             point = self._on_wheel(start + degrees * i / steps)
             self._touch("fingermove", point, (point[0] - previous[0], point[1] - previous[1]))
             previous = point
-        self.frame += STILL_FRAMES
+        self.frame += still_frames
         self._touch("fingerup", previous)
         self.frame += 1
         self.angle = (self.angle + degrees) % 360
