@@ -15,6 +15,8 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 CARDS = {
     "Level08": ("Nail a stack, bottom crate first, before you turn away from it",
                 [("crate_red", 0, -45, 90), ("crate_red", 0, 45, 90), ("blueprint_red", 120, -45, 90)]),
+    "Level14": ("Wet concrete in a pool stops a crate that would slide past",
+                [("crate_red", -130, 20, 90), ("concrete_pool_0", 20, -30, 140), ("blueprint_red", 170, -30, 90)]),
 }
 
 
