@@ -85,7 +85,7 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     ASSERT_TRUE(LoseOnceThenWin(game, true));
 
     const std::vector<LoggedEvent> all = testing_support::ReadAnalyticsLog(file);
-    // Windows come and go around the level's end; the run itself reads without them.
+    // The run without its windows (checked on their own below).
     const std::vector<LoggedEvent> events = Without(Without(all, "window_opened"), "window_closed");
     const std::string T = "tutorial_state_activated";
     EXPECT_EQ(testing_support::EventNames(events),
@@ -93,6 +93,14 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
                                         "level_start", T, T, "box_nailed_in_place", T, "level_completed",
                                         "app_closed"}))
         << ::testing::PrintToString(testing_support::EventNames(all));
+
+    // The windows, where they came: the loading screen's card, the lose window, the win window.
+    std::vector<std::string> windows;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].name == "window_opened" || all[i].name == "window_closed")
+            windows.push_back(std::to_string(i) + " " + all[i].name + " " + all[i].Get("window_name"));
+    EXPECT_EQ(windows, (std::vector<std::string>{"2 window_opened tutoriallevel01", "7 window_opened losewindow",
+                                                 "16 window_opened winwindow"}));
 
     const std::string profile = game.Resolve<engine::platform::DeviceInfo>().DeviceId();
     for (const LoggedEvent& e : all) {

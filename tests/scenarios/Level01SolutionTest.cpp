@@ -12,6 +12,7 @@
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/UI/Components/RotateComponent.h"
+#include "Code/UI/Windows/WinLose/WinWindow.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/InputRecording.h"

@@ -14,6 +14,7 @@
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
+#include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/UI/Windows/About/AboutWindow.h"
 #include "Code/UI/Windows/Comics/AnimationFrame.h"
@@ -434,6 +435,8 @@ TEST(MenuAfterAWin, WinningLevel01ByItsRecordedTouchesThenLeavingMakesPlayOpenTh
     auto& context = game.Resolve<Services::SceneContext::ISceneContextService>();
     ASSERT_TRUE(game.Until([&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; }, 6000));
     ASSERT_TRUE(game.Until([&] { return replay.Finished(); }, 6000));
+    ASSERT_NE(context.CollectablesTracker(), nullptr);
+    const int stars = context.CollectablesTracker()->StarsCollected();
 
     // The win window's exit, tapped, leaves for the menu, whose play button now offers the levels.
     engine::Node* root = game.Resolve<Services::UIFactory::IUIFactory>().GetUIRoot();
@@ -459,5 +462,17 @@ TEST(MenuAfterAWin, WinningLevel01ByItsRecordedTouchesThenLeavingMakesPlayOpenTh
     menu()->PlayOrSelectLevel();
     game.Frame();
     ASSERT_EQ(root->ChildCount(), 2u);
-    EXPECT_NE(root->Child(1)->GetComponent<SelectLevel::SelectLevelWindow>(), nullptr);
+    auto* selection = root->Child(1)->GetComponent<SelectLevel::SelectLevelWindow>();
+    ASSERT_NE(selection, nullptr);
+    game.Frame();
+    // Level01's button says it was won, with the stars taken; Level02's was never won.
+    ASSERT_GE(selection->LevelsButtons().size(), 2u);
+    engine::Node& first = selection->LevelsButtons()[0]->GetNode();
+    EXPECT_TRUE(first.Find("Won")->IsActiveSelf());
+    int lit = 0;
+    for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
+        lit += first.Find(star)->GetComponent<engine::ui::Image>()->color.a == 255;
+    EXPECT_EQ(lit, std::min(stars, 3));
+    EXPECT_FALSE(selection->LevelsButtons()[1]->GetNode().Find("Won")->IsActiveSelf());
+    EXPECT_TRUE(game.Stored("LevelResults").has_value()) << "kept under its own key";
 }

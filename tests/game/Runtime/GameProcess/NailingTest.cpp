@@ -76,7 +76,7 @@ TEST_F(Nailing, TapsSpendTheBudgetThenExtraNailsThenOpenThePurchaseWindowOneNail
         EXPECT_EQ(Balance().NailsCount(), c.nailsLeft);
         EXPECT_EQ(Wallet().ExtraNails(), c.extraNails);
         EXPECT_EQ(StoredExtraNails(), c.extraNails);
-        EXPECT_EQ(Window("PurchaseNails") != nullptr, c.purchaseWindow);
+        EXPECT_EQ(Window<Tamblor::Code::UI::Windows::Purchase::PurchaseWindow>() != nullptr, c.purchaseWindow);
     }
     EXPECT_EQ(totals, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Balance().LastNailedObject(), (std::vector<ObjectNailComponent*>{Nail(0), Nail(1), Nail(2), Nail(3)}));
