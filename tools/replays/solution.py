@@ -24,7 +24,7 @@ WIDTH, HEIGHT = 1920, 1080
 WHEEL = (1670, 810)   # the wheel's centre on screen: 250 px in from the right, 270 px up
 RADIUS = 150          # on the rim, inside the wheel's picture
 CAMERA_MARGIN = 0.5   # world units the level camera keeps around the turned map
-STILL_FRAMES = 14     # more than two of the wheel's 0.1 s velocity periods
+STILL_FRAMES = 30     # the wheel measures its turn over 0.1 s periods: no run-on is left after this
 MAX_DRAG = 90         # degrees per drag: a drag measures its turn from where it began, within half a turn
 
 # SDL scancodes and keycodes of the keys a solution may hold.
@@ -54,14 +54,13 @@ class Solution:
         return self
 
     # -- the wheel ----------------------------------------------------------------------------------
-    def turn(self, degrees, frames_per_step=2, still_frames=STILL_FRAMES):
+    def turn(self, degrees, frames_per_step=2):
         """Turns the level by `degrees` (positive: counter-clockwise), in drags of at most MAX_DRAG,
-        the finger moving 5 degrees every `frames_per_step` frames and resting `still_frames` before
-        it lifts (longer keeps a release that comes a few frames early free of run-on)."""
+        the finger moving 5 degrees every `frames_per_step` frames."""
         remaining = degrees
         while remaining != 0:
             part = max(-MAX_DRAG, min(MAX_DRAG, remaining))
-            self._drag(part, frames_per_step, still_frames)
+            self._drag(part, frames_per_step)
             remaining -= part
         return self
 
@@ -70,7 +69,7 @@ class Solution:
         delta = (angle - self.angle + 180) % 360 - 180
         return self.turn(delta, frames_per_step)
 
-    def _drag(self, degrees, frames_per_step, still_frames):
+    def _drag(self, degrees, frames_per_step):
         # The finger starts at the rim's top-left so a quarter turn either way stays on the wheel.
         start = 135.0
         steps = max(1, int(math.ceil(abs(degrees) / 5.0)))
@@ -86,7 +85,7 @@ class Solution:
             point = self._on_wheel(start + degrees * i / steps)
             self._touch("fingermove", point, (point[0] - previous[0], point[1] - previous[1]))
             previous = point
-        self.frame += still_frames
+        self.frame += STILL_FRAMES
         self._touch("fingerup", previous)
         self.frame += 1
         self.angle = (self.angle + degrees) % 360
@@ -145,17 +144,3 @@ class Solution:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
 
-
-def shifted(events, offsets):
-    """The events with each one's frame moved by its offset, kept in order (a finger's down, moves and up
-    move together, so a drag stays a drag)."""
-    out = []
-    for event, offset in zip(events, offsets):
-        moved = dict(event)
-        moved["frame"] = max(0, event["frame"] + offset)
-        out.append(moved)
-    last = -1
-    for e in out:
-        e["frame"] = max(e["frame"], last)
-        last = e["frame"]
-    return out

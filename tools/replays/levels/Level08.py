@@ -2,18 +2,16 @@
 crates are nailed, then the turn the other way slides him home along the floor."""
 from solution import Solution
 
-STILL = 24  # the finger rests long enough that a release a few frames early leaves no run-on
-
 
 def solution():
     s = Solution("content/levels/Level08.tmj")
     s.wait_until(400)
-    s.turn(-40, still_frames=STILL)
+    s.turn(-40)
     s.wait(150)
     s.tap_tile(18.5, 12.5)
     s.wait(60)
     s.tap_tile(18.5, 11.5)
     s.wait(60)
-    s.turn(80, still_frames=STILL)
+    s.turn(80)
     s.wait(240)
     return s
