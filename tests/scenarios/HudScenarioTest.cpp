@@ -308,6 +308,12 @@ TEST(HudScenario, TheStoredComfortSwitchesHoldInTheLevelAndABrokenRecordFallsBac
         auto& comfort = game.Resolve<Services::Accessibility::IAccessibilityService>();
         EXPECT_EQ(comfort.Settings().reducedMotion, c.reducedMotion) << c.name;
         EXPECT_EQ(game.log.Contains(engine::LogLevel::Warning, AccessibilityService::SETTINGS_KEY), c.keptAside) << c.name;
+        // Windows pop in; with less motion the pop-in is over within a few frames.
+        hud.Key(SDL_SCANCODE_ESCAPE);
+        engine::Node* panel = hud.Window<Pause::PauseMenuWindow>()->GetNode().Find("SafeArea/Panel");
+        game.Frames(4);
+        EXPECT_EQ(panel->LocalScale().x == 1.0f, c.reducedMotion) << c.name;
+        hud.Key(SDL_SCANCODE_ESCAPE);
         comfort.SetLeftHanded(true); // a change writes the record whole
         EXPECT_EQ(device.Get(AccessibilityService::UNREADABLE_KEY).has_value(), c.keptAside) << c.name;
         if (c.keptAside) {

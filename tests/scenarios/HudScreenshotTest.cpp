@@ -100,6 +100,10 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
     engine::Node* wheel = game.world.ActiveScene().Find("RotationWheel/Wheel");
     ASSERT_NE(wheel, nullptr);
     EXPECT_LT(ScreenRect(*wheel).w, s.screen.width / 2.0f) << "the wheel is on the left";
+    // The tutorial's hints beside the wheel go with it.
+    if (engine::Node* hint = game.world.ActiveScene().Find("RotationWheel/Tutorial/RotateRight/Panel")) {
+        EXPECT_LT(ScreenRect(*hint).w, s.screen.width / 2.0f) << "the wheel's hint follows it";
+    }
     game.Resolve<Services::Accessibility::IAccessibilityService>().SetLeftHanded(false);
     game.Frame();
     EXPECT_GT(ScreenRect(*wheel).x, s.screen.width / 2.0f) << "and back on the right";
