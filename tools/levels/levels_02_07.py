@@ -108,6 +108,24 @@ LEVELS = {
 #################BB#
 ####################
 """),
+    # A closed tunnel in the middle of the room, the crate by the door at one end and its place in the
+    # middle, where no turn would stop it: the builder pushes it there (D), it is nailed, and a tip to
+    # the left slides him back into the door. Stars and coins are all inside the tunnel.
+    "Level07": ("A helping hand", """
+####################
+#..................#
+#..................#
+#..................#
+#...############...#
+#...#....*..o.*#...#
+#...#.........o#...#
+#...#Db..*.B.o.#...#
+#...############...#
+#..................#
+#..................#
+#..................#
+####################
+"""),
 }
 
 
