@@ -25,6 +25,10 @@ CARDS = {
                 ["tool_hammer", "player_idle_0"]),
     "Level07": ("Hold A or D and the builder pushes a crate",
                 ["player_run_0", "crate_blue"]),
+    "Level08": ("Nail a stack before you turn away from it",
+                ["crate_red", "icon_nail", "crate_red", "icon_nail", "blueprint_red"]),
+    "Level14": ("Wet concrete stops a crate that would slide past",
+                ["crate_red", "concrete_pool_0", "blueprint_red"]),
 }
 
 
