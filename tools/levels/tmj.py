@@ -5,8 +5,9 @@ Picture legend (one character a tile, rows top to bottom):
     b r g y p   a crate of kind Blue, Red, Green, Yellow, Purple, resting on the tile
     B R G Y P   a blueprint position of that kind
     D  the exit door, standing on this tile's floor (it is 2.5 tiles high); the builder spawns in it
+    S  the builder's spawn point alone (its feet on this tile's floor)
     *  a star     o  a coin     H  a hammer     W  a wrench     A  an anvil
-Anything placed off the grid (a half tile, a point) goes in `extra` as ready Tiled objects.
+A door placed any other way (hanging from a ceiling) goes in by `door(x, y, rotation)`.
 """
 import json
 
@@ -62,6 +63,8 @@ class MapBuilder:
                 elif ch == "D":
                     self._object("Props", "ExitDoor", x, y + TILE - 80, h=80, name="ExitDoor")
                     self._object("Spawns", "PlayerSpawn", x + TILE / 2, y + TILE * 0.2, name="PlayerSpawn", point=True)
+                elif ch == "S":
+                    self._object("Spawns", "PlayerSpawn", x + TILE / 2, y + TILE * 0.2, name="PlayerSpawn", point=True)
                 elif ch == "*":
                     self._object("Collectables", "Star", x, y, name=f"Star{self._numbered('Star', None)}")
                 elif ch == "o":
@@ -70,6 +73,12 @@ class MapBuilder:
                     self._object("Props", PROPS[ch], x, y, name=f"{PROPS[ch]}{self._numbered(ch, None)}")
                 elif ch not in SOLID and ch != ".":
                     raise ValueError(f"row {ty} column {tx}: unknown tile '{ch}'")
+
+    def door(self, tile_x, tile_y, rotation):
+        """The exit door with its box's Tiled origin (top-left before turning) at this map point."""
+        o = self._object("Props", "ExitDoor", tile_x * TILE, tile_y * TILE, h=80, name="ExitDoor")
+        o["rotation"] = rotation
+        return self
 
     def ground(self):
         return [SOLID.get(ch, 0) for row in self.rows for ch in row]

@@ -24,7 +24,7 @@ WIDTH, HEIGHT = 1920, 1080
 WHEEL = (1670, 810)   # the wheel's centre on screen: 250 px in from the right, 270 px up
 RADIUS = 150          # on the rim, inside the wheel's picture
 CAMERA_MARGIN = 0.5   # world units the level camera keeps around the turned map
-STILL_FRAMES = 14     # more than two of the wheel's 0.1 s velocity periods
+STILL_FRAMES = 30     # the wheel measures its turn over 0.1 s periods: no run-on is left after this
 MAX_DRAG = 90         # degrees per drag: a drag measures its turn from where it began, within half a turn
 
 # SDL scancodes and keycodes of the keys a solution may hold.
@@ -144,17 +144,3 @@ class Solution:
             with open(path, "w", encoding="utf-8") as f:
                 f.write(text)
 
-
-def shifted(events, offsets):
-    """The events with each one's frame moved by its offset, kept in order (a finger's down, moves and up
-    move together, so a drag stays a drag)."""
-    out = []
-    for event, offset in zip(events, offsets):
-        moved = dict(event)
-        moved["frame"] = max(0, event["frame"] + offset)
-        out.append(moved)
-    last = -1
-    for e in out:
-        e["frame"] = max(e["frame"], last)
-        last = e["frame"]
-    return out

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Levels 02-07 as text pictures (legend in tmj.py): writes content/levels/LevelNN.tmj.
+
+    tools/levels/levels_02_07.py [LevelNN ...]
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmj import MapBuilder  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+
+LEVELS = {
+    # One pit two crates wide: the crate that drops in first rolls on to the far cell.
+    # One pit two crates wide in the far corner: the crate that drops in first rolls on to its far
+    # cell. The builder rides behind the crates and then back down to the door.
+    "Level02": ("Order of arrival", """
+####################
+#*.................#
+#..................#
+#..................#
+#..................#
+#..................#
+#..................#
+#..................#
+#..................#
+#o........o.......*#
+#D...b.b.....*....o#
+#################BB#
+####################
+"""),
+    # Two kinds, a pit of each in the two floor corners; each crate starts on its own side, so this
+    # first look at colours cannot go wrong. The builder waits in the door, a cup hanging from the roof.
+    "Level03": ("Colour and symbol", """
+####################
+#........o.........#
+#.......#.#........#
+#.......#*#........#
+#.......#D#........#
+#.......###........#
+#..................#
+#*.................#
+#..................#
+#.................*#
+#o...b........r...o#
+#B################R#
+####################
+"""),
+    # A pit in the floor's right corner and a pocket in the ceiling's: the first crate drops into the
+    # pit and is nailed there, so it stays while the level turns over; the second, kept on a ledge by
+    # the ceiling, then slides into the pocket, and the builder slides up the wall to the door under
+    # the ledge.
+    "Level04": ("A nail for a floor", lambda m: m.door(15, 7.5, 180), """
+################
+##############B#
+#*.....o.......#
+#.............b#
+#.............##
+#..............#
+#..............#
+#..............#
+#*.............#
+#..............#
+#.............o#
+#..............#
+#..............#
+#S...*...b.o...#
+##############B#
+################
+"""),
+}
+
+
+def main(names):
+    for name in names or sorted(LEVELS):
+        title, *extra, picture = LEVELS[name]
+        builder = MapBuilder(picture, title)
+        for add in extra:
+            add(builder)
+        builder.write(os.path.join(ROOT, "content", "levels", name + ".tmj"))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Writes the loading-screen cards of the levels that bring a new idea: one sentence and one picture
+(a row of sprites), on the card frame of content/templates/Windows/Tutorials/Level01.json.
+
+    tools/levels/tutorial_cards.py        (run from the repository root)
+"""
+import copy
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+CARDS_DIR = os.path.join(ROOT, "content", "templates", "Windows", "Tutorials")
+
+# Level: (sentence, sprites left to right).
+CARDS = {
+    "Level02": ("The first crate in rolls to the far end: let it fill the far place",
+                ["crate_blue", "crate_blue", "blueprint_blue", "blueprint_blue"]),
+    "Level03": ("Colour and symbol say where each crate goes",
+                ["crate_red", "blueprint_red", "crate_blue", "blueprint_blue"]),
+    "Level04": ("Tap a resting crate to nail it: the next one can slide over it",
+                ["crate_blue", "icon_nail", "crate_blue"]),
+    "Level05": ("The door opens when the blueprint is full: turn the builder into it last",
+                ["blueprint_blue", "door", "player_idle_0"]),
+}
+
+
+def rect(x, y, w, h):
+    return {"type": "RectTransform",
+            "fields": {"anchorMin": {"x": 0.5, "y": 0.5}, "anchorMax": {"x": 0.5, "y": 0.5},
+                       "anchoredPosition": {"x": x, "y": y}, "sizeDelta": {"x": w, "y": h}}}
+
+
+def card(frame, level, sentence, sprites):
+    window = copy.deepcopy(frame)
+    window["name"] = "Tutorial" + level
+    panel = next(c for c in window["children"] if c["name"] == "Panel")
+    title = next(c for c in panel["children"] if c["name"] == "Title")
+    next(c for c in title["components"] if c["type"] == "Text")["fields"]["text"] = sentence
+    size, gap = 130, 30
+    left = -(len(sprites) * size + (len(sprites) - 1) * gap) / 2 + size / 2
+    picture = {"name": "Picture", "components": [rect(0, -40, 1300, 200)],
+               "children": [{"name": f"Item{i}", "components": [
+                   rect(left + i * (size + gap), 0, size, size),
+                   {"type": "Image", "fields": {"sprite": sprite}}]}
+                   for i, sprite in enumerate(sprites)]}
+    panel["children"] = [title, picture]
+    return window
+
+
+def main():
+    with open(os.path.join(CARDS_DIR, "Level01.json"), encoding="utf-8") as f:
+        frame = json.load(f)
+    for level, (sentence, sprites) in CARDS.items():
+        if not os.path.exists(os.path.join(ROOT, "content", "levels", level + ".tmj")):
+            continue
+        with open(os.path.join(CARDS_DIR, level + ".json"), "w", encoding="utf-8") as f:
+            json.dump(card(frame, level, sentence, sprites), f, indent=2)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,14 @@
+"""Level04: tip right, nail the crate in the floor pit, turn the level over to the right."""
+from solution import Solution
+
+
+def solution():
+    s = Solution("content/levels/Level04.tmj")
+    s.wait_until(540)
+    s.turn(-45)
+    s.wait(200)
+    s.tap_tile(14.5, 14.8)  # low in the pit: the builder may be leaning on its top
+    s.wait(60)
+    s.turn(-90)
+    s.wait(120)
+    return s
