@@ -91,15 +91,17 @@ TEST(SolutionMoves, DragsBecomeTurnsTapsBecomeNailsAndEachMoveKnowsTheStateBefor
         EXPECT_EQ(NextMove(moves, c.angle, c.nails, c.from), c.next) << c.angle << " " << c.nails << " " << c.from;
 }
 
-TEST(SolutionMoves, Level01sSolutionIsATurnANailAndATurnBack) {
+TEST(SolutionMoves, Level04sSolutionIsATipANailAndATurnOver) {
     std::string error;
-    auto rec = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Level01.jsonl", error);
+    auto rec = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Level04.jsonl", error);
     ASSERT_TRUE(rec) << error;
     const auto moves = ReadSolutionMoves(*rec);
-    ASSERT_GE(moves.size(), 3u);
+    ASSERT_EQ(moves.size(), 3u);
     EXPECT_EQ(moves[0].kind, Kind::Turn);
-    EXPECT_LT(moves[0].degrees, 0) << "the tutorial turns clockwise first";
+    EXPECT_FLOAT_EQ(moves[0].degrees, -45);
     EXPECT_EQ(moves[1].kind, Kind::Tap);
-    EXPECT_EQ(moves.back().kind, Kind::Turn);
-    EXPECT_GT(moves.back().degrees, 0);
+    EXPECT_FLOAT_EQ(moves[1].angleBefore, 315);
+    EXPECT_EQ(moves[2].kind, Kind::Turn);
+    EXPECT_FLOAT_EQ(moves[2].degrees, -90);
+    EXPECT_EQ(moves[2].nailsBefore, 1);
 }

@@ -51,7 +51,7 @@ float SweptDegrees(const std::vector<Point>& stroke) {
 
 } // namespace
 
-float LevelAngleOfRotator(float rotatorZ) { return Wrap(-rotatorZ); }
+float LevelAngleOfRotator(float rotatorZ) { return Wrap(rotatorZ); }
 
 std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::RecordedEvent>& recording) {
     std::vector<SolutionMove> moves;

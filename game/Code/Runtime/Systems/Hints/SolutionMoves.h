@@ -25,7 +25,7 @@ struct SolutionMove {
 /// for. Consecutive drags the same way are one turn.
 std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::RecordedEvent>& recording);
 
-/// The level angle (counter-clockwise, [0, 360)) of a map rotator's z angle, which grows clockwise.
+/// The level angle (counter-clockwise, [0, 360)) of a map rotator's z angle, which may have any whole turns.
 float LevelAngleOfRotator(float rotatorZ);
 
 /// The first move at or after `from` that a player whose level stands at `angle` with `nails` crates

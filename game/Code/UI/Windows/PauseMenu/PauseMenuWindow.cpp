@@ -112,7 +112,7 @@ void PauseMenuWindow::ShowHint() {
     std::string caption;
     if (!move) {
         // Off the solution's path nothing here helps but a fresh start; that advice is free.
-        caption = "This is not the way the level was solved. Restart it for a hint.";
+        caption = "Off the solved path: restart the level for a hint (free).";
     } else {
         _projectData->RemoveCoins(HintCost());
         if (move->kind == Kind::Turn) {
