@@ -34,6 +34,8 @@ struct HintCase {
     int movesPlayed; // drags and taps of the solution played before the pause
     Kind shown;
     const char* node; // what the hint view shows
+    int screenWidth = 1920; // 1080 high; the recorded touches are placed for this screen
+    std::string Name() const { return std::string(level) + (screenWidth == 1920 ? "" : "_" + std::to_string(screenWidth)); }
 };
 
 // The pixel at the centre of a node as drawn in a picture: the hint's yellow, or not.
@@ -82,7 +84,7 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     const auto& expected = moves[static_cast<size_t>(c.movesPlayed)];
     ASSERT_EQ(expected.kind, c.shown) << c.level << "'s solution changed: pick another move to show";
 
-    GameHarness game(HarnessScreen{});
+    GameHarness game(HarnessScreen{c.screenWidth, 1080});
     LevelUi hud{game};
     game.Game().SetStartLevel(c.level);
     ASSERT_TRUE(game.Start());
@@ -112,17 +114,19 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     engine::Node* view = pause->GetNode().Find("SafeArea/HintView");
     ASSERT_TRUE(view->IsActiveSelf());
     EXPECT_FALSE(pause->GetNode().Find("SafeArea/Panel")->IsActiveSelf());
-    for (const char* name : {"Clockwise", "CounterClockwise", "Marker"})
+    engine::Node* marker = pause->GetNode().Find("Marker");
+    EXPECT_EQ(marker->IsActiveSelf(), c.shown == Kind::Tap);
+    for (const char* name : {"Clockwise", "CounterClockwise"})
         EXPECT_EQ(view->Find(name)->IsActiveSelf(), std::string(name) == c.node) << name;
-    engine::Node* shown = view->Find(c.node);
+    engine::Node* shown = c.shown == Kind::Tap ? marker : view->Find(c.node);
     if (c.shown == Kind::Tap) {
         const auto* rect = shown->GetComponent<engine::ui::RectTransform>();
-        EXPECT_NEAR(rect->anchorMin.x, expected.x, 1e-4);
-        EXPECT_NEAR(rect->anchorMin.y, 1 - expected.y, 1e-4);
+        EXPECT_NEAR(rect->anchoredPosition.x, (expected.x - 0.5f) * 1920, 0.1);
+        EXPECT_NEAR(rect->anchoredPosition.y, (0.5f - expected.y) * 1080, 0.1);
     }
     const std::string shots = std::string(TAMBLOR_GENERATED_DIR) + "/screenshots";
     std::filesystem::create_directories(shots);
-    const std::string picture = shots + "/hint_" + c.level + ".png";
+    const std::string picture = shots + "/hint_" + c.Name() + ".png";
     ASSERT_TRUE(game.Screenshot(picture));
     EXPECT_TRUE(DrawnYellowAt(picture, game.ScreenCentre(*shown))) << "the hint is drawn at its place in " << picture;
 
@@ -136,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PauseHint,
                          testing::Values(HintCase{"Level02", 0, Kind::Turn, "Clockwise"},
                                          HintCase{"Level03", 1, Kind::Turn, "CounterClockwise"},
                                          HintCase{"Level04", 1, Kind::Tap, "Marker"}),
-                         [](const testing::TestParamInfo<HintCase>& p) { return std::string(p.param.level); });
+                         [](const testing::TestParamInfo<HintCase>& p) { return p.param.Name(); });
 
 TEST(PauseHintScenario, WithoutTheCoinsTheHintTakesNothingAndShowsNothing) {
     GameHarness game;

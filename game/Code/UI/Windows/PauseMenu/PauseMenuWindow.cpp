@@ -119,9 +119,11 @@ void PauseMenuWindow::ShowHint() {
             caption = move->degrees < 0 ? "Next: turn the wheel clockwise" : "Next: turn the wheel counter-clockwise";
         } else if (move->kind == Kind::Tap) {
             caption = "Next: nail the crate under the marker";
+            // Solutions are written on a 1920 x 1080 screen; the level is framed by the screen's
+            // height as the canvas is, so the offset from the centre carries over to any shape.
             if (auto* marker = _hintMarker.Get())
                 if (auto* rect = marker->GetComponent<engine::ui::RectTransform>())
-                    rect->SetAnchors({move->x, 1 - move->y}, {move->x, 1 - move->y});
+                    rect->anchoredPosition = {(move->x - 0.5f) * 1920.f, (0.5f - move->y) * 1080.f};
         } else {
             caption = "Next: push with the builder";
         }
