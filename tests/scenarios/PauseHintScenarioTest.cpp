@@ -5,6 +5,7 @@
 #include "support/GameHarness.h"
 #include "support/LevelUi.h"
 
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Runtime/Systems/Hints/SolutionMoves.h"
@@ -34,8 +35,10 @@ struct HintCase {
     int movesPlayed; // drags and taps of the solution played before the pause
     Kind shown;
     const char* node; // what the hint view shows
-    int screenWidth = 1920; // 1080 high; the recorded touches are placed for this screen
-    std::string Name() const { return std::string(level) + (screenWidth == 1920 ? "" : "_" + std::to_string(screenWidth)); }
+    bool leftHanded = false;
+    std::string Name() const {
+        return std::string(level) + (leftHanded ? "_LeftHanded" : "");
+    }
 };
 
 // The pixel at the centre of a node as drawn in a picture: the hint's yellow, or not.
@@ -84,10 +87,12 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     const auto& expected = moves[static_cast<size_t>(c.movesPlayed)];
     ASSERT_EQ(expected.kind, c.shown) << c.level << "'s solution changed: pick another move to show";
 
-    GameHarness game(HarnessScreen{c.screenWidth, 1080});
+    GameHarness game(HarnessScreen{}); // the 1920 x 1080 screen the solutions touch
     LevelUi hud{game};
     game.Game().SetStartLevel(c.level);
     ASSERT_TRUE(game.Start());
+    if (c.leftHanded)
+        game.Resolve<Tamblor::Code::Infrastructure::Services::Accessibility::IAccessibilityService>().SetLeftHanded(true);
     auto played = FirstMoves(*recording, c.movesPlayed);
     const uint64_t until = played.empty() ? 0 : played.back().frame + 200; // the crates come to rest
     game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
@@ -124,6 +129,8 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
         EXPECT_NEAR(rect->anchoredPosition.x, (expected.x - 0.5f) * 1920, 0.1);
         EXPECT_NEAR(rect->anchoredPosition.y, (0.5f - expected.y) * 1080, 0.1);
     }
+    if (c.shown == Kind::Turn) // over the wheel, on the side the layout puts it
+        EXPECT_EQ(game.ScreenCentre(*shown).x < 1920 / 2, c.leftHanded);
     const std::string shots = std::string(TAMBLOR_GENERATED_DIR) + "/screenshots";
     std::filesystem::create_directories(shots);
     const std::string picture = shots + "/hint_" + c.Name() + ".png";
@@ -138,6 +145,7 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, PauseHint,
                          testing::Values(HintCase{"Level02", 0, Kind::Turn, "Clockwise"},
+                                         HintCase{"Level02", 0, Kind::Turn, "Clockwise", true},
                                          HintCase{"Level03", 1, Kind::Turn, "CounterClockwise"},
                                          HintCase{"Level04", 1, Kind::Tap, "Marker"}),
                          [](const testing::TestParamInfo<HintCase>& p) { return p.param.Name(); });

@@ -6,6 +6,7 @@
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace Tamblor::Code::UI::Windows::PauseMenu {
@@ -62,8 +64,10 @@ void PauseMenuWindow::Cleanup() {
 void PauseMenuWindow::ConstructHint(Infrastructure::Services::ProjectData::IProjectDataService& projectData,
                                     Infrastructure::Services::StaticData::IStaticDataService& staticData,
                                     Infrastructure::Services::SceneContext::ISceneContextService& sceneContext,
-                                    engine::assets::ContentRoot& content) {
+                                    engine::assets::ContentRoot& content,
+                                    Infrastructure::Services::Accessibility::IAccessibilityService& accessibility) {
     _projectData = &projectData;
+    _accessibility = &accessibility;
     _staticData = &staticData;
     _sceneContext = &sceneContext;
     // Only the numbered levels ship solutions; a level without one simply offers no hint.
@@ -128,6 +132,19 @@ void PauseMenuWindow::ShowHint() {
             caption = "Next: push with the builder";
         }
     }
+    // The wheel goes under the left thumb in the left-handed layout: its arrows go with it, and the
+    // way back to the level takes the other side.
+    const bool leftHanded = _accessibility && _accessibility->Settings().leftHanded;
+    auto toSide = [](engine::Node* node, bool left) {
+        if (auto* rect = node ? node->GetComponent<engine::ui::RectTransform>() : nullptr) {
+            const float side = left ? 0.f : 1.f;
+            rect->SetAnchors({side, rect->anchorMin.y}, {side, rect->anchorMax.y});
+            rect->anchoredPosition.x = left ? std::fabs(rect->anchoredPosition.x) : -std::fabs(rect->anchoredPosition.x);
+        }
+    };
+    toSide(_hintArrowClockwise.Get(), leftHanded);
+    toSide(_hintArrowCounterClockwise.Get(), leftHanded);
+    if (auto* back = _hintResumeButton.Get()) toSide(&back->GetNode(), !leftHanded);
     show(_hintArrowClockwise, move && move->kind == Kind::Turn && move->degrees < 0);
     show(_hintArrowCounterClockwise, move && move->kind == Kind::Turn && move->degrees > 0);
     show(_hintMarker, move && move->kind == Kind::Tap);

@@ -23,6 +23,9 @@ class ISceneContextService;
 namespace Tamblor::Code::Infrastructure::Services::StaticData {
 class IStaticDataService;
 }
+namespace Tamblor::Code::Infrastructure::Services::Accessibility {
+class IAccessibilityService;
+}
 
 namespace Tamblor::Code::Infrastructure::StateMachine {
 class IGameStateMachine;
@@ -41,7 +44,8 @@ public:
     void ConstructHint(Infrastructure::Services::ProjectData::IProjectDataService& projectData,
                        Infrastructure::Services::StaticData::IStaticDataService& staticData,
                        Infrastructure::Services::SceneContext::ISceneContextService& sceneContext,
-                       engine::assets::ContentRoot& content);
+                       engine::assets::ContentRoot& content,
+                       Infrastructure::Services::Accessibility::IAccessibilityService& accessibility);
 
     static void DescribeFields(engine::assets::ComponentType<PauseMenuWindow>& type);
 
@@ -81,6 +85,7 @@ private:
     Infrastructure::Services::ProjectData::IProjectDataService* _projectData = nullptr;
     Infrastructure::Services::StaticData::IStaticDataService* _staticData = nullptr;
     Infrastructure::Services::SceneContext::ISceneContextService* _sceneContext = nullptr;
+    Infrastructure::Services::Accessibility::IAccessibilityService* _accessibility = nullptr;
     std::vector<Runtime::Systems::Hints::SolutionMove> _solution;
     Infrastructure::StateMachine::IGameStateMachine* _gameStateMachine = nullptr;
 };
