@@ -370,6 +370,17 @@ Vec2 SdlRenderer::MeasureText(const std::string& text, float sizePixels) { retur
 
 bool SdlRenderer::SavePng(const std::string& path, std::string& error) {
     FlushBatch();
+    if (_surface && _surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_surface)) {
+        // Offscreen, the frame is already a surface of the right format: written as it is, no copy made.
+        SDL_RenderFlush(_renderer);
+        for (int y = 0; y < _surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + y * _surface->pitch);
+            for (int x = 0; x < _surface->w; ++x) row[x] |= 0xFF000000u; // opaque, or viewers wash it out
+        }
+        if (IMG_SavePNG(_surface, path.c_str()) == 0) return true;
+        error = "cannot write '" + path + "': " + IMG_GetError();
+        return false;
+    }
     int w = OutputWidth(), h = OutputHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {

@@ -6,6 +6,7 @@
 #include "support/AnalyticsLog.h"
 #include "support/GameHarness.h"
 #include "support/GameProcess.h"
+#include "support/LevelUi.h"
 
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsSwitch.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -13,7 +14,12 @@
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Runtime/Components/KillableObjectComponent.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
+#include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
+#include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
+#include "Code/Runtime/Components/ObjectNailComponent.h"
+#include "Code/UI/Components/BoostersHUD.h"
+#include "Code/UI/Windows/WinLose/LoseWindow.h"
 
 #include "engine/input/InputRecording.h"
 #include "engine/render/NullRenderer.h"
@@ -85,7 +91,7 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     ASSERT_TRUE(LoseOnceThenWin(game, true));
 
     const std::vector<LoggedEvent> all = testing_support::ReadAnalyticsLog(file);
-    // Windows come and go around the level's end; the run itself reads without them.
+    // The run without its windows (checked on their own below).
     const std::vector<LoggedEvent> events = Without(Without(all, "window_opened"), "window_closed");
     const std::string T = "tutorial_state_activated";
     EXPECT_EQ(testing_support::EventNames(events),
@@ -93,6 +99,14 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
                                         "level_start", T, T, "box_nailed_in_place", T, "level_completed",
                                         "app_closed"}))
         << ::testing::PrintToString(testing_support::EventNames(all));
+
+    // The windows, where they came: the loading screen's card, the lose window, the win window.
+    std::vector<std::string> windows;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].name == "window_opened" || all[i].name == "window_closed")
+            windows.push_back(std::to_string(i) + " " + all[i].name + " " + all[i].Get("window_name"));
+    EXPECT_EQ(windows, (std::vector<std::string>{"2 window_opened tutoriallevel01", "7 window_opened losewindow",
+                                                 "16 window_opened winwindow"}));
 
     const std::string profile = game.Resolve<engine::platform::DeviceInfo>().DeviceId();
     for (const LoggedEvent& e : all) {
@@ -150,4 +164,53 @@ TEST(AnalyticsScenario, SwitchedOffTheSameRunWritesNothing) {
     EXPECT_EQ(game.Preferences().Get("AnalyticsEnabled"), "Off");
     EXPECT_NE(game.Stored("PlayerProgress")->find("\"_battleNumber\":1,"), std::string::npos)
         << "statistics go on without analytics";
+}
+
+TEST(AnalyticsScenario, APulledNailAndASkippedLevelAreReportedWithTheirCounts) {
+    testing_support::HudRoomContent room;
+    GameHarness game(room.Path());
+    testing_support::LevelUi ui{game};
+    ui.PlayHudRoom();
+    game.Seconds(1); // the crates settle
+    using Runtime::Components::ObjectNailComponent;
+    ObjectNailComponent* crate = nullptr;
+    for (auto& child : ui.Find("Map/Crates")->Children())
+        if (auto* c = child->GetComponent<ObjectNailComponent>(); c && c->CanInteract()) crate = c;
+    ASSERT_NE(crate, nullptr);
+    crate->TryNailing();
+    game.Seconds(0.5f);
+    ASSERT_TRUE(crate->Nailed());
+    game.Resolve<Infrastructure::Services::ProjectData::IProjectDataService>().AddPullers(1);
+    game.Frame();
+    game.Click(ui.Context().BoostersHUD()->PullingButton()->GetNode());
+    game.Frames(2);
+    EXPECT_FALSE(crate->Nailed());
+    auto find = [&](const std::string& name) -> const engine::platform::MemoryAnalyticsReporter::Entry* {
+        for (const auto& e : game.Analytics().Events())
+            if (e.name == name) return &e;
+        return nullptr;
+    };
+    const auto* removed = find("nail_removed");
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->parameters.at("nailed_boxes"), "0") << "none left nailed";
+    EXPECT_EQ(removed->parameters.at("box_name"), crate->GetNode().Name());
+    EXPECT_EQ(removed->parameters.at("session_number"), "1");
+    EXPECT_NE(removed->parameters.at("level_time").find(':'), std::string::npos);
+
+    // Enough attempts to be offered the skip, then a death: the lose window's skip wins the level.
+    auto& stats = game.Resolve<Infrastructure::Services::Analytics::ILevelDataService>();
+    while (stats.GetLevelBattleNumber() <= ui.Context().LevelBalance()->ButtleNumberToSkip()) stats.UpdateLevelBattleNumber();
+    ui.Context().PlayerCharacter()->GetComponent<Runtime::Components::KillableObjectComponent>()->KillObject(
+        Infrastructure::Data::DeathReason::Enemy);
+    game.Seconds(2);
+    auto* lose = ui.Window<Tamblor::Code::UI::Windows::WinLose::LoseWindow>();
+    ASSERT_NE(lose, nullptr);
+    ASSERT_TRUE(lose->SkipButton()->interactable);
+    game.Click(lose->SkipButton()->GetNode());
+    game.Frames(2);
+    const auto* skipped = find("level_completed");
+    ASSERT_NE(skipped, nullptr);
+    EXPECT_EQ(skipped->parameters.at("used_skip"), "True");
+    EXPECT_EQ(skipped->parameters.at("battle_number"), std::to_string(stats.GetLevelBattleNumber()));
+    EXPECT_EQ(find("level_failed")->parameters.at("killed_by"), "Enemy");
 }

@@ -56,7 +56,14 @@ TEST(AnalyticsSettingScenario, TheSwitchTurnsAnalyticsOffAtOnceAndTheNextRunSend
     game.Click(analytics->GetNode());
     game.Frame();
     EXPECT_EQ(device.Get("AnalyticsEnabled"), "On");
+    game.Click(hud.Window<Settings::SettingsWindow>()->CloseButton()->GetNode());
+    game.Frames(5);
     game.world.NotifyApplicationPause(true);
-    ASSERT_FALSE(game.Analytics().Events().empty());
-    EXPECT_EQ(game.Analytics().Events().back().name, "app_closed") << "switched on again, events flow";
+    // Switched on again, events flow: the window's close, then the pause.
+    const auto& events = game.Analytics().Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].name, "window_closed");
+    EXPECT_EQ(events[0].parameters.at("window_name"), "settings");
+    EXPECT_EQ(events[1].name, "app_closed");
+    EXPECT_EQ(events[1].parameters.at("window"), "Level01") << "no window left open";
 }

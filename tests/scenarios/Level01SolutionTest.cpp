@@ -12,6 +12,7 @@
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/UI/Components/RotateComponent.h"
+#include "Code/UI/Windows/WinLose/WinWindow.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/InputRecording.h"
@@ -98,4 +99,30 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     // And the level selection knows it is won.
     using Tamblor::Code::Infrastructure::Services::LevelResults::ILevelResultsService;
     EXPECT_TRUE(game.Resolve<ILevelResultsService>().Result(Tamblor::Code::Infrastructure::Data::SceneID::Level01).Won);
+}
+
+TEST(Level01Solution, TheTouchRecordingReplaysToTheSamePosesEveryRun) {
+    auto run = [] {
+        std::string error;
+        auto recording = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Level01.jsonl", error);
+        EXPECT_TRUE(recording) << error;
+        if (!recording) return std::vector<float>{};
+        engine::render::NullRenderer renderer(1920, 1080);
+        GameHarness game;
+        game.world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
+        EXPECT_TRUE(game.Start());
+        game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
+                                                         *game.world.GetSystem<engine::input::InputSystem>(),
+                                                         std::move(*recording));
+        game.Frames(1300);
+        std::vector<float> poses;
+        for (const char* parent : {"Map/Crates", "Map/Characters"})
+            if (engine::Node* n = game.world.ActiveScene().Find(parent))
+                for (auto& child : n->Children())
+                    poses.insert(poses.end(), {child->Position().x, child->Position().y, child->Rotation()});
+        return poses;
+    };
+    const std::vector<float> first = run();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run(), first);
 }

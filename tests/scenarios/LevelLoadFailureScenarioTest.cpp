@@ -48,7 +48,11 @@ TEST(LevelLoadFailure, ASavedLevelWithABrokenOrMissingMapBootsIntoTheMenuAfterAM
         SCOPED_TRACE(c.name);
         testing_support::TempFolder content;
         fs::copy(TAMBLOR_CONTENT_DIR, content.Path(), fs::copy_options::recursive);
-        if (!c.level05.empty()) std::ofstream(content.Path() / "levels/Level05.tmj") << c.level05;
+        // The game ships a Level05: the missing case takes it away.
+        if (c.level05.empty())
+            fs::remove(content.Path() / "levels/Level05.tmj");
+        else
+            std::ofstream(content.Path() / "levels/Level05.tmj") << c.level05;
 
         testing_support::GameHarness game(content.Path());
         game.Preferences().Set("PlayerProgress", SAVED_AT_LEVEL05);

@@ -3,6 +3,7 @@
 #include "game/Runtime/Player/BuilderRoom.h"
 
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
+#include "Code/UI/Windows/WinLose/LoseWindow.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -47,7 +48,8 @@ struct LostLevel : BuilderRoom {
     }
     engine::Node* LoseWindow() {
         engine::Node* root = game->ProjectContainer().Resolve<Infrastructure::Services::UIFactory::IUIFactory>().GetUIRoot();
-        return root ? root->Find("LoseWindow") : nullptr;
+        auto* window = root ? root->GetComponentInChildren<Tamblor::Code::UI::Windows::WinLose::LoseWindow>() : nullptr;
+        return window ? &window->GetNode() : nullptr;
     }
     size_t Playing(const char* eventPath) {
         return world.GetSystem<engine::audio::AudioSystem>()->Engine().PlayingCount(eventPath);

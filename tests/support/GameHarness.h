@@ -67,6 +67,7 @@ public:
     // The level and the project context go before the services they hold on to.
     ~GameHarness() {
         _input.reset();
+        _game.reset(); // takes the scenes down while the world still runs, as the app's order does
         _worldStorage.reset();
         _renderer.reset();
     }

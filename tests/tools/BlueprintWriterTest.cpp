@@ -3,6 +3,7 @@
 #include "game/Level/LevelFixture.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/BlueprintMapWriter.h"
+#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/InspectorUI.h"
 #include "Code/Runtime/Components/CrateCollisionCheckComponent.h"
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 
@@ -125,4 +126,27 @@ TEST_F(BlueprintWriter, ALevelWhosePositionsShareAnIDIsRefusedNamingTheFileAndTh
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "position ID \"7\" is used by"));
     EXPECT_FALSE(Load("Unnamed"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "positions need their own IDs"));
+}
+
+TEST_F(BlueprintWriter, InsideASceneTheWriterRebuildsThePositionsFromTheCratesUnderItsLayout) {
+    WriteMap("Scene", Map(10, 6, {{"Objects", json::array({Object(1, "Crate", 2, 4, 1, 1, Kind("Red", 0)),
+                                                          Object(2, "Crate", 6, 4, 1, 1, Kind("Blue", 1)),
+                                                          Object(3, "BlueprintPosition", 8, 4, 1, 1, Kind("Green"))})}}));
+    Start();
+    ASSERT_TRUE(Load("Scene"));
+    using Tamblor::Code::Infrastructure::Saving::BlueprintObjectsWriter::InspectorUI;
+    auto* writer = world.CreateNode("Writer", world.ActiveScene())->AddComponent<InspectorUI>();
+    writer->Setup(game->Templates().Get("Level/BlueprintPosition/Red"),
+                  Find("LevelLogic")->GetComponent<PlacementTracker>(), Find("Map/Crates"));
+    EXPECT_EQ(writer->SaveDialog(), 2);
+
+    auto triggers = Find("Map/BlueprintPositions")->GetComponentsInChildren<CrateCollisionCheckComponent>();
+    ASSERT_EQ(triggers.size(), 2u) << "the stale Green position is gone";
+    const char* kinds[] = {"Red", "Blue"};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(triggers[i]->positionID(), std::to_string(i));
+        EXPECT_EQ(triggers[i]->objectID(), kinds[i]);
+        EXPECT_EQ(triggers[i]->GetNode().LocalPosition().XY(), Find("Map/Crates")->Child(i)->LocalPosition().XY());
+    }
 }

@@ -100,6 +100,22 @@ Sound Nailing() {
     return Finish("nailing_hit.wav", out, 0.8f);
 }
 
+Sound StarPickup() {
+    // A bright little run up a major chord on the music box: a star is worth a smile.
+    Buffer out(0.7, 1, false);
+    const float notes[4] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};
+    for (int k = 0; k < 4; ++k) out.Mix(MusicBox(notes[k]), k * 0.06, 0.6f - 0.08f * k);
+    return Finish("star_pickup.wav", out, 0.7f);
+}
+
+Sound CoinPickup() {
+    // The two-note ring of a coin dropped in the pocket.
+    Buffer out(0.45, 1, false);
+    out.Mix(Marimba(1318.5f, 0.08f), 0, 0.7f);
+    out.Mix(Marimba(1975.5f, 0.2f), 0.07, 0.8f);
+    return Finish("coin_pickup.wav", out, 0.65f);
+}
+
 Sound CrateHit() {
     Buffer out(0.5, 1, false);
     out.Mix(Thud(31, 115, 0.07f, 900), 0, 1.0f);
@@ -349,6 +365,8 @@ std::vector<Sound> AllSounds() {
     all.push_back(Lose());
     all.push_back(Rotation());
     all.push_back(Nailing());
+    all.push_back(StarPickup());
+    all.push_back(CoinPickup());
     all.push_back(CrateHit());
     all.push_back(CrateFalling());
     all.push_back(MixerPour());

@@ -69,6 +69,63 @@ LEVELS = {
 ##############B#
 ################
 """),
+    # The door hangs from the ceiling in the top-left corner. The crate goes home into the floor pit
+    # and is nailed; then the level is turned over the other way and the builder slides across the
+    # floor and up the left wall into the door.
+    "Level05": ("Home time", lambda m: m.door(2, 3.5, 180), """
+################
+#......o.......#
+#*.............#
+#..............#
+#..............#
+#..............#
+#..............#
+#..............#
+#.............*#
+#..............#
+#..............#
+#..............#
+#o.............#
+#S....b...*...o#
+##############B#
+################
+"""),
+    # Level02's room with a hammer on a high shelf over the pit. Tipped left first, the hammer drops
+    # on to the empty middle of the floor and breaks; tipped right first, it falls where the builder
+    # is heading.
+    "Level06": ("Mind the hammer", """
+####################
+#*.................#
+#..................#
+#...........H......#
+#..........###.....#
+#..................#
+#..................#
+#..................#
+#.................*#
+#o.................#
+#D..b.b.....*.....o#
+#################BB#
+####################
+"""),
+    # A closed tunnel in the middle of the room, the crate by the door at one end and its place in the
+    # middle, where no turn would stop it: the builder pushes it there (D), it is nailed, and a tip to
+    # the left slides him back into the door. Stars and coins are all inside the tunnel.
+    "Level07": ("A helping hand", """
+####################
+#..................#
+#..................#
+#..................#
+#...############...#
+#...#....*..o.*#...#
+#...#.........o#...#
+#...#Db..*.B.o.#...#
+#...############...#
+#..................#
+#..................#
+#..................#
+####################
+"""),
 }
 
 

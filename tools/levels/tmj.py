@@ -7,6 +7,8 @@ Picture legend (one character a tile, rows top to bottom):
     D  the exit door, standing on this tile's floor (it is 2.5 tiles high); the builder spawns in it
     S  the builder's spawn point alone (its feet on this tile's floor)
     *  a star     o  a coin     H  a hammer     W  a wrench     A  an anvil
+    E  the rival, standing on this tile's floor      O  a goose
+    M  the mixer (its top-left tile; it is 2 x 2)    L  a concrete pool (its left tile; it is 2 wide)
 A door placed any other way (hanging from a ceiling) goes in by `door(x, y, rotation)`.
 """
 import json
@@ -25,7 +27,8 @@ class MapBuilder:
         self.rows = [r.ljust(self.width, ".") for r in rows]
         self.title = title
         self.next_id = 1
-        self.layers = {"Puzzle": [], "Spawns": [], "BlueprintPositions": [], "Collectables": [], "Props": []}
+        self.layers = {"Puzzle": [], "Spawns": [], "BlueprintPositions": [], "Collectables": [], "Props": [],
+                       "EnemySpawnPoints": []}
         self.counts = {}
         self._read()
 
@@ -62,13 +65,25 @@ class MapBuilder:
                     positions += 1
                 elif ch == "D":
                     self._object("Props", "ExitDoor", x, y + TILE - 80, h=80, name="ExitDoor")
-                    self._object("Spawns", "PlayerSpawn", x + TILE / 2, y + TILE * 0.2, name="PlayerSpawn", point=True)
+                    # A map with its own spawn point keeps the builder there.
+                    if "S" not in "".join(self.rows):
+                        self._object("Spawns", "PlayerSpawn", x + TILE / 2, y + TILE * 0.2, name="PlayerSpawn", point=True)
                 elif ch == "S":
                     self._object("Spawns", "PlayerSpawn", x + TILE / 2, y + TILE * 0.2, name="PlayerSpawn", point=True)
                 elif ch == "*":
                     self._object("Collectables", "Star", x, y, name=f"Star{self._numbered('Star', None)}")
                 elif ch == "o":
                     self._object("Collectables", "Coin", x, y, name=f"Coin{self._numbered('Coin', None)}")
+                elif ch == "E":
+                    self._object("EnemySpawnPoints", "EnemySpawn", x + TILE / 2, y + TILE * 0.4,
+                                 name=f"EnemySpawn{self._numbered('E', None)}", point=True)
+                elif ch == "O":
+                    self._object("Props", "Goose", x, y, name=f"Goose{self._numbered('O', None)}")
+                elif ch == "M":
+                    self._object("Props", "Mixer", x, y, w=2 * TILE, h=2 * TILE, name="Mixer")
+                elif ch == "L":
+                    self._object("Props", "ConcretePool", x, y + TILE * 0.1, w=2 * TILE, h=TILE * 0.9,
+                                 name=f"ConcretePool{self._numbered('L', None)}")
                 elif ch in PROPS:
                     self._object("Props", PROPS[ch], x, y, name=f"{PROPS[ch]}{self._numbered(ch, None)}")
                 elif ch not in SOLID and ch != ".":
@@ -86,8 +101,8 @@ class MapBuilder:
     def tiled(self):
         layers = [{"data": self.ground(), "height": self.height, "id": 1, "name": "Ground", "opacity": 1,
                    "type": "tilelayer", "visible": True, "width": self.width, "x": 0, "y": 0}]
-        # No rival in these rooms: the empty layer says so, with no warning.
-        groups = list(self.layers.items()) + [("EnemySpawnPoints", [])]
+        # A room without a rival keeps the layer empty: no warning.
+        groups = list(self.layers.items())
         for i, (name, objects) in enumerate(groups, start=2):
             layers.append({"draworder": "topdown", "id": i, "name": name, "objects": objects, "opacity": 1,
                            "type": "objectgroup", "visible": True, "x": 0, "y": 0})

@@ -13,14 +13,22 @@ CARDS_DIR = os.path.join(ROOT, "content", "templates", "Windows", "Tutorials")
 
 # Level: (sentence, sprites left to right).
 CARDS = {
-    "Level02": ("The first crate in rolls to the far end: let it fill the far place",
+    "Level02": ("The first crate in rolls on to the far place",
                 ["crate_blue", "crate_blue", "blueprint_blue", "blueprint_blue"]),
     "Level03": ("Colour and symbol say where each crate goes",
                 ["crate_red", "blueprint_red", "crate_blue", "blueprint_blue"]),
-    "Level04": ("Tap a resting crate to nail it: the next one can slide over it",
+    "Level04": ("A nailed crate stays put when the level turns over",
                 ["crate_blue", "icon_nail", "crate_blue"]),
-    "Level05": ("The door opens when the blueprint is full: turn the builder into it last",
-                ["blueprint_blue", "door", "player_idle_0"]),
+    "Level05": ("The door opens when the blueprint is full",
+                ["blueprint_blue", "door_closed", "player_idle_0"]),
+    "Level06": ("A tilted shelf drops its tool: mind the builder",
+                ["tool_hammer", "player_idle_0"]),
+    "Level07": ("Hold A or D and the builder pushes a crate",
+                ["player_run_0", "crate_blue"]),
+    "Level08": ("Nail a stack before you turn away from it",
+                ["crate_red", "icon_nail", "crate_red", "icon_nail", "blueprint_red"]),
+    "Level14": ("Wet concrete stops a crate that would slide past",
+                ["crate_red", "concrete_pool_0", "blueprint_red"]),
 }
 
 

@@ -11,6 +11,7 @@ import argparse
 import json
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -51,14 +52,17 @@ def wins(game, level, events, extra_frames=600):
         for e in events:
             f.write(json.dumps(e) + "\n")
         path = f.name
+    store = tempfile.mkdtemp(prefix="tamblor-fragility-")
     try:
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        # Each run on an empty store of its own, as a fresh install plays it.
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=store)
         run = subprocess.run([game, "--headless", "--level", level, "--replay", path,
                               "--frames", str(events[-1]["frame"] + extra_frames)],
                              capture_output=True, text=True, env=env, timeout=300)
         return '"level_completed"' in run.stdout + run.stderr
     finally:
         os.unlink(path)
+        shutil.rmtree(store, ignore_errors=True)
 
 
 def main():

@@ -1,6 +1,7 @@
 // The software renderer's shortcuts (copies scaled once, textures in the target's format, turned tiles as
 // triangles) against SDL drawing the same picture the plain way, pixel by pixel.
 #include "engine/platform/TempFolder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 using namespace engine;
 using namespace engine::render;
@@ -161,4 +164,36 @@ TEST(SoftwareDraw, TurnedTilesMeetWithoutSeams) {
         EXPECT_GT(inside, 5000);
         EXPECT_EQ(holes, 0);
     }
+}
+
+TEST(SoftwareDraw, APictureDecodedInTheBackgroundArrivesOrIsReportedByName) {
+    testing_support::TempFolder folder;
+    std::string error;
+    auto renderer = SdlRenderer::CreateOffscreen(W, H, error);
+    ASSERT_TRUE(renderer) << error;
+    const std::string good = WritePicture(folder.Path(), true);
+    // A PNG whose header is sound and whose pixels are not.
+    const std::string broken = (folder.Path() / "broken.png").string();
+    {
+        std::ifstream in(good, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        bytes.resize(40);
+        std::ofstream(broken, std::ios::binary) << bytes << std::string(64, 'x');
+    }
+    LogCapture log;
+    auto arrives = renderer->LoadTextureInBackground(good, error);
+    auto fails = renderer->LoadTextureInBackground(broken, error);
+    ASSERT_TRUE(arrives && fails) << error;
+    EXPECT_EQ(arrives->Width(), 40); // its size is known at once
+    EXPECT_EQ(fails->Height(), 30);
+    renderer->FinishLoading();
+    EXPECT_NE(arrives->Native(), nullptr);
+    EXPECT_EQ(fails->Native(), nullptr) << "drawn as nothing";
+    EXPECT_EQ(log.Count(LogLevel::Error, "broken.png"), 1u);
+    DrawQuad quad;
+    quad.source = {0, 0, 40, 30};
+    quad.dest = {0, 0, 40, 30};
+    renderer->BeginFrame(BACKDROP);
+    renderer->Draw(*fails, quad); // nothing to draw, nothing to fail
+    renderer->EndFrame();
 }

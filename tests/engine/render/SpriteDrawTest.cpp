@@ -308,3 +308,40 @@ TEST(RenderSystem, TellsTheViewScaleOfTheFramesThatDrawTheWorld) {
     world.Tick(0.016f);
     EXPECT_EQ(told, (std::vector<float>{108, 50}));
 }
+
+TEST(RenderSystem, AFrameIsClearedUnlessAnOpaqueBackdropCoversTheWholeView) {
+    std::string error;
+    auto renderer = SdlRenderer::CreateOffscreen(64, 36, error);
+    ASSERT_TRUE(renderer) << error;
+    testing_support::TempFolder folder;
+    SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA8888);
+    SDL_FillRect(white, nullptr, 0xFFFFFFFFu);
+    ASSERT_EQ(IMG_SavePNG(white, (folder.Path() / "w.png").string().c_str()), 0);
+    SDL_FreeSurface(white);
+    auto texture = renderer->LoadTexture((folder.Path() / "w.png").string(), error);
+    ASSERT_TRUE(texture) << error;
+    Sprite backdrop = TestSprite(texture, {0, 0, 4, 4}, {0.5f, 0.5f});
+    backdrop.opaque = true;
+
+    World world;
+    auto& rs = world.AddSystem<RenderSystem>(SystemOrder::Render, *renderer);
+    rs.GetCamera().SetAspect(0);
+    rs.GetCamera().SetViewHeight(1); // 36 px a unit: the 4-pixel picture at 32 px a unit is 1/8 unit
+    rs.SetBackgroundColor({0, 0, 255, 255});
+    Node* node = world.CreateNode("backdrop");
+    auto* sprite = node->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(backdrop);
+    sprite->SetColor({255, 0, 0, 255});
+    auto corner = [&] {
+        Uint32 p = 0;
+        const SDL_Rect pixel{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer->Native(), &pixel, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        return p & 0xFFFFFF;
+    };
+    node->SetLocalScale({40, 40, 1}); // 5 units: covers the whole view
+    world.Tick(0.016f);
+    EXPECT_EQ(corner(), 0xFF0000u);
+    node->SetLocalScale({4, 4, 1}); // half a unit: the corner must be cleared again
+    world.Tick(0.016f);
+    EXPECT_EQ(corner(), 0x0000FFu);
+}

@@ -7,6 +7,9 @@
 
 #include "engine/input/InputAction.h"
 #include "engine/platform/Haptics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 
 #include <gtest/gtest.h>
 
@@ -104,4 +107,46 @@ TEST_F(Wheel, AKeyTurnMakesTheWheelJumpToTheNewTarget) {
     Rotator().RotateByInput(1); // as a held right arrow does in a physics step
     RunFrames(1);                // the wheel jumps when the level's tween starts
     EXPECT_NEAR(WheelAngle(), 355, 0.01f);
+}
+
+TEST_F(Wheel, InTheTutorialADragPlaysOneScriptedTurnPerPermission) {
+    Component().SetTutorialMode(true);
+    Component().SetTutorialState({true, true, 310});
+    std::vector<Tamblor::Code::UI::Components::RotateState> done;
+    Component().RotateDone.Subscribe(&done, [&](Tamblor::Code::UI::Components::RotateState s) { done.push_back(s); });
+
+    DragBy(-20); // clockwise, the way the state asks
+    Lift(-20);
+    RunFrames(100); // twice the run-on time
+    EXPECT_NEAR(Level(), 310, 0.5f);
+    EXPECT_NEAR(WheelAngle(), 310, 0.5f);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_FALSE(done[0].CanRotate);
+    EXPECT_TRUE(done[0].RotateClockwise);
+
+    DragBy(-20); // the permission is used up
+    Lift(-20);
+    RunFrames(60);
+    EXPECT_NEAR(Level(), 310, 0.5f);
+    EXPECT_EQ(done.size(), 1u);
+}
+
+TEST_F(Wheel, TheLevelBalanceWidensTheWheelsTouchAreaByItsPadding) {
+    auto* image = Component().GetNode().GetComponent<engine::ui::Image>();
+    ASSERT_NE(image, nullptr);
+    const float pad = -static_cast<float>(Service<Services::StaticData::IStaticDataService>().GetBalanceStaticData().RotatorRaycastPadding());
+    EXPECT_EQ(image->raycastPadding.left, pad);
+    EXPECT_EQ(image->raycastPadding.bottom, pad);
+    EXPECT_EQ(image->raycastPadding.right, pad);
+    EXPECT_EQ(image->raycastPadding.top, pad);
+    // A press just outside the drawn wheel, within the padding, still turns it.
+    const float outside = Component().GetNode().GetComponent<engine::ui::RectTransform>()->Size().x / 2 + 10;
+    Touch().TouchDown(1, Rim(90, outside));
+    RunFrames(1);
+    Touch().TouchMove(1, Rim(80, outside));
+    RunFrames(1);
+    Touch().TouchMove(1, Rim(60, outside));
+    RunFrames(1);
+    EXPECT_TRUE(Component().IsHeld());
+    Lift(-30);
 }

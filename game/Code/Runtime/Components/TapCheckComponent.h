@@ -13,7 +13,8 @@ class PlayerInput;
 namespace Tamblor::Code::Runtime::Components {
 
 /// Turns a press of the primary pointer near its node (within _tapAreaRadius world units, seen through
-/// the main camera) into OnObjectTap. Every crate near the press hears it in the same frame.
+/// the main camera) into OnObjectTap. Every crate near the press hears it in the same frame; a press
+/// that lands on the UI (a button, a window, the wheel) is not a tap.
 class TapCheckComponent final : public engine::Component, public engine::di::Injectable<TapCheckComponent> {
 public:
     engine::Event<> OnObjectTap;

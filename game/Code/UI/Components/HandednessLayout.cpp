@@ -5,6 +5,10 @@
 namespace Tamblor::Code::UI::Components {
 
 void HandednessLayout::OnCreated() {
+    for (auto& parent : _mirrorBelow)
+        if (engine::Node* node = parent.Get())
+            for (auto* rect : node->GetComponentsInChildren<engine::ui::RectTransform>(true))
+                if (&rect->GetNode() != node) _mirrored.emplace_back(&rect->GetNode());
     for (auto& handle : _mirrored) {
         Authored a{};
         if (engine::Node* node = handle.Get())

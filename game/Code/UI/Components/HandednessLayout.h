@@ -20,9 +20,11 @@ public:
         _accessibility = &accessibility;
     }
 
-    /// Content fields: "_mirrored" (paths of the nodes to mirror; each needs a RectTransform).
+    /// Content fields: "_mirrored" (paths of the nodes to mirror; each needs a RectTransform) and
+    /// "_mirrorBelow" (nodes whose whole subtree is mirrored, with what the level adds there before it
+    /// starts, such as the tutorial's hints beside the wheel).
     static void DescribeFields(engine::assets::ComponentType<HandednessLayout>& type) {
-        type.Field("_mirrored", &HandednessLayout::_mirrored);
+        type.Field("_mirrored", &HandednessLayout::_mirrored).Field("_mirrorBelow", &HandednessLayout::_mirrorBelow);
     }
 
     bool IsMirrored() const { return _isMirrored; }
@@ -37,6 +39,7 @@ private:
     void Apply(const Infrastructure::Services::Accessibility::AccessibilitySettings& settings);
 
     std::vector<engine::Handle<engine::Node>> _mirrored;
+    std::vector<engine::Handle<engine::Node>> _mirrorBelow;
     std::vector<Authored> _authored;
     bool _isMirrored = false;
     Infrastructure::Services::Accessibility::IAccessibilityService* _accessibility = nullptr;

@@ -18,6 +18,17 @@ std::vector<engine::platform::MemoryAnalyticsReporter::Entry> Named(GameHarness&
     return out;
 }
 
+// The run's one "playtime_min" so far, with the frame rate of a headless run (60 frames a second).
+void ExpectOneMinute(GameHarness& game, const std::string& cumulative, const std::string& session) {
+    auto minutes = Named(game, "playtime_min");
+    ASSERT_EQ(minutes.size(), 1u);
+    EXPECT_EQ(minutes[0].parameters.at("minute"), "1");
+    EXPECT_EQ(minutes[0].parameters.at("cumulative_minute"), cumulative);
+    EXPECT_EQ(minutes[0].parameters.at("session_number"), session);
+    const int fps = std::stoi(minutes[0].parameters.at("fps"));
+    EXPECT_TRUE(fps == 59 || fps == 60) << fps;
+}
+
 bool StoredHas(GameHarness& game, const std::string& member) {
     return game.Stored("PlayerProgress")->find(member) != std::string::npos;
 }
@@ -39,13 +50,7 @@ TEST(LevelStatistics, AttemptsAndMinutesContinueFromTheStoredRecordInTheNextRun)
         game.Seconds(59);
         EXPECT_TRUE(Named(game, "playtime_min").empty());
         game.Seconds(1.5f);
-        auto minutes = Named(game, "playtime_min");
-        ASSERT_EQ(minutes.size(), 1u);
-        EXPECT_EQ(minutes[0].parameters.at("minute"), "1");
-        EXPECT_EQ(minutes[0].parameters.at("cumulative_minute"), "1");
-        EXPECT_EQ(minutes[0].parameters.at("session_number"), "1");
-        const int fps = std::stoi(minutes[0].parameters.at("fps"));
-        EXPECT_TRUE(fps == 59 || fps == 60) << fps;
+        ExpectOneMinute(game, "1", "1");
         EXPECT_TRUE(StoredHas(game, "\"_cumulativeMinute\":0}")) << "minutes are stored only on pause";
 
         // Two pauses without a minute between: the same total stored twice, two reports.
@@ -61,12 +66,11 @@ TEST(LevelStatistics, AttemptsAndMinutesContinueFromTheStoredRecordInTheNextRun)
         game.Frame();
         auto& stats = game.Resolve<ILevelDataService>();
         EXPECT_EQ(stats.GetLevelBattleNumber(), 3) << "the attempt number survives the restart";
+        // A frozen level (a won, lost or paused one) still counts as play time, and the frame rate is
+        // measured over real time, so the freeze does not make it soar.
+        game.world.GetTime().SetTimeScale(0);
         game.Seconds(60.5f);
-        auto minutes = Named(game, "playtime_min");
-        ASSERT_EQ(minutes.size(), 1u);
-        EXPECT_EQ(minutes[0].parameters.at("minute"), "1");
-        EXPECT_EQ(minutes[0].parameters.at("cumulative_minute"), "2");
-        EXPECT_EQ(minutes[0].parameters.at("session_number"), "2");
+        ExpectOneMinute(game, "2", "2");
         game.world.NotifyApplicationPause(true);
         EXPECT_TRUE(StoredHas(game, "\"_cumulativeMinute\":2}"));
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -76,7 +77,7 @@ TEST_F(Nailing, TapsSpendTheBudgetThenExtraNailsThenOpenThePurchaseWindowOneNail
         EXPECT_EQ(Balance().NailsCount(), c.nailsLeft);
         EXPECT_EQ(Wallet().ExtraNails(), c.extraNails);
         EXPECT_EQ(StoredExtraNails(), c.extraNails);
-        EXPECT_EQ(Window("PurchaseNails") != nullptr, c.purchaseWindow);
+        EXPECT_EQ(Window<Tamblor::Code::UI::Windows::Purchase::PurchaseWindow>() != nullptr, c.purchaseWindow);
     }
     EXPECT_EQ(totals, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(Balance().LastNailedObject(), (std::vector<ObjectNailComponent*>{Nail(0), Nail(1), Nail(2), Nail(3)}));
@@ -120,4 +121,17 @@ TEST_F(Nailing, NailedCratesStayPutThroughAHalfTurnAndPullersUndoTheLatestNailin
     RunFrames(25);
     EXPECT_FALSE(Nail(2)->NailPlank()->IsActiveInHierarchy());
     EXPECT_EQ(Balance().CurrentNailingObject(), nullptr);
+}
+
+TEST_F(Nailing, APressOnAWindowOverACrateIsNoTapOnTheCrate) {
+    engine::Node* pause = Service<Services::UIFactory::IUIFactory>().CreateWindow(Tamblor::Code::Infrastructure::Data::WindowID::Pause);
+    ASSERT_NE(pause, nullptr);
+    RunFrames(2);
+    ASSERT_TRUE(world.GetSystem<engine::ui::UiSystem>()->IsPointerOverUi(
+        world.GetSystem<engine::render::RenderSystem>()->GetCamera().WorldToScreen(Pos(Crate(0)))))
+        << "the pause window covers the crate";
+    Tap(Pos(Crate(0)));
+    WaitForNailing();
+    EXPECT_FALSE(Nail(0)->Nailed());
+    EXPECT_EQ(Balance().NailsCount(), 3);
 }

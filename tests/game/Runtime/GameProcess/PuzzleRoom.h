@@ -14,6 +14,9 @@
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
+#include "Code/UI/Windows/Purchase/PurchaseWindow.h"
+#include "Code/UI/Windows/WinLose/LoseWindow.h"
+#include "Code/UI/Windows/WinLose/WinWindow.h"
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
@@ -82,9 +85,10 @@ protected:
     GameProcess::WinLoseTracker& WinLose() { return *Context().WinLoseTracker(); }
     GameProcess::PlacementTracker& Tracker() { return *Find("LevelLogic")->GetComponent<GameProcess::PlacementTracker>(); }
     Tamblor::Code::Runtime::Environment::MapRotator& Rotator() { return *Context().MapRotator(); }
-    engine::Node* Window(const std::string& name) {
+    /// The open window carrying a T, or null.
+    template <class T> T* Window() {
         engine::Node* root = Service<Services::UIFactory::IUIFactory>().GetUIRoot();
-        return root ? root->Find(name) : nullptr;
+        return root ? root->GetComponentInChildren<T>() : nullptr;
     }
     int Reported(const std::string& name) {
         auto& reporter = dynamic_cast<engine::platform::MemoryAnalyticsReporter&>(

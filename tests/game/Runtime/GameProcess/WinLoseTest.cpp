@@ -5,6 +5,8 @@
 #include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/assets/TemplateInstantiator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -61,6 +63,8 @@ TEST_F(Winning, TheStarAndCoinHeTouchedAreCountedAndPaidWhatACrateTouchesStays) 
     RunFrames(5);
     EXPECT_FALSE(stray);
     EXPECT_EQ(Wallet().GetCoins(), 1);
+    EXPECT_GE(world.GetSystem<engine::audio::AudioSystem>()->Engine().PlayingCount("event:/Objects/CoinPickup"), 1u)
+        << "its ring plays where it was";
 }
 
 TEST_F(Winning, TheDoorFollowsTheBlueprintAndTheLevelIsWonOnceWhenBothHalvesMeetInEitherOrder) {
@@ -80,7 +84,7 @@ TEST_F(Winning, TheDoorFollowsTheBlueprintAndTheLevelIsWonOnceWhenBothHalvesMeet
     Put(Crate(), POSITION);
     EXPECT_EQ(WinLose().WinCount(), 1);
     EXPECT_EQ(world.GetTime().TimeScale(), 0.0f);
-    EXPECT_NE(Window("WinWindow"), nullptr);
+    EXPECT_NE(Window<Tamblor::Code::UI::Windows::WinLose::WinWindow>(), nullptr);
     EXPECT_EQ(Wallet().GetCoins(), coins + Balance().LevelReward());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error parsing scene name")) << "not a SceneID: nothing stored";
 

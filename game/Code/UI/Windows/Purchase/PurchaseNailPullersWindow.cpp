@@ -14,19 +14,6 @@
 
 namespace Tamblor::Code::UI::Windows::Purchase {
 
-void PurchaseNailPullersWindow::InjectFrom(engine::di::Container& container) {
-    WindowBase::InjectFrom(container);
-    container.Invoke(*this, &PurchaseNailPullersWindow::Construct);
-}
-
-void PurchaseNailPullersWindow::Construct(
-    Infrastructure::Services::ProjectData::IProjectDataService& projectDataService,
-    Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService) {
-    _projectDataService = &projectDataService;
-    _sceneContextService = &sceneContextService;
-    Init();
-}
-
 void PurchaseNailPullersWindow::Init() {
     auto* balance = _sceneContextService->LevelBalance();
     const int32_t cost = balance ? balance->RemoveNailCost() : 0;
@@ -37,10 +24,6 @@ void PurchaseNailPullersWindow::Init() {
     if (_message) _message->text = "Buy  " + std::to_string(amount) + " nail pullers? \n (undo the last nailing)";
     ShowAffordability();
     SubscribeUpdates();
-}
-
-void PurchaseNailPullersWindow::SubscribeUpdates() {
-    if (auto* buy = _purchaseItems.Get()) buy->OnClick.Subscribe(this, &PurchaseNailPullersWindow::MakePurchase);
 }
 
 void PurchaseNailPullersWindow::MakePurchase() {
@@ -55,7 +38,6 @@ void PurchaseNailPullersWindow::MakePurchase() {
 }
 
 void PurchaseNailPullersWindow::Cleanup() {
-    if (auto* buy = _purchaseItems.Get()) buy->OnClick.Unsubscribe(this, &PurchaseNailPullersWindow::MakePurchase);
     if (_projectDataService->GetNailPullers() > 0)
         if (auto* crate = ObjectHandling(); crate && crate->Nailed()) crate->RemoveNail();
     PurchaseWindow::Cleanup();

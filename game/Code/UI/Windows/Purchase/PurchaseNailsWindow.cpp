@@ -13,18 +13,6 @@
 
 namespace Tamblor::Code::UI::Windows::Purchase {
 
-void PurchaseNailsWindow::InjectFrom(engine::di::Container& container) {
-    WindowBase::InjectFrom(container);
-    container.Invoke(*this, &PurchaseNailsWindow::Construct);
-}
-
-void PurchaseNailsWindow::Construct(Infrastructure::Services::ProjectData::IProjectDataService& projectDataService,
-                                    Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService) {
-    _projectDataService = &projectDataService;
-    _sceneContextService = &sceneContextService;
-    Init();
-}
-
 void PurchaseNailsWindow::Init() {
     auto* balance = _sceneContextService->LevelBalance();
     const int32_t cost = balance ? balance->NailCost() : 0;
@@ -39,10 +27,6 @@ void PurchaseNailsWindow::Init() {
     SubscribeUpdates();
 }
 
-void PurchaseNailsWindow::SubscribeUpdates() {
-    if (auto* buy = _purchaseItems.Get()) buy->OnClick.Subscribe(this, &PurchaseNailsWindow::MakePurchase);
-}
-
 void PurchaseNailsWindow::MakePurchase() {
     auto* balance = _sceneContextService->LevelBalance();
     if (_purchased || !balance) return;
@@ -55,7 +39,6 @@ void PurchaseNailsWindow::MakePurchase() {
 }
 
 void PurchaseNailsWindow::Cleanup() {
-    if (auto* buy = _purchaseItems.Get()) buy->OnClick.Unsubscribe(this, &PurchaseNailsWindow::MakePurchase);
     if (_projectDataService->ExtraNails() > 0)
         if (auto* crate = ObjectHandling(); crate && !crate->Nailed()) crate->Nail();
     PurchaseWindow::Cleanup();

@@ -2,12 +2,30 @@
 
 #include "Code/Windows/WindowInjection.h"
 
+#include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
+#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Runtime/Components/ObjectNailComponent.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 
 namespace Tamblor::Code::UI::Windows::Purchase {
+
+void PurchaseWindow::InjectFrom(engine::di::Container& container) {
+    WindowBase::InjectFrom(container);
+    container.Invoke(*this, &PurchaseWindow::Construct);
+}
+
+void PurchaseWindow::Construct(Infrastructure::Services::ProjectData::IProjectDataService& projectDataService,
+                               Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService) {
+    _projectDataService = &projectDataService;
+    _sceneContextService = &sceneContextService;
+    Init();
+}
+
+void PurchaseWindow::SubscribeUpdates() {
+    if (auto* buy = _purchaseItems.Get()) buy->OnClick.Subscribe(this, &PurchaseWindow::MakePurchase);
+}
 
 void PurchaseWindow::SetObjectHandling(Runtime::Components::ObjectNailComponent* crate) { _objectHandling = crate; }
 
@@ -25,6 +43,7 @@ void PurchaseWindow::ShowAffordability() {
 }
 
 void PurchaseWindow::Cleanup() {
+    if (auto* buy = _purchaseItems.Get()) buy->OnClick.Unsubscribe(this, &PurchaseWindow::MakePurchase);
     GetWorld().GetTime().SetTimeScale(1);
     _objectHandling.Reset();
 }

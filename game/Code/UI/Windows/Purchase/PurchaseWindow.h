@@ -1,4 +1,6 @@
 #pragma once
+#include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
+#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Windows/WindowBase.h"
 
 #include "engine/core/Handle.h"
@@ -10,12 +12,17 @@ namespace Tamblor::Code::Runtime::Components {
 class ObjectNailComponent;
 }
 
+
 namespace Tamblor::Code::UI::Windows::Purchase {
 
 /// Base of the two purchase windows: a buy button, the price, the offer, and the crate the purchase is
 /// for. The level is frozen while one is open; however it goes, its Cleanup lets the level run again.
+/// The offer is set up as soon as the window is injected (Init), before its first frame.
 class PurchaseWindow : public Code::Windows::WindowBase {
 public:
+    void Construct(Infrastructure::Services::ProjectData::IProjectDataService& projectDataService,
+                   Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService);
+
     template <class T> static void DescribeFields(engine::assets::ComponentType<T>& type) {
         WindowBase::DescribeFields(type);
         type.Field("_purchaseItems", static_cast<engine::Handle<engine::ui::Button> T::*>(&PurchaseWindow::_purchaseItems))
@@ -31,7 +38,11 @@ public:
     engine::ui::Text* PriceText() const { return _price; }
     engine::ui::Text* MessageText() const { return _message; }
 
+    /// Sets the button, the price and the offer from the level balance and the wallet.
+    virtual void Init() = 0;
     virtual void MakePurchase();
+    /// Binds MakePurchase to the buy button.
+    void SubscribeUpdates() override;
     /// Shows the not-enough-coins note exactly when the buy button is switched off.
     void ShowAffordability();
     void Cleanup() override;
@@ -40,6 +51,8 @@ public:
     void OnFirstFrame() override;
 
 protected:
+    void InjectFrom(engine::di::Container& container) override;
+
     engine::Handle<engine::ui::Button> _purchaseItems;
     engine::ui::Text* _price = nullptr;
     engine::ui::Text* _message = nullptr;
@@ -48,6 +61,8 @@ protected:
     engine::Handle<engine::Component> _objectHandling;
     /// A purchase happens once, however many taps reach the button before the window goes.
     bool _purchased = false;
+    Infrastructure::Services::ProjectData::IProjectDataService* _projectDataService = nullptr;
+    Infrastructure::Services::SceneContext::ISceneContextService* _sceneContextService = nullptr;
 };
 
 } // namespace Tamblor::Code::UI::Windows::Purchase

@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Writes content/levels/<Level>.tmj from the pictures in tools/levels/maps/<Level>.py (each has
+PICTURE and TITLE).
+
+    tools/levels/write_maps.py [Level08 ...]     (run from the repository root)
+"""
+import importlib.util
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, HERE)
+
+from tmj import MapBuilder  # noqa: E402
+
+
+def load(level):
+    spec = importlib.util.spec_from_file_location(level, os.path.join(HERE, "maps", level + ".py"))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def main(names):
+    levels = names or sorted(f[:-3] for f in os.listdir(os.path.join(HERE, "maps")) if f.startswith("Level"))
+    for level in levels:
+        m = load(level)
+        MapBuilder(m.PICTURE, m.TITLE).write(os.path.join(ROOT, "content", "levels", level + ".tmj"))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
