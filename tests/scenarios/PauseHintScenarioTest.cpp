@@ -129,8 +129,9 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
         EXPECT_NEAR(rect->anchoredPosition.x, (expected.x - 0.5f) * 1920, 0.1);
         EXPECT_NEAR(rect->anchoredPosition.y, (0.5f - expected.y) * 1080, 0.1);
     }
-    if (c.shown == Kind::Turn) // over the wheel, on the side the layout puts it
+    if (c.shown == Kind::Turn) { // over the wheel, on the side the layout puts it
         EXPECT_EQ(game.ScreenCentre(*shown).x < 1920 / 2, c.leftHanded);
+    }
     const std::string shots = std::string(TAMBLOR_GENERATED_DIR) + "/screenshots";
     std::filesystem::create_directories(shots);
     const std::string picture = shots + "/hint_" + c.Name() + ".png";
