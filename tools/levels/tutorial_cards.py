@@ -29,6 +29,8 @@ CARDS = {
                 ["crate_red", "icon_nail", "crate_red", "icon_nail", "blueprint_red"]),
     "Level14": ("Wet concrete stops a crate that would slide past",
                 ["crate_red", "concrete_pool_0", "blueprint_red"]),
+    "Level17": ("Keep turning one way: a crate can go all the way round",
+                ["crate_blue", "ui_wheel", "blueprint_blue"]),
 }
 
 
