@@ -27,6 +27,8 @@ CARDS = {
                 ["player_run_0", "crate_blue"]),
     "Level08": ("Nail a stack before you turn away from it",
                 ["crate_red", "icon_nail", "crate_red", "icon_nail", "blueprint_red"]),
+    "Level12": ("Turn the mixer on its side and it pours a bridge",
+                ["mixer_0", "concrete_set", "concrete_set", "crate_red", "blueprint_red"]),
     "Level14": ("Wet concrete stops a crate that would slide past",
                 ["crate_red", "concrete_pool_0", "blueprint_red"]),
 }
