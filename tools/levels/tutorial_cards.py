@@ -29,6 +29,8 @@ CARDS = {
                 ["crate_red", "icon_nail", "crate_red", "icon_nail", "blueprint_red"]),
     "Level12": ("Turn the mixer on its side and it pours a bridge",
                 ["mixer_0", "concrete_set", "concrete_set", "crate_red", "blueprint_red"]),
+    "Level13": ("Concrete poured on the rival sets him for good",
+                ["mixer_0", "concrete_lump", "enemy_concrete_0", "player_idle_0"]),
     "Level14": ("Wet concrete stops a crate that would slide past",
                 ["crate_red", "concrete_pool_0", "blueprint_red"]),
 }
