@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes content/levels/<Level>.tmj from the pictures in tools/levels/maps/<Level>.py (each has
-PICTURE and TITLE).
+PICTURE and TITLE, and may have adjust(builder)).
 
     tools/levels/write_maps.py [Level08 ...]     (run from the repository root)
 """
@@ -26,7 +26,11 @@ def main(names):
     levels = names or sorted(f[:-3] for f in os.listdir(os.path.join(HERE, "maps")) if f.startswith("Level"))
     for level in levels:
         m = load(level)
-        MapBuilder(m.PICTURE, m.TITLE).write(os.path.join(ROOT, "content", "levels", level + ".tmj"))
+        builder = MapBuilder(m.PICTURE, m.TITLE)
+        # A map may move an object off the tile grid after the picture is read.
+        if hasattr(m, "adjust"):
+            m.adjust(builder)
+        builder.write(os.path.join(ROOT, "content", "levels", level + ".tmj"))
 
 
 if __name__ == "__main__":
