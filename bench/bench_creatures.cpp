@@ -11,7 +11,10 @@
 //                        turned the same way (gravity turned into the level's frame, bodies woken)
 //   BM_YardStepRatio     the game's physics phase and the bare copy's step side by side in the same
 //                        frames; "hooks" is the part spent in the components' step hooks and
-//                        physics-loop tweens before the physics system runs
+//                        physics-loop tweens before the physics system runs; "toi" counts Box2D's
+//                        time-of-impact queries a step in each world: while the level turns, the
+//                        snapped, walking characters keep the game's world in continuous-collision
+//                        sub-steps the undriven copy never takes, and that is where its extra time goes
 #include "../tests/support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -30,6 +33,9 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+
+// Box2D 2.4 keeps its time-of-impact counters as exported globals without declaring them.
+extern B2_API int32 b2_toiCalls;
 
 namespace {
 
@@ -247,6 +253,8 @@ void BM_YardBareStep(benchmark::State& state) {
 // the ratio of the two moves much less).
 void BM_YardStepRatio(benchmark::State& state) {
     double game = 0, bare = 0, hooks = 0;
+    int64_t toiGame = 0, toiBare = 0;
+    double gameStill = 0, bareStill = 0; // once the level stands still again
     for (auto _ : state) {
         state.PauseTiming();
         auto yard = std::make_unique<Yard>(true);
@@ -257,8 +265,13 @@ void BM_YardStepRatio(benchmark::State& state) {
         float angle = 180;
         for (int i = 0; i < MEASURED_STEPS; ++i) {
             yard->map->SetLocalRotation(Yard::TumbleAngle(i));
+            const int32 toiBefore = b2_toiCalls;
+            const double gameBefore = watch.total;
             yard->Tick();
+            if (i >= TURN_STEPS) gameStill += watch.total - gameBefore;
+            toiGame += b2_toiCalls - toiBefore;
             const float next = Yard::TumbleAngle(i);
+            const int32 bareToiBefore = b2_toiCalls;
             const double start = ThreadCpuMs();
             if (next != angle) {
                 angle = next;
@@ -267,6 +280,8 @@ void BM_YardStepRatio(benchmark::State& state) {
             }
             copy->world.Step(STEP, 8, 3);
             bare += ThreadCpuMs() - start;
+            if (i >= TURN_STEPS) bareStill += ThreadCpuMs() - start;
+            toiBare += b2_toiCalls - bareToiBefore;
         }
         game += watch.total;
         hooks += mid.total;
@@ -279,7 +294,10 @@ void BM_YardStepRatio(benchmark::State& state) {
     state.counters["game_step_ms"] = game / steps;
     state.counters["bare_step_ms"] = bare / steps;
     state.counters["ratio"] = game / bare;
+    state.counters["ratio_still"] = gameStill / bareStill;
     state.counters["hooks_ms"] = hooks / steps;
+    state.counters["toi_game"] = static_cast<double>(toiGame) / steps;
+    state.counters["toi_bare"] = static_cast<double>(toiBare) / steps;
 }
 
 BENCHMARK(BM_YardStepRatio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
