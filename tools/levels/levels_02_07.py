@@ -31,19 +31,20 @@ LEVELS = {
 ####################
 """),
     # Two kinds, a pit of each in the two floor corners; each crate starts on its own side, so this
-    # first look at colours cannot go wrong. The builder waits in the door, a cup hanging from the roof.
+    # first look at colours cannot go wrong. The builder waits in the door at the foot of a closed
+    # shaft hanging from the roof; its stars and coins are his for turning the level over and back.
     "Level03": ("Colour and symbol", """
 ####################
-#........o.........#
-#.......#.#........#
 #.......#*#........#
+#.......#o#........#
+#.......#*#........#
+#.......#o#........#
+#.......#*#........#
+#.......#o#........#
 #.......#D#........#
 #.......###........#
 #..................#
-#*.................#
-#..................#
-#.................*#
-#o...b........r...o#
+#....b........r....#
 #B################R#
 ####################
 """),
@@ -99,7 +100,7 @@ LEVELS = {
 #..................#
 #...........H......#
 #..........###.....#
-#..................#
+#...........o......#
 #..................#
 #..................#
 #.................*#
