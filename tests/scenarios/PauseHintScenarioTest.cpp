@@ -169,3 +169,19 @@ TEST(PauseHintScenario, WithoutTheCoinsTheHintTakesNothingAndShowsNothing) {
     EXPECT_EQ(wallet.GetCoins(), cost - 1);
     EXPECT_FALSE(pause->GetNode().Find("SafeArea/HintView")->IsActiveSelf());
 }
+
+TEST(PauseHintScenario, TheTutorialLevelOffersNoHintOfItsOwnRecording) {
+    GameHarness game;
+    LevelUi hud{game};
+    hud.PlayLevel01();
+    auto& wallet = game.Resolve<IProjectDataService>();
+    wallet.AddCoins(10);
+    hud.Key(SDL_SCANCODE_ESCAPE);
+    auto* pause = hud.Window<PauseMenuWindow>();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_FALSE(pause->GetNode().Find("SafeArea/Panel/HintButton")->IsActiveSelf());
+    const int32_t coins = wallet.GetCoins();
+    pause->ShowHint();
+    EXPECT_EQ(wallet.GetCoins(), coins);
+    EXPECT_FALSE(pause->GetNode().Find("SafeArea/HintView")->IsActiveSelf());
+}

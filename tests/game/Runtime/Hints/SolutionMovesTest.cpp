@@ -84,6 +84,7 @@ TEST(SolutionMoves, DragsBecomeTurnsTapsBecomeNailsAndEachMoveKnowsTheStateBefor
     for (const Case& c : std::vector<Case>{{0, 0, 0, 0},       // fresh start: the first turn
                                             {225, 0, 0, 1},    // turned as the solution did: nail
                                             {226, 0, 0, 1},    // within the wheel's step
+                                            {270, 0, 0, 0},    // part of the way through the first turn
                                             {225, 1, 0, 2},    // nailed: turn back
                                             {285, 1, 0, 3},    // the last move
                                             {90, 0, 0, std::nullopt}, // turned elsewhere: off the path

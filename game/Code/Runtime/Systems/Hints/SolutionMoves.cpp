@@ -93,8 +93,16 @@ std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::Rec
 }
 
 std::optional<size_t> NextMove(const std::vector<SolutionMove>& moves, float angle, int nails, size_t from) {
-    for (size_t i = from; i < moves.size(); ++i)
-        if (moves[i].nailsBefore == nails && AngleBetween(moves[i].angleBefore, angle) <= ANGLE_SLOP) return i;
+    for (size_t i = from; i < moves.size(); ++i) {
+        const SolutionMove& m = moves[i];
+        if (m.nailsBefore != nails) continue;
+        if (AngleBetween(m.angleBefore, angle) <= ANGLE_SLOP) return i;
+        // Part of the way through a turn (one made of several drags, or a whole turn) is still on it.
+        if (m.kind == SolutionMove::Kind::Turn) {
+            const float travelled = Wrap((angle - m.angleBefore) * (m.degrees < 0 ? -1.f : 1.f));
+            if (travelled < std::fabs(m.degrees) - ANGLE_SLOP) return i;
+        }
+    }
     return std::nullopt;
 }
 

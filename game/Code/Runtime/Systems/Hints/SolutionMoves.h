@@ -29,7 +29,8 @@ std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::Rec
 float LevelAngleOfRotator(float rotatorZ);
 
 /// The first move at or after `from` that a player whose level stands at `angle` with `nails` crates
-/// nailed has still to make; none when the player has left the solution's path (or it is done).
+/// nailed has still to make (a turn also while the level is part of the way through it); none when the
+/// player has left the solution's path (or it is done).
 std::optional<size_t> NextMove(const std::vector<SolutionMove>& moves, float angle, int nails, size_t from);
 
 } // namespace Tamblor::Code::Runtime::Systems::Hints

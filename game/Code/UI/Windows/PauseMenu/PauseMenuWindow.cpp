@@ -12,6 +12,7 @@
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
+#include "Code/Runtime/Tutorial/SceneTutorialHandleler.h"
 
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
@@ -70,8 +71,12 @@ void PauseMenuWindow::ConstructHint(Infrastructure::Services::ProjectData::IProj
     _accessibility = &accessibility;
     _staticData = &staticData;
     _sceneContext = &sceneContext;
-    // Only the numbered levels ship solutions; a level without one simply offers no hint.
-    const std::string level = GetWorld().ActiveScene().Name();
+    // Only the numbered levels ship solutions; a level without one simply offers no hint. The tutorial
+    // level shows its own hints, and its recording plays wrong-way drags on purpose.
+    engine::Scene& scene = GetWorld().ActiveScene();
+    for (auto& root : scene.Roots())
+        if (!root->GetComponentsInChildren<Runtime::Tutorial::SceneTutorialHandleler>(true).empty()) return;
+    const std::string level = scene.Name();
     const auto file = content.Root() / "replays" / (level + ".jsonl");
     std::error_code ec;
     if (level.empty() || level.find_first_of("/\\.") != std::string::npos || !std::filesystem::is_regular_file(file, ec))
@@ -108,7 +113,7 @@ void PauseMenuWindow::RefreshHintButton() {
 
 void PauseMenuWindow::ShowHint() {
     using Kind = Runtime::Systems::Hints::SolutionMove::Kind;
-    if (!_projectData || _projectData->GetCoins() < HintCost()) return;
+    if (_solution.empty() || !_projectData || _projectData->GetCoins() < HintCost()) return;
     const auto move = NextHintMove();
     auto show = [](engine::Handle<engine::Node>& node, bool on) {
         if (auto* n = node.Get()) n->SetActive(on);
