@@ -2,6 +2,7 @@
 // empty store as `tamblor --level LevelNN --replay` does: the level must be won, its blueprint full,
 // the win window up and the stored record advanced. One test per level, so they run side by side.
 #include "support/GameHarness.h"
+#include "support/ShippedLevels.h"
 
 #include "Code/Infrastructure/Data/SceneID.h"
 #include "Code/Infrastructure/Services/LevelResults/ILevelResultsService.h"
@@ -24,22 +25,12 @@
 #include <vector>
 
 using testing_support::GameHarness;
+using testing_support::LevelsWithSolutions;
 namespace GameProcess = Tamblor::Code::Runtime::Systems::GameProcess;
 using Tamblor::Code::Infrastructure::Data::SceneID;
 using Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService;
 
 namespace {
-
-std::vector<std::string> LevelsWithSolutions() {
-    std::vector<std::string> levels;
-    const std::regex name("Level[0-9][0-9]");
-    for (const auto& entry : std::filesystem::directory_iterator(TAMBLOR_CONTENT_DIR "/replays")) {
-        const std::string stem = entry.path().stem().string();
-        if (entry.path().extension() == ".jsonl" && std::regex_match(stem, name)) levels.push_back(stem);
-    }
-    std::sort(levels.begin(), levels.end());
-    return levels;
-}
 
 class LevelSolution : public testing::TestWithParam<std::string> {};
 

@@ -31,19 +31,20 @@ LEVELS = {
 ####################
 """),
     # Two kinds, a pit of each in the two floor corners; each crate starts on its own side, so this
-    # first look at colours cannot go wrong. The builder waits in the door, a cup hanging from the roof.
+    # first look at colours cannot go wrong. The builder waits in the door at the foot of a closed
+    # shaft hanging from the roof; its stars and coins are his for turning the level over and back.
     "Level03": ("Colour and symbol", """
 ####################
-#........o.........#
-#.......#.#........#
 #.......#*#........#
+#.......#o#........#
+#.......#*#........#
+#.......#o#........#
+#.......#*#........#
+#.......#o#........#
 #.......#D#........#
 #.......###........#
 #..................#
-#*.................#
-#..................#
-#.................*#
-#o...b........r...o#
+#....b........r....#
 #B################R#
 ####################
 """),
@@ -99,13 +100,31 @@ LEVELS = {
 #..................#
 #...........H......#
 #..........###.....#
-#..................#
+#...........o......#
 #..................#
 #..................#
 #.................*#
 #o.................#
 #D..b.b.....*.....o#
 #################BB#
+####################
+"""),
+    # A closed tunnel in the middle of the room, the crate by the door at one end and its place in the
+    # middle, where no turn would stop it: the builder pushes it there (D), it is nailed, and a tip to
+    # the left slides him back into the door. Stars and coins are all inside the tunnel.
+    "Level07": ("A helping hand", """
+####################
+#..................#
+#..................#
+#..................#
+#...############...#
+#...#....*..o.*#...#
+#...#.........o#...#
+#...#Db..*.B.o.#...#
+#...############...#
+#..................#
+#..................#
+#..................#
 ####################
 """),
 }

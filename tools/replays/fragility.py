@@ -55,7 +55,7 @@ def wins(game, level, events, extra_frames=600):
     store = tempfile.mkdtemp(prefix="tamblor-fragility-")
     try:
         # Each run on an empty store of its own, as a fresh install plays it.
-        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=store)
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy", TAMBLOR_PREFS_DIR=store)
         run = subprocess.run([game, "--headless", "--level", level, "--replay", path,
                               "--frames", str(events[-1]["frame"] + extra_frames)],
                              capture_output=True, text=True, env=env, timeout=300)

@@ -5,7 +5,7 @@ A level script is a few lines of data:
 
     from solution import Solution
     s = Solution("content/levels/Level02.tmj")
-    s.wait_until(450)         # past the loading screen
+    s.wait_until(540)         # past the loading screen and its card
     s.turn(-90)               # clockwise on the wheel, in whole degrees
     s.wait(120)
     s.tap_tile(18.5, 14.5)    # a map point (tiles from the map's top-left), where it is drawn now
@@ -25,6 +25,7 @@ WHEEL = (1670, 810)   # the wheel's centre on screen: 250 px in from the right, 
 RADIUS = 150          # on the rim, inside the wheel's picture
 CAMERA_MARGIN = 0.5   # world units the level camera keeps around the turned map
 STILL_FRAMES = 30     # the wheel measures its turn over 0.1 s periods: no run-on is left after this
+ROTATE_STEP = 5       # the level turns in whole steps of this many degrees (_rotateStep)
 MAX_DRAG = 90         # degrees per drag: a drag measures its turn from where it began, within half a turn
 
 # SDL scancodes and keycodes of the keys a solution may hold.
@@ -56,7 +57,9 @@ class Solution:
     # -- the wheel ----------------------------------------------------------------------------------
     def turn(self, degrees, frames_per_step=2):
         """Turns the level by `degrees` (positive: counter-clockwise), in drags of at most MAX_DRAG,
-        the finger moving 5 degrees every `frames_per_step` frames."""
+        the finger moving one step every `frames_per_step` frames."""
+        if degrees % ROTATE_STEP:
+            raise ValueError(f"turn({degrees}): the level turns in steps of {ROTATE_STEP} degrees")
         remaining = degrees
         while remaining != 0:
             part = max(-MAX_DRAG, min(MAX_DRAG, remaining))
@@ -72,7 +75,7 @@ class Solution:
     def _drag(self, degrees, frames_per_step):
         # The finger starts at the rim's top-left so a quarter turn either way stays on the wheel.
         start = 135.0
-        steps = max(1, int(math.ceil(abs(degrees) / 5.0)))
+        steps = max(1, int(math.ceil(abs(degrees) / ROTATE_STEP)))
         # Down a little inside the rim, then straight out to it: the drag begins on that first move
         # (ten pixels) at the angle it started, so the whole arc after it counts.
         self._touch("fingerdown", self._on_wheel(start, RADIUS - 12))

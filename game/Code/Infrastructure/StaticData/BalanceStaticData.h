@@ -19,6 +19,8 @@ public:
     int32_t PullerPurchaseAmount() const { return _pullerPurchaseAmount; }
     /// The lose window offers a skip once the attempt number exceeds this.
     int32_t LevelBattleNumberToSkip() const { return _levelBattleNumberToSkip; }
+    /// Coins the pause window's hint (the next move of the level's solution) costs.
+    int32_t HintCost() const { return _hintCost; }
 
     void SetRaycast(int32_t newPadding) { _rotatorRaycastPadding = newPadding; }
 
@@ -36,6 +38,7 @@ private:
     int32_t _removeNailCost = 1;
     int32_t _pullerPurchaseAmount = 3;
     int32_t _levelBattleNumberToSkip = 5;
+    int32_t _hintCost = 2;
 };
 
 } // namespace Tamblor::Code::Infrastructure::StaticData

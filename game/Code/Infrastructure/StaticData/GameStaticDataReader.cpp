@@ -114,6 +114,7 @@ GameStaticData GameStaticDataReader::Read(std::string_view text, const std::stri
         f->Read("_removeNailCost", b._removeNailCost);
         f->Read("_pullerPurchaseAmount", b._pullerPurchaseAmount);
         f->Read("_levelBattleNumberToSkip", b._levelBattleNumberToSkip);
+        f->Read("_hintCost", b._hintCost);
     }
     root.Read("_maxConcreteLumpCount", data._maxConcreteLumpCount);
     return data;
