@@ -4,9 +4,14 @@
 //                        audio) from the turn upside down through the whole pour: 700 frames
 //   BM_YardTumbleFrame   whole frames from there on as the level turns back upright and everything
 //                        loose tumbles onto the other side: 200 frames
+//   BM_YardGameStep      the game's whole physics step over that same tumble: every component's step
+//                        hook (patrols, lumps, pools), physics-loop tweens and the physics system
 //   BM_YardBridgeStep    the physics system's steps alone over that same tumble
 //   BM_YardBareStep      a bare Box2D world holding copies of the same bodies, shapes and filters,
 //                        turned the same way (gravity turned into the level's frame, bodies woken)
+//   BM_YardStepRatio     the game's physics phase and the bare copy's step side by side in the same
+//                        frames; "hooks" is the part spent in the components' step hooks and
+//                        physics-loop tweens before the physics system runs
 #include "../tests/support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -17,6 +22,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/WorldSystem.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -155,6 +161,44 @@ void BM_YardTumbleFrame(benchmark::State& state) {
     }, [](Yard& y, int) { y.Tick(); });
 }
 
+// Times the physics phase of each frame: from the last begin-frame hook (the start watch is the last
+// system) through the components' step hooks to the end of the physics system's step.
+struct StepWatch final : engine::WorldSystem {
+    double start = 0, total = 0;
+    void OnPhysicsStep(float) override { total += ThreadCpuMs() - start; }
+};
+struct MidWatch final : engine::WorldSystem {
+    StepWatch& watch;
+    double total = 0;
+    explicit MidWatch(StepWatch& w) : watch(w) {}
+    void OnPhysicsStep(float) override { total += ThreadCpuMs() - watch.start; }
+};
+struct StartWatch final : engine::WorldSystem {
+    StepWatch& watch;
+    explicit StartWatch(StepWatch& w) : watch(w) {}
+    void OnBeginFrame() override { watch.start = ThreadCpuMs(); }
+};
+
+void BM_YardGameStep(benchmark::State& state) {
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto yard = std::make_unique<Yard>(true);
+        auto& watch = yard->game.world.AddSystem<StepWatch>(engine::SystemOrder::Physics + 1);
+        yard->game.world.AddSystem<StartWatch>(engine::SystemOrder::Render + 1000, watch);
+        for (int i = 0; i < MEASURED_STEPS; ++i) {
+            yard->map->SetLocalRotation(Yard::TumbleAngle(i));
+            yard->Tick();
+        }
+        state.SetIterationTime(watch.total / 1000.0);
+        total += watch.total;
+        yard.reset();
+        state.ResumeTiming();
+    }
+    state.counters["mean_step_ms"] = total / static_cast<double>(state.iterations() * MEASURED_STEPS);
+    state.counters["components"] = static_cast<double>(Yard(false).game.world.LiveComponentCount());
+}
+
 void BM_YardBridgeStep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -198,8 +242,50 @@ void BM_YardBareStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * MEASURED_STEPS);
 }
 
+// The game's physics phase and the bare copy's step side by side, frame by frame, so both run with the
+// caches the rest of the frame leaves them (the machine is shared, so figures move from run to run;
+// the ratio of the two moves much less).
+void BM_YardStepRatio(benchmark::State& state) {
+    double game = 0, bare = 0, hooks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto yard = std::make_unique<Yard>(true);
+        auto copy = std::make_unique<Bare>(*yard->physics);
+        auto& watch = yard->game.world.AddSystem<StepWatch>(engine::SystemOrder::Physics + 1);
+        yard->game.world.AddSystem<StartWatch>(engine::SystemOrder::Render + 1000, watch);
+        auto& mid = yard->game.world.AddSystem<MidWatch>(engine::SystemOrder::Physics - 1, watch);
+        float angle = 180;
+        for (int i = 0; i < MEASURED_STEPS; ++i) {
+            yard->map->SetLocalRotation(Yard::TumbleAngle(i));
+            yard->Tick();
+            const float next = Yard::TumbleAngle(i);
+            const double start = ThreadCpuMs();
+            if (next != angle) {
+                angle = next;
+                copy->world.SetGravity(b2Mul(b2Rot(-angle * engine::DEG2RAD), b2Vec2(0, -9.81f)));
+                for (b2Body* b = copy->world.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+            }
+            copy->world.Step(STEP, 8, 3);
+            bare += ThreadCpuMs() - start;
+        }
+        game += watch.total;
+        hooks += mid.total;
+        state.SetIterationTime(watch.total / 1000.0);
+        copy.reset();
+        yard.reset();
+        state.ResumeTiming();
+    }
+    const double steps = static_cast<double>(state.iterations() * MEASURED_STEPS);
+    state.counters["game_step_ms"] = game / steps;
+    state.counters["bare_step_ms"] = bare / steps;
+    state.counters["ratio"] = game / bare;
+    state.counters["hooks_ms"] = hooks / steps;
+}
+
+BENCHMARK(BM_YardStepRatio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_YardPouringFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_YardTumbleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_YardGameStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_YardBridgeStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_YardBareStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 

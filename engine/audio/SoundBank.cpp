@@ -195,7 +195,11 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
             }
             auto file = assets::ResolveInsideFolder(soundDir, entry.file);
             if (!file) {
-                s.Fail("\"" + entry.file.substr(0, 200) + "\" is not a plain name inside the sound folder; sound left out");
+                // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal + temporary chain here.
+                std::string message = "\"";
+                message.append(entry.file, 0, 200);
+                message += "\" is not a plain name inside the sound folder; sound left out";
+                s.Fail(message);
                 continue;
             }
             std::string error;

@@ -18,6 +18,9 @@ public:
 
     /// Called by the render pass for every active, enabled drawable.
     virtual void Draw(Renderer& renderer, const Camera& camera) const = 0;
+    /// Whether drawing it covers the camera's whole viewport with opaque pixels (a backdrop), so what
+    /// was there before need not be cleared.
+    virtual bool CoversView(const Camera& /*camera*/) const { return false; }
 
 protected:
     // Content sets it through the registered fields of the drawables.

@@ -37,6 +37,10 @@ public:
     /// The named sprite, or nullptr (also without a source).
     const Sprite* FindSprite(std::string_view name) const { return _spriteSource ? _spriteSource(name) : nullptr; }
 
+    /// Called before a frame that draws the world when the camera shows it at another pixels-per-unit
+    /// than the last such frame (an atlas picks its page from it).
+    void SetViewScaleListener(std::function<void(float pixelsPerUnit)> listener) { _onViewScale = std::move(listener); }
+
     /// Adds a pass drawn after the world in output pixels; lower orders first. Returns an id for removal.
     /// `hidesWorld`, if given, tells whether the pass will cover the whole output this frame (an opaque
     /// loading screen): the world is then not drawn at all.
@@ -59,6 +63,8 @@ public:
     /// Empty after a screenshot was written, else why it was not.
     const std::string& LastScreenshotError() const { return _screenshotError; }
     int ScreenshotsTaken() const { return _screenshotsTaken; }
+    /// Frames drawn since the system was added (the first one is logged with the time since SDL started).
+    uint64_t FramesDrawn() const { return _framesDrawn; }
 
     /// Draws the frame without presenting it (tools that compose their own pictures use this too).
     void DrawFrame();
@@ -86,6 +92,9 @@ private:
     std::string _screenshotError;
     int _screenshotsTaken = 0;
     bool _onlyScreenshots = false;
+    uint64_t _framesDrawn = 0;
+    std::function<void(float)> _onViewScale;
+    float _notifiedScale = 0;
 };
 
 } // namespace engine::render

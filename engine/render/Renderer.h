@@ -43,11 +43,20 @@ public:
 
     /// Clears the whole output to the colour.
     virtual void BeginFrame(Color clear) = 0;
+    /// Begins a frame whose first drawing covers the whole output, so nothing is cleared.
+    virtual void BeginFrameUncleared() { BeginFrame(Color::Black()); }
     /// Shows the frame (a window) or does nothing (offscreen and null targets).
     virtual void EndFrame() = 0;
 
     /// Loads a PNG; on failure returns nullptr and sets the error (naming the file).
     virtual std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error) = 0;
+    /// The same, but the pixels may arrive later (decoded on another thread): the texture has its size
+    /// at once and draws nothing until its pixels are in. A file that fails to decode then is logged.
+    virtual std::shared_ptr<Texture> LoadTextureInBackground(const std::string& path, std::string& error) {
+        return LoadTexture(path, error);
+    }
+    /// Waits for every texture still loading (before a frame that must show them, such as a screenshot).
+    virtual void FinishLoading() {}
 
     virtual void Draw(const Texture& texture, const DrawQuad& quad) = 0;
     virtual void FillRect(const RectF& rect, Color color) = 0;

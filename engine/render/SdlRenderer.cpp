@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/PngSize.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Texture.h"
 
@@ -8,9 +10,51 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace engine::render {
+
+namespace {
+
+// Reads a PNG into the pixel format every texture is kept in; nullptr with the error. Free it with
+// FreeDecoded. A PNG of 8-bit RGBA is turned in place, so no second copy of the picture is made.
+SDL_Surface* DecodeArgb(const std::string& path, std::string& error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        error = "cannot load image '" + path + "': " + IMG_GetError();
+        return nullptr;
+    }
+    if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+    if (loaded->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(loaded)) {
+        for (int y = 0; y < loaded->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(loaded->pixels) + y * loaded->pitch);
+            for (int x = 0; x < loaded->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        }
+        SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(loaded->pixels, loaded->w, loaded->h, 32, loaded->pitch,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        if (view) {
+            view->userdata = loaded; // owns the pixels the view shows
+            return view;
+        }
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) error = "cannot convert image '" + path + "': " + SDL_GetError();
+    return s;
+}
+
+void FreeDecoded(SDL_Surface* s) {
+    if (!s) return;
+    auto* owner = static_cast<SDL_Surface*>(s->userdata);
+    SDL_FreeSurface(s);
+    if (owner) SDL_FreeSurface(owner);
+}
+
+} // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : _window(window), _renderer(renderer), _surface(surface) {
@@ -21,6 +65,8 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (Decoding& d : _decoding) // no decoder may outlive the renderer
+        FreeDecoded(d.pixels.get());
     _scaled.reset();
     _fonts.Clear(); // its textures belong to this renderer
     _alive.reset();
@@ -81,10 +127,15 @@ float SdlRenderer::PixelDensity() const {
     return points > 0 ? static_cast<float>(OutputWidth()) / points : 1.0f;
 }
 
-void SdlRenderer::BeginFrame(Color clear) {
+void SdlRenderer::BeginFrameUncleared() {
     FlushBatch();
+    if (!_decoding.empty()) TakeDecoded(false);
     _drawCount = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    BeginFrameUncleared();
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
 }
@@ -98,21 +149,7 @@ void SdlRenderer::EndFrame() {
         SDL_RenderPresent(_renderer);
 }
 
-std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = "cannot load image '" + path + "': " + IMG_GetError();
-        return nullptr;
-    }
-    // Converted once here, so no copy converts it again pixel by pixel while drawing.
-    SDL_Surface* s = loaded->format->format == SDL_PIXELFORMAT_ARGB8888
-                         ? loaded
-                         : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (s != loaded) SDL_FreeSurface(loaded);
-    if (!s) {
-        error = "cannot convert image '" + path + "': " + SDL_GetError();
-        return nullptr;
-    }
+SDL_Texture* SdlRenderer::MakeTexture(SDL_Surface* s, const std::string& path, std::string& error) {
     SDL_Texture* t = nullptr;
     if (_software) {
         // Streaming, so the scaled copies can read its pixels.
@@ -124,21 +161,69 @@ std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::
     } else {
         t = SDL_CreateTextureFromSurface(_renderer, s);
     }
-    int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
     if (!t) {
         error = "cannot make a texture of '" + path + "': " + SDL_GetError();
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+std::shared_ptr<Texture> SdlRenderer::LoadTexture(const std::string& path, std::string& error) {
+    SDL_Surface* s = DecodeArgb(path, error);
+    if (!s) return nullptr;
+    SDL_Texture* t = MakeTexture(s, path, error);
+    const int w = s->w, h = s->h;
+    FreeDecoded(s);
+    if (!t) return nullptr;
     return std::make_shared<Texture>(w, h, t, path, _alive);
 }
 
-void SdlRenderer::Draw(const Texture& texture, const DrawQuad& q) {
+std::shared_ptr<Texture> SdlRenderer::LoadTextureInBackground(const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    if (!ReadPngSize(path, w, h, error)) return nullptr;
+    auto texture = std::make_shared<Texture>(w, h, nullptr, path, _alive);
+    _decoding.push_back({texture, path, std::async(std::launch::async, [path] {
+                             std::string decodeError;
+                             SDL_Surface* s = DecodeArgb(path, decodeError);
+                             if (!s) Log::Error("{}", decodeError);
+                             return s;
+                         })});
+    return texture;
+}
+
+void SdlRenderer::TakeDecoded(bool wait) {
+    std::erase_if(_decoding, [this, wait](Decoding& d) {
+        if (!wait && d.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        SDL_Surface* s = d.pixels.get();
+        auto texture = d.texture.lock();
+        if (s && texture) {
+            if (s->w != texture->Width() || s->h != texture->Height()) {
+                Log::Error("'{}' changed while it was loading; it is not drawn", d.path);
+            } else {
+                std::string error;
+                if (SDL_Texture* t = MakeTexture(s, d.path, error)) {
+                    Texture made(s->w, s->h, t, d.path, _alive);
+                    texture->Adopt(made, texture->Scale());
+                } else {
+                    Log::Error("{}", error);
+                }
+            }
+        }
+        FreeDecoded(s);
+        return true;
+    });
+}
+
+void SdlRenderer::FinishLoading() { TakeDecoded(true); }
+
+void SdlRenderer::Draw(const Texture& texture, const DrawQuad& quad) {
     SDL_Texture* t = texture.Native();
     if (!t) return;
     ++_drawCount;
+    DrawQuad q = quad;
+    q.source = texture.PixelRect(quad.source);
     const SDL_BlendMode blend = q.opaque && q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (q.corners || std::fmod(q.angleDegrees, 360.0f) != 0) {
         // Lone turned pictures are cheaper turned from a copy scaled once than through SDL's
@@ -285,6 +370,17 @@ Vec2 SdlRenderer::MeasureText(const std::string& text, float sizePixels) { retur
 
 bool SdlRenderer::SavePng(const std::string& path, std::string& error) {
     FlushBatch();
+    if (_surface && _surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(_surface)) {
+        // Offscreen, the frame is already a surface of the right format: written as it is, no copy made.
+        SDL_RenderFlush(_renderer);
+        for (int y = 0; y < _surface->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(_surface->pixels) + y * _surface->pitch);
+            for (int x = 0; x < _surface->w; ++x) row[x] |= 0xFF000000u; // opaque, or viewers wash it out
+        }
+        if (IMG_SavePNG(_surface, path.c_str()) == 0) return true;
+        error = "cannot write '" + path + "': " + IMG_GetError();
+        return false;
+    }
     int w = OutputWidth(), h = OutputHeight();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) {

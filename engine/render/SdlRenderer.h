@@ -4,6 +4,7 @@
 
 #include <SDL_render.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,11 @@ public:
     int OutputHeight() const override;
     float PixelDensity() const override;
     void BeginFrame(Color clear) override;
+    void BeginFrameUncleared() override;
     void EndFrame() override;
     std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error) override;
+    std::shared_ptr<Texture> LoadTextureInBackground(const std::string& path, std::string& error) override;
+    void FinishLoading() override;
     void Draw(const Texture& texture, const DrawQuad& quad) override;
     void FillRect(const RectF& rect, Color color) override;
     void DrawLine(Vec2 from, Vec2 to, Color color) override;
@@ -58,6 +62,10 @@ private:
     bool DrawTurnedCopy(const Texture& texture, const DrawQuad& quad, SDL_BlendMode blend);
     /// Draws the gathered turned quads; called before anything else is drawn or read.
     void FlushBatch();
+    /// Turns a decoded picture into a texture for this renderer (nullptr with the error).
+    SDL_Texture* MakeTexture(SDL_Surface* argb, const std::string& path, std::string& error);
+    /// Hands the pixels decoded meanwhile to their textures; with `wait`, waits for all of them.
+    void TakeDecoded(bool wait);
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
@@ -70,6 +78,12 @@ private:
     SDL_BlendMode _batchBlend = SDL_BLENDMODE_NONE;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    struct Decoding {
+        std::weak_ptr<Texture> texture;
+        std::string path;
+        std::future<SDL_Surface*> pixels; // ARGB8888, or nullptr (the error is logged by the decoder)
+    };
+    std::vector<Decoding> _decoding;
 };
 
 } // namespace engine::render

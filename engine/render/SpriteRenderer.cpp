@@ -45,4 +45,14 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) const {
     if (ComputeQuad(camera, quad)) renderer.Draw(*_sprite.texture, quad);
 }
 
+bool SpriteRenderer::CoversView(const Camera& camera) const {
+    DrawQuad quad;
+    if (!_sprite.opaque || _color.a != 255 || !ComputeQuad(camera, quad) || std::fmod(quad.angleDegrees, 360.0f) != 0)
+        return false;
+    // Whole pixels as they are drawn, a pixel in from each edge for rounding.
+    const RectF vp = camera.Viewport();
+    return quad.dest.x <= vp.x - 1 && quad.dest.y <= vp.y - 1 && quad.dest.x + quad.dest.w >= vp.x + vp.w + 1 &&
+           quad.dest.y + quad.dest.h >= vp.y + vp.h + 1;
+}
+
 } // namespace engine::render

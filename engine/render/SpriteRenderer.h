@@ -31,6 +31,7 @@ public:
     /// The quad this sprite draws with this camera; false if it has nothing to draw or is off screen.
     bool ComputeQuad(const Camera& camera, struct DrawQuad& quad) const;
     void Draw(Renderer& renderer, const Camera& camera) const override;
+    bool CoversView(const Camera& camera) const override;
 
     /// The sprite content names; looked up through the render system's sprite source when created.
     const std::string& SpriteName() const { return _spriteName; }

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/render/Types.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +22,15 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    /// Texture pixels per unit of the regions that name parts of it: an atlas page at scale 2 has two
+    /// pixels for every pixel of its scale-1 rectangles. 1 for plain images.
+    float Scale() const { return _scale; }
+    void SetScale(float scale) { _scale = scale > 0 ? scale : 1; }
+    /// A region in those units, as pixels of this texture.
+    RectI PixelRect(const RectI& region) const;
+    /// Takes over the picture of `other` (which is left empty): every sprite holding this texture draws
+    /// from the new picture from now on. Both must come from the same renderer.
+    void Adopt(Texture& other, float scale);
     /// The SDL texture, or nullptr for a null renderer's texture.
     SDL_Texture* Native() const { return OwnerAlive() ? _native : nullptr; }
     /// The file it came from (for messages).
@@ -30,6 +41,7 @@ public:
 private:
     int _width;
     int _height;
+    float _scale = 1;
     SDL_Texture* _native;
     std::string _source;
     uint64_t _serial;

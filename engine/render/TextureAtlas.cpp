@@ -19,7 +19,7 @@ bool ReadNumber(const assets::JsonCursor& obj, const char* key, float& out, bool
 } // namespace
 
 std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::string& path, float scale,
-                                                 std::string& error) {
+                                                 std::string& error, bool inBackground) {
     assets::DataErrors errors;
     auto parsed = assets::JsonReader::ReadFile(path, path, errors, {4u << 20, 32});
     if (!parsed) {
@@ -37,8 +37,8 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
     const assets::JsonCursor pages = doc["pages"];
     if (!pages.IsArray() || pages.Size() == 0) return fail("pages", "must be a non-empty array");
 
-    std::string image;
-    float bestScale = 0;
+    auto atlas = std::unique_ptr<TextureAtlas>(new TextureAtlas());
+    atlas->_path = path;
     for (size_t i = 0; i < pages.Size(); ++i) {
         const assets::JsonCursor p = pages.At(i);
         float s = 0;
@@ -46,22 +46,19 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
         if (!p.IsObject() || !ReadNumber(p, "scale", s, true) || s <= 0) return fail(field + ".scale", "must be a positive number");
         auto name = p["image"].AsRelativePath();
         if (!name) return fail(field + ".image", "must be a file name");
-        bool better = image.empty() || (bestScale < scale ? s > bestScale : (s >= scale && s < bestScale));
-        if (better) {
-            image = *name;
-            bestScale = s;
-        }
+        // The image must sit beside the atlas file; a name that climbs out of that folder is refused.
+        auto imageFile = assets::ResolveInsideFolder(std::filesystem::path(path).parent_path(), *name);
+        if (!imageFile) return fail(field + ".image", "must be a plain file name");
+        atlas->_pages.push_back({s, imageFile->string()});
     }
-    // The image must sit beside the atlas file; a name that climbs out of that folder is refused.
-    auto imageFile = assets::ResolveInsideFolder(std::filesystem::path(path).parent_path(), image);
-    if (!imageFile) return fail("image", "must be a plain file name");
-    std::string imagePath = imageFile->string();
-    auto texture = renderer.LoadTexture(imagePath, error);
+    const Page& page = atlas->BestPage(scale);
+    const float bestScale = page.scale;
+    const std::string imagePath = page.image;
+    auto texture = inBackground ? renderer.LoadTextureInBackground(imagePath, error) : renderer.LoadTexture(imagePath, error);
     if (!texture) return nullptr;
-
-    auto atlas = std::unique_ptr<TextureAtlas>(new TextureAtlas());
+    texture->SetScale(bestScale);
+    atlas->_texture = texture;
     atlas->_pageScale = bestScale;
-    atlas->_path = path;
     const assets::JsonCursor sprites = doc["sprites"];
     if (!sprites.IsObject()) return fail("sprites", "must be an object");
     for (auto it = sprites.Value().begin(); it != sprites.Value().end(); ++it) {
@@ -73,20 +70,45 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
             return fail(field, "needs numbers x, y, w and h");
         if (!ReadNumber(s, "pivotX", px, false) || !ReadNumber(s, "pivotY", py, false))
             return fail(field, "has a pivot that is not a number");
-        RectI r{static_cast<int>(std::lround(x * bestScale)), static_cast<int>(std::lround(y * bestScale)),
-                static_cast<int>(std::lround(w * bestScale)), static_cast<int>(std::lround(h * bestScale))};
-        if (x < 0 || y < 0 || w <= 0 || h <= 0 || r.x + r.w > texture->Width() || r.y + r.h > texture->Height())
+        const RectI r{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(w)),
+                      static_cast<int>(std::lround(h))};
+        const RectI onPage = texture->PixelRect(r);
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || onPage.x + onPage.w > texture->Width() || onPage.y + onPage.h > texture->Height())
             return fail(field, "lies outside the image " + imagePath);
         Sprite sprite;
         sprite.texture = texture;
         sprite.region = r;
         sprite.pivot = {px, py};
-        sprite.pixelsPerUnit = ppu * bestScale;
+        sprite.pixelsPerUnit = ppu;
         sprite.name = it.key();
         if (!assets::ReadMember(s, "opaque", sprite.opaque)) return fail(field + ".opaque", "must be true or false");
         atlas->_sprites.emplace(it.key(), std::move(sprite));
     }
     return atlas;
+}
+
+const TextureAtlas::Page& TextureAtlas::BestPage(float scale) const {
+    const Page* best = nullptr;
+    for (const Page& p : _pages)
+        if (!best || (best->scale < scale ? p.scale > best->scale : (p.scale >= scale && p.scale < best->scale))) best = &p;
+    return *best;
+}
+
+bool TextureAtlas::UsePage(Renderer& renderer, float scale, std::string& error) {
+    const Page& page = BestPage(scale);
+    if (page.scale == _pageScale) return true;
+    auto loaded = renderer.LoadTexture(page.image, error);
+    if (!loaded) return false;
+    for (auto& [name, sprite] : _sprites) {
+        const RectI& r = sprite.region;
+        if (std::lround((r.x + r.w) * page.scale) > loaded->Width() || std::lround((r.y + r.h) * page.scale) > loaded->Height()) {
+            error = "atlas '" + _path + "': sprite '" + name + "' lies outside the image " + page.image;
+            return false;
+        }
+    }
+    _texture->Adopt(*loaded, page.scale);
+    _pageScale = page.scale;
+    return true;
 }
 
 const Sprite* TextureAtlas::Find(std::string_view name) const {

@@ -85,14 +85,22 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     ASSERT_TRUE(LoseOnceThenWin(game, true));
 
     const std::vector<LoggedEvent> all = testing_support::ReadAnalyticsLog(file);
-    // Windows come and go around the level's end; the run itself reads without them.
+    // The run without its windows (checked on their own below).
     const std::vector<LoggedEvent> events = Without(Without(all, "window_opened"), "window_closed");
     const std::string T = "tutorial_state_activated";
     EXPECT_EQ(testing_support::EventNames(events),
-              (std::vector<std::string>{"first_session", "start_game", T, T, "level_start", "star_collected",
-                                        "level_failed", T, T, "level_start", "star_collected", T, T,
-                                        "box_nailed_in_place", T, "level_completed", "app_closed"}))
+              (std::vector<std::string>{"first_session", "start_game", T, T, "level_start", "level_failed", T, T,
+                                        "level_start", T, T, "box_nailed_in_place", T, "level_completed",
+                                        "app_closed"}))
         << ::testing::PrintToString(testing_support::EventNames(all));
+
+    // The windows, where they came: the loading screen's card, the lose window, the win window.
+    std::vector<std::string> windows;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i].name == "window_opened" || all[i].name == "window_closed")
+            windows.push_back(std::to_string(i) + " " + all[i].name + " " + all[i].Get("window_name"));
+    EXPECT_EQ(windows, (std::vector<std::string>{"2 window_opened tutoriallevel01", "7 window_opened losewindow",
+                                                 "16 window_opened winwindow"}));
 
     const std::string profile = game.Resolve<engine::platform::DeviceInfo>().DeviceId();
     for (const LoggedEvent& e : all) {
@@ -105,25 +113,25 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     for (const LoggedEvent& e : events)
         EXPECT_EQ(e.Get("SceneName"), e.name == "first_session" || e.name == "start_game" ? "BootstrapScene" : "Level01")
             << e.name;
-    ASSERT_EQ(events.size(), 17u);
+    ASSERT_EQ(events.size(), 15u);
     std::vector<std::string> steps;
     for (const LoggedEvent& e : events)
         if (e.name == T) steps.push_back(e.Get("current_state"));
     EXPECT_EQ(steps, (std::vector<std::string>{"Started", "Step1", "Started", "Step1", "Step2", "Step3", "Finished"}))
         << "the restart begins the tutorial again";
     EXPECT_EQ(events[4].Get("level_count"), "1");
-    const LoggedEvent& failed = events[6];
+    const LoggedEvent& failed = events[5];
     EXPECT_EQ(failed.Get("killed_by"), "HeavyTool");
     EXPECT_EQ(failed.Get("battle_number"), "2") << "the death is counted before it is reported";
     EXPECT_EQ(failed.Get("level"), "1");
-    EXPECT_EQ(events[9].Get("level_count"), "2") << "the restart starts the level again";
-    EXPECT_EQ(events[13].Get("box_name"), "BlueCrate0");
-    const LoggedEvent& won = events[15];
+    EXPECT_EQ(events[8].Get("level_count"), "2") << "the restart starts the level again";
+    EXPECT_EQ(events[11].Get("box_name"), "BlueCrate0");
+    const LoggedEvent& won = events[13];
     EXPECT_EQ(won.Get("battle_number"), "2") << "the second attempt won";
     EXPECT_EQ(won.Get("used_skip"), "False");
-    EXPECT_EQ(won.Get("stars_collected"), "1");
+    EXPECT_EQ(won.Get("stars_collected"), "0");
     EXPECT_NE(won.Get("execution_time").find(':'), std::string::npos);
-    EXPECT_EQ(events[16].Get("window"), all.back().Get("window"));
+    EXPECT_EQ(events[14].Get("window"), all.back().Get("window"));
     EXPECT_NE(game.Stored("PlayerProgress")->find("\"_battleNumber\":1,"), std::string::npos)
         << "the win starts the count again, and it is stored";
 

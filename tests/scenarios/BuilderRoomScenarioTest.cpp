@@ -24,15 +24,17 @@ struct BuilderScenario : BuilderRoom {
         EXPECT_TRUE(events) << error;
         if (!events) return 0;
         const uint64_t start = world.GetTime().FrameCount() + 1;
-        for (auto& e : *events) e.frame += start;
+        for (auto& e : *events)
+            e.frame += start;
         const uint64_t last = events->back().frame - start;
         world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                    *world.GetSystem<engine::input::InputSystem>(), std::move(*events));
+                                                    *world.GetSystem<engine::input::InputSystem>(),
+                                                    std::move(*events));
         return last;
     }
     bool StandsUpright() {
-        return Part<Runtime::Components::GroundCheckComponent>()->IsGrounded() && std::abs(Body().Rotation()) < 5.0f &&
-               Body().Velocity().Length() < 0.5f;
+        return Part<Runtime::Components::GroundCheckComponent>()->IsGrounded() &&
+               std::abs(Body().Rotation()) < 5.0f && Body().Velocity().Length() < 0.5f;
     }
 };
 
@@ -42,9 +44,10 @@ TEST_F(BuilderScenario, TurnedAQuarterByTheKeysTheRoomDropsHimOnTheOldWallWhereH
     const uint64_t last = Play("BuilderRoomQuarterTurn");
     RunFrames(static_cast<int>(last) + 1);
     ASSERT_TRUE(Until([&] { return !Rotator().IsRotating(); }, 100));
-    ASSERT_NEAR(engine::DeltaAngle(0, Rotator().GetNode().Rotation()), 90.0f, 0.5f) << "a quarter turn counter-clockwise";
-    EXPECT_TRUE(Until([&] { return StandsUpright(); }, 50)) << "within 1 s (50 frames of 0.02 s); at "
-                                                           << Body().Rotation() << " deg";
+    ASSERT_NEAR(engine::DeltaAngle(0, Rotator().GetNode().Rotation()), 90.0f, 0.5f)
+        << "a quarter turn counter-clockwise";
+    EXPECT_TRUE(Until([&] { return StandsUpright(); }, 50))
+        << "within 1 s (50 frames of 0.02 s); at " << Body().Rotation() << " deg";
     // In the room's own frame he stands on what was its left wall, his feet toward it.
     const engine::Vec2 inRoom = Rotator().GetNode().InverseTransformPoint(Body().Position());
     EXPECT_NEAR(inRoom.x, -5.0f + 0.6f, 0.1f);
@@ -61,7 +64,8 @@ TEST_F(BuilderScenario, HoldingDBesideTheCrateMovesItAtLeastATileAndShowsHimPush
     bool pushed = false;
     for (uint64_t i = 0; i <= last; ++i) {
         RunFrames(1);
-        pushed = pushed || Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState() == AnimationName::Push;
+        pushed = pushed || Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState() ==
+                               AnimationName::Push;
     }
     EXPECT_GE(crate->Position().x - crateX, 1.0f);
     EXPECT_GE(Body().Position().x - builderX, 1.0f) << "he walks with the crate he pushes";
@@ -69,7 +73,8 @@ TEST_F(BuilderScenario, HoldingDBesideTheCrateMovesItAtLeastATileAndShowsHimPush
     EXPECT_LT(std::abs(crate->Position().y - (FLOOR_TOP + 0.48f)), 0.05f) << "the crate stays on the floor";
 }
 
-TEST_F(BuilderScenario, AHammerDroppedFromFourTilesKillsHimOnceAndBreaksWithItsEffectOneLaidOnHimKillsNobody) {
+TEST_F(BuilderScenario,
+       AHammerDroppedFromFourTilesKillsHimOnceAndBreaksWithItsEffectOneLaidOnHimKillsNobody) {
     auto* killable = Player()->GetKillableObject();
     std::vector<DeathReason> deaths;
     killable->OnObjectKilled.Subscribe(&deaths, [&deaths](DeathReason r) { deaths.push_back(r); });
@@ -77,7 +82,8 @@ TEST_F(BuilderScenario, AHammerDroppedFromFourTilesKillsHimOnceAndBreaksWithItsE
     const float hammerHalf = 0.45f;
 
     // Laid on him: a hair above his head.
-    engine::Handle<engine::Node> slow(Make("Level/Hammer", {Body().Position().x, headTop + hammerHalf + 0.02f}));
+    engine::Handle<engine::Node> slow(
+        Make("Level/Hammer", {Body().Position().x, headTop + hammerHalf + 0.02f}));
     ASSERT_TRUE(slow);
     RunFrames(100);
     EXPECT_TRUE(deaths.empty());
@@ -92,7 +98,8 @@ TEST_F(BuilderScenario, AHammerDroppedFromFourTilesKillsHimOnceAndBreaksWithItsE
     const engine::Vec2 fallenTo{Body().Position().x, headTop};
     ASSERT_TRUE(Until([&] { return !fast; }, 100)) << "it breaks on him";
     EXPECT_EQ(deaths, std::vector<DeathReason>{DeathReason::HeavyTool});
-    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(), AnimationName::Die);
+    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(),
+              AnimationName::Die);
     engine::Node* effect = nullptr;
     for (auto& root : world.ActiveScene().Roots())
         if (root->Name() == "ToolBreak") effect = root.get();

@@ -1,11 +1,11 @@
-// A minute of the concrete yard (the mixer pouring, both rivals walking, crates tumbling as the level
-// turns) through the real game and the real mixer, captured offline: nothing may clip.
+// A minute of the concrete yard played with the rotate keys (the mixer pouring, both rivals walking,
+// crates tumbling as the level turns) through the real game and the real mixer, captured offline:
+// nothing may clip.
 #include "support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Infrastructure/Services/Sound/GameAudio.h"
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
-#include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Environment/Tools/ConcreteMixer.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -24,8 +24,6 @@ TEST(ConcreteYardSound, AMinuteOfPouringWalkingAndTumblingNeverReachesFullScale)
     game.Frame();
     game.Game().StartLevel("ConcreteYard");
     ASSERT_TRUE(game.Until([&] { return game.InState<Tamblor::Code::Infrastructure::StateMachine::States::GameLoopState>(); }));
-    auto* rotator = game.Resolve<Services::SceneContext::ISceneContextService>().MapRotator();
-    ASSERT_NE(rotator, nullptr);
     engine::Node* mixerNode = nullptr;
     for (auto& n : game.world.ActiveScene().Find("Map/Props")->Children())
         if (n->GetComponent<Tamblor::Code::Runtime::Environment::Tools::ConcreteMixer>()) mixerNode = n.get();
@@ -34,19 +32,28 @@ TEST(ConcreteYardSound, AMinuteOfPouringWalkingAndTumblingNeverReachesFullScale)
 
     audio.Engine().ClearCapture();
     audio.Engine().GetMixer().ResetLimiterStats();
-    // Over and back twice: the mixer pours while it is upside down, everything loose falls each way.
+    // Played with the rotate keys, over and back twice: the mixer pours while it is upside down, and
+    // everything loose falls each way. A held key turns 5 degrees about every 9 frames.
     const struct {
-        float at, angle;
-    } turns[] = {{1, 180}, {16, 0}, {24, 135}, {40, 0}, {48, 200}};
-    float t = 0;
-    size_t next = 0;
-    for (int frame = 0; frame < 60 * 60; ++frame, t += GameHarness::FRAME) {
-        if (next < std::size(turns) && t >= turns[next].at) {
-            rotator->RotateToAngle({0, 0, turns[next].angle}, 36);
-            ++next;
+        int from, frames;
+        SDL_Scancode key;
+    } holds[] = {{60, 340, SDL_SCANCODE_RIGHT}, {960, 340, SDL_SCANCODE_LEFT}, {1500, 250, SDL_SCANCODE_LEFT},
+                 {2400, 250, SDL_SCANCODE_RIGHT}, {3000, 300, SDL_SCANCODE_RIGHT}};
+    float lowestAngle = 360, highestAngle = 0;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        for (auto& h : holds) {
+            if (frame == h.from) game.Input().KeyDown(h.key);
+            if (frame == h.from + h.frames) game.Input().KeyUp(h.key);
         }
         game.Frame();
+        const float a = engine::WrapAngle360(mixerNode->Rotation());
+        if (a > 1 && a < 359) {
+            lowestAngle = std::min(lowestAngle, a);
+            highestAngle = std::max(highestAngle, a);
+        }
     }
+    EXPECT_LT(lowestAngle, 200.0f) << "the keys turned the level over";
+    EXPECT_GT(highestAngle, 160.0f);
     EXPECT_GT(mixer->SpawnedConcreteLumpCount(), 40) << "the mixer poured";
 
     const std::vector<float>& mix = audio.Engine().Captured();

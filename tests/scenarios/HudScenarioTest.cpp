@@ -16,6 +16,8 @@
 #include "Code/UI/Components/SettingSwitch.h"
 #include "Code/UI/Windows/PauseMenu/PauseMenuWindow.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
+#include "Code/Runtime/Components/NailingComponent.h"
+#include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Runtime/Components/ObjectNailComponent.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/UI/Windows/Settings/SensitivitySettings.h"
@@ -23,6 +25,9 @@
 #include "Input/PlayerInput.h"
 
 #include "engine/audio/AudioEmitter.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/CanvasGroup.h"
@@ -236,15 +241,17 @@ TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKe
 }
 
 TEST(HudScenario, ClosingTheSettingsGivesTheWheelItsNewReachAndKeepsTheNailsAndTheNailedCrates) {
-    GameHarness game;
+    testing_support::HudRoomContent room;
+    GameHarness game(room.Path());
     LevelUi hud{game};
-    hud.PlayLevel01();
+    hud.PlayHudRoom();
     game.Seconds(1);
     using Tamblor::Code::Runtime::Components::ObjectNailComponent;
     ObjectNailComponent* crate = nullptr;
     for (auto& child : hud.Find("Map/Crates")->Children())
         if (auto* c = child->GetComponent<ObjectNailComponent>(); c && c->CanInteract()) crate = c;
     ASSERT_NE(crate, nullptr);
+    crate->TutorialMode = false; // Level01 is the tutorial: lift its block, this is about the settings
     crate->TryNailing();
     game.Seconds(0.5f);
     auto* balance = hud.Context().LevelBalance();
@@ -274,4 +281,78 @@ TEST(HudScenario, ClosingTheSettingsGivesTheWheelItsNewReachAndKeepsTheNailsAndT
     EXPECT_EQ(balance->NailsCount(), nails) << "closing the settings is no free refill";
     ASSERT_EQ(balance->LastNailedObject().size(), 1u) << "the puller can still undo the nailing";
     EXPECT_EQ(balance->LastNailedObject()[0], crate);
+}
+
+TEST(HudScenario, TheStoredComfortSwitchesHoldInTheLevelAndABrokenRecordFallsBackWithoutBeingLost) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stored;
+        bool haptics;
+        bool reducedMotion;
+        bool keptAside;
+    } cases[] = {
+        {"nothing stored", std::nullopt, true, false, false},
+        {"vibration off", R"({"haptics":false,"reducedMotion":true,"leftHanded":false})", false, true, false},
+        {"not JSON", "{haptics", true, false, true},
+        {"a member of the wrong kind", R"({"haptics":"no","reducedMotion":true})", true, true, true},
+    };
+    for (const Case& c : cases) {
+        engine::platform::MemoryPreferenceStore device;
+        if (c.stored) device.Set(AccessibilityService::SETTINGS_KEY, *c.stored);
+        GameHarness game(device);
+        LevelUi hud{game};
+        hud.PlayLevel01();
+        auto& haptics = game.Resolve<engine::platform::Haptics>();
+        // The wheel switches vibration on when it is made, unless the player turned it off.
+        EXPECT_EQ(haptics.IsEnabled(), c.haptics) << c.name;
+        auto& comfort = game.Resolve<Services::Accessibility::IAccessibilityService>();
+        EXPECT_EQ(comfort.Settings().reducedMotion, c.reducedMotion) << c.name;
+        EXPECT_EQ(game.log.Contains(engine::LogLevel::Warning, AccessibilityService::SETTINGS_KEY), c.keptAside) << c.name;
+        comfort.SetLeftHanded(true); // a change writes the record whole
+        EXPECT_EQ(device.Get(AccessibilityService::UNREADABLE_KEY).has_value(), c.keptAside) << c.name;
+        if (c.keptAside) {
+            EXPECT_EQ(*device.Get(AccessibilityService::UNREADABLE_KEY), *c.stored) << c.name;
+        }
+        const std::string expected = std::string("{\"haptics\":") + (c.haptics ? "true" : "false") +
+                                     ",\"reducedMotion\":" + (c.reducedMotion ? "true" : "false") +
+                                     ",\"leftHanded\":true}";
+        EXPECT_EQ(device.Get(AccessibilityService::SETTINGS_KEY).value_or(""), expected) << c.name;
+    }
+}
+
+TEST(HudScenario, TheNailHintFadesInWhileACrateIsInReachAndOutWhenItIsNot) {
+    GameHarness game;
+    LevelUi hud{game};
+    hud.PlayLevel01();
+    auto* playerHud = hud.Context().PlayerHUD();
+    ASSERT_NE(playerHud, nullptr);
+    auto* hint = hud.HudNode("NailHint").GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(hint, nullptr);
+    // The builder's own nailing probe would answer "no crate" every step; the test plays it instead.
+    auto* probe = hud.Context().PlayerCharacter()->GetComponent<Tamblor::Code::Runtime::Components::NailingComponent>();
+    ASSERT_NE(probe, nullptr);
+    probe->SetEnabled(false);
+    auto& tweens = engine::tween::Tweens(game.world);
+    // Asked every physics step, as the nailing component does: one fade at a time.
+    const size_t before = tweens.ActiveCount();
+    for (int i = 0; i < 10; ++i) {
+        playerHud->SetNailUI(true);
+        EXPECT_LE(tweens.ActiveCount(), before + 1) << i;
+        game.Frame();
+    }
+    EXPECT_GT(hint->alpha, 0.0f);
+    for (int i = 0; i < 30; ++i) {
+        playerHud->SetNailUI(true);
+        game.Frame();
+    }
+    EXPECT_FLOAT_EQ(hint->alpha, 1.0f);
+    playerHud->SetNailUI(true);
+    game.Frame();
+    playerHud->SetNailUI(false); // walking away cancels the fade-in still running
+    for (int i = 0; i < 40; ++i) {
+        playerHud->SetNailUI(false);
+        EXPECT_LE(tweens.ActiveCount(), before + 1) << i;
+        game.Frame();
+    }
+    EXPECT_FLOAT_EQ(hint->alpha, 0.0f);
 }

@@ -7,6 +7,8 @@
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 #include "Code/Runtime/Components/KillableObjectComponent.h"
+#include "Code/Runtime/Components/ObjectNailComponent.h"
+#include "support/LevelUi.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
@@ -32,6 +34,7 @@ const std::string SHOTS = std::string(TAMBLOR_GENERATED_DIR) + "/screenshots";
 
 struct Screen {
     const char* name;
+    const char* testName;
     HarnessScreen screen;
 };
 
@@ -90,6 +93,17 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
             EXPECT_FALSE(IsBlack(hud.At(s.screen.width - bar / 2, s.screen.height / 3)));
         }
     }
+    // Left-handed: the wheel and the boosters change sides, and the HUD with them.
+    game.Resolve<Services::Accessibility::IAccessibilityService>().SetLeftHanded(true);
+    game.Frame();
+    ASSERT_TRUE(game.Screenshot(prefix + "hud_left_handed.png"));
+    engine::Node* wheel = game.world.ActiveScene().Find("RotationWheel/Wheel");
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_LT(ScreenRect(*wheel).w, s.screen.width / 2.0f) << "the wheel is on the left";
+    game.Resolve<Services::Accessibility::IAccessibilityService>().SetLeftHanded(false);
+    game.Frame();
+    EXPECT_GT(ScreenRect(*wheel).x, s.screen.width / 2.0f) << "and back on the right";
+
     // Every HUD control lies in the safe area and is a big enough target.
     const float safeLeft = s.screen.safeArea.w > 0 ? s.screen.safeArea.x : 0;
     const float safeRight = s.screen.safeArea.w > 0 ? s.screen.safeArea.x + s.screen.safeArea.w : float(s.screen.width);
@@ -169,8 +183,38 @@ TEST(HudShotsReducedMotion, TheCameraHoldsOneFramingWhileTheLevelTurns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudShots,
-                         ::testing::Values(Screen{"16x9", {1920, 1080, {}}},
+                         ::testing::Values(Screen{"16x9", "Wide16x9", {1920, 1080, {}}},
                                            // A phone held landscape with the notch on the left.
-                                           Screen{"19.5x9", {2340, 1080, {132, 0, 2340 - 132 - 44, 1080 - 30}}}),
-                         [](const auto& info) { return info.param.name[0] == '1' && info.param.name[1] == '6'
-                                                           ? std::string("Wide16x9") : std::string("Phone19x9"); });
+                                           Screen{"19.5x9", "Phone19x9", {2340, 1080, {132, 0, 2340 - 132 - 44, 1080 - 30}}}),
+                         [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.testName); });
+
+TEST(HudShotsTaps, ATapOnAWindowOverACrateDoesNotNailTheCrate) {
+    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json")) GTEST_SKIP() << "art not built";
+    testing_support::HudRoomContent room;
+    GameHarness game(std::make_unique<engine::platform::MemoryPreferenceStore>(), room.Path(), HarnessScreen{960, 540, {}});
+    testing_support::LevelUi ui{game};
+    ui.PlayHudRoom();
+    game.Seconds(1);
+    using Tamblor::Code::Runtime::Components::ObjectNailComponent;
+    ObjectNailComponent* crate = nullptr;
+    for (auto& child : ui.Find("Map/Crates")->Children())
+        if (auto* c = child->GetComponent<ObjectNailComponent>(); c && c->CanInteract()) crate = c;
+    ASSERT_NE(crate, nullptr);
+    auto& camera = game.world.GetSystem<engine::render::RenderSystem>()->GetCamera();
+    const engine::Vec2 at = camera.WorldToScreen(crate->GetNode().Position().XY());
+    auto tap = [&] {
+        game.Input().TouchDown(1, at);
+        game.Frame();
+        game.Input().TouchUp(1, at);
+        game.Frame();
+    };
+    ui.Key(SDL_SCANCODE_ESCAPE);
+    ASSERT_FALSE(ui.Windows().empty());
+    tap();
+    EXPECT_FALSE(crate->Nailed()) << "the pause window is in the way";
+    EXPECT_EQ(ui.Windows().size(), 1u) << "and no purchase offer opened behind it";
+    ui.Key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(ui.Windows().empty());
+    tap();
+    EXPECT_TRUE(crate->Nailed()) << "the same tap with nothing in the way nails it";
+}

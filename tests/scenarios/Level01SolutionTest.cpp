@@ -3,6 +3,7 @@
 // into the door while the blueprint is full: the level is won, paid and saved.
 #include "support/GameHarness.h"
 
+#include "Code/Infrastructure/Services/LevelResults/ILevelResultsService.h"
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -11,6 +12,7 @@
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/UI/Components/RotateComponent.h"
+#include "Code/UI/Windows/WinLose/WinWindow.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/InputRecording.h"
@@ -84,14 +86,17 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_NE(game.Game().ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
                   .GetUIRoot()->Find("WinWindow"), nullptr);
 
-    // The stored record: the reward and the coin in the builder's alcove, and Level01 won.
+    // The stored record: the reward, and Level01 won.
     auto stored = game.Stored("PlayerProgress");
     ASSERT_TRUE(stored);
     const auto record = nlohmann::json::parse(*stored, nullptr, false);
     ASSERT_TRUE(record.is_object()) << *stored;
     const auto& level = record["LevelProgress"];
-    EXPECT_EQ(level["_coinsCollected"], balance->LevelReward() + 1);
+    EXPECT_EQ(level["_coinsCollected"], balance->LevelReward());
     EXPECT_EQ(level["_unlockedLevel"], 2); // SceneID Level01
     EXPECT_EQ(game.Resolve<Tamblor::Code::Infrastructure::Services::ProjectData::IProjectDataService>().GetCoins(),
-              balance->LevelReward() + 1);
+              balance->LevelReward());
+    // And the level selection knows it is won.
+    using Tamblor::Code::Infrastructure::Services::LevelResults::ILevelResultsService;
+    EXPECT_TRUE(game.Resolve<ILevelResultsService>().Result(Tamblor::Code::Infrastructure::Data::SceneID::Level01).Won);
 }

@@ -163,9 +163,10 @@ TEST(LevelEndScenario, SkipFromTheHudWinsAndContinueLoadsTheNextLevelAndSavesIt)
 }
 
 TEST(LevelEndScenario, WinningShowsTheStarsPickedUp) {
-    GameHarness game;
+    testing_support::HudRoomContent room;
+    GameHarness game(room.Path());
     LevelUi ui{game};
-    ui.PlayLevel01();
+    ui.PlayHudRoom();
     auto* tracker = ui.Context().CollectablesTracker();
     ASSERT_NE(tracker, nullptr);
     tracker->AddStar();
@@ -190,9 +191,10 @@ TEST(LevelEndScenario, APurchaseWithEnoughCoinsAddsThePackAndWithTooFewChangesNo
     } cases[] = {{"nails, enough", false, true}, {"nails, too few", false, false},
                  {"pullers, enough", true, true}, {"pullers, too few", true, false}};
     for (const Case& c : cases) {
-        GameHarness game;
+        testing_support::HudRoomContent room;
+        GameHarness game(room.Path());
         LevelUi ui{game};
-        ui.PlayLevel01();
+        ui.PlayHudRoom();
         auto& wallet = game.Resolve<Services::ProjectData::IProjectDataService>();
         auto* balance = ui.Context().LevelBalance();
         const int cost = c.pullers ? balance->RemoveNailCost() : balance->NailCost();
@@ -204,6 +206,7 @@ TEST(LevelEndScenario, APurchaseWithEnoughCoinsAddsThePackAndWithTooFewChangesNo
         game.Frames(20);
         Purchase::PurchaseWindow* window = ui.Window<Purchase::PurchaseWindow>();
         ASSERT_NE(window, nullptr) << c.name;
+        engine::Handle<engine::Node> windowNode(&window->GetNode());
         EXPECT_EQ(ui.TimeScale(), 0.0f) << c.name << ": the shop freezes the level";
         EXPECT_EQ(window->BuyButton()->interactable, c.enough) << c.name;
         EXPECT_EQ(window->GetNode().Find("SafeArea/Panel/NotEnough")->IsActiveSelf(), !c.enough) << c.name;
@@ -223,6 +226,7 @@ TEST(LevelEndScenario, APurchaseWithEnoughCoinsAddsThePackAndWithTooFewChangesNo
             EXPECT_EQ(wallet.GetCoins(), coins) << c.name;
             EXPECT_EQ(Stored(game), before) << c.name;
             EXPECT_EQ(ui.Windows().size(), 1u) << c.name << ": the offer stays until closed";
+            ASSERT_TRUE(windowNode) << c.name;
             game.Click(*window->GetNode().Find("SafeArea/Panel/Close"));
             game.Frames(2);
             EXPECT_TRUE(ui.Windows().empty()) << c.name;
@@ -233,14 +237,18 @@ TEST(LevelEndScenario, APurchaseWithEnoughCoinsAddsThePackAndWithTooFewChangesNo
 }
 
 TEST(LevelEndScenario, ThePullerUndoesTheLatestNailingAndOffersPullersForCoinsWhenNoneAreLeft) {
-    GameHarness game;
+    testing_support::HudRoomContent room;
+    GameHarness game(room.Path());
     LevelUi ui{game};
-    ui.PlayLevel01();
+    ui.PlayHudRoom();
     game.Seconds(1); // the crates settle on their shelves
     using Tamblor::Code::Runtime::Components::ObjectNailComponent;
     std::vector<ObjectNailComponent*> crates;
     for (auto& child : ui.Find("Map/Crates")->Children())
-        if (auto* crate = child->GetComponent<ObjectNailComponent>(); crate && crate->CanInteract()) crates.push_back(crate);
+        if (auto* crate = child->GetComponent<ObjectNailComponent>(); crate && crate->CanInteract()) {
+            crate->TutorialMode = false; // Level01 is the tutorial: lift its block, this is about the puller
+            crates.push_back(crate);
+        }
     ASSERT_GE(crates.size(), 2u);
     auto& wallet = game.Resolve<Services::ProjectData::IProjectDataService>();
     wallet.AddExtraNails(2); // whatever the level's own budget
@@ -283,4 +291,20 @@ TEST(LevelEndScenario, ThePullerUndoesTheLatestNailingAndOffersPullersForCoinsWh
     EXPECT_EQ(wallet.GetNailPullers(), pack - 2);
     EXPECT_EQ(badge.GetComponentInChildren<engine::ui::Text>()->text, std::to_string(pack - 2));
     EXPECT_FALSE(boosters->PullingButton()->interactable) << "nothing left to pull";
+}
+
+TEST(LevelEndScenario, InRandomLevelModeContinueDrawsALevelFromLevel02ToLevel19) {
+    GameHarness game;
+    LevelUi ui{game};
+    ui.PlayLevel01();
+    Progress(game).SetRandomMode(true);
+    ui.Context().WinLoseTracker()->GameWin();
+    game.Frame();
+    auto* win = ui.Window<WinLose::WinWindow>();
+    ASSERT_NE(win, nullptr);
+    win->Continue();
+    const int next = Progress(game).LastSavedLevel();
+    EXPECT_GE(next, static_cast<int>(Data::SceneID::Level02));
+    EXPECT_LE(next, static_cast<int>(Data::SceneID::Level19));
+    EXPECT_TRUE(game.log.Contains(engine::LogLevel::Information, "Loading scene " + Data::ToText(Data::SceneID(next))));
 }

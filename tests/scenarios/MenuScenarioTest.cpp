@@ -14,6 +14,7 @@
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
+#include "Code/Runtime/Systems/GameProcess/CollectablesTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
 #include "Code/UI/Windows/About/AboutWindow.h"
 #include "Code/UI/Windows/Comics/AnimationFrame.h"
@@ -145,7 +146,11 @@ TEST_F(Menu, LeavingALevelLoadsTheMenuSceneBehindTheLoadingScreenWithItsMusic) {
     engine::Handle<engine::Node> player(&character->GetNode());
     ASSERT_TRUE(player);
 
-    Machine().Enter<States::LoadMainMenuState>();
+    // The HUD's home button, tapped.
+    engine::Node* home = game.world.ActiveScene().Find("HUD/SafeArea/HomeButton");
+    ASSERT_NE(home, nullptr);
+    Click(*home);
+    EXPECT_TRUE(game.InState<States::LoadMainMenuState>());
     EXPECT_TRUE(Windows().empty()) << "leaving the game loop closes the level's windows";
     bool coveredWhenSwitched = false;
     ASSERT_TRUE(game.Until([&] {
@@ -430,10 +435,24 @@ TEST(MenuAfterAWin, WinningLevel01ByItsRecordedTouchesThenLeavingMakesPlayOpenTh
     auto& context = game.Resolve<Services::SceneContext::ISceneContextService>();
     ASSERT_TRUE(game.Until([&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; }, 6000));
     ASSERT_TRUE(game.Until([&] { return replay.Finished(); }, 6000));
+    ASSERT_NE(context.CollectablesTracker(), nullptr);
+    const int stars = context.CollectablesTracker()->StarsCollected();
 
-    // The win window's exit (as the HUD's) leaves for the menu, whose play button now offers the levels.
-    game.Resolve<StateMachine::IGameStateMachine>().Enter<States::LoadMainMenuState>();
+    // The win window's exit, tapped, leaves for the menu, whose play button now offers the levels.
     engine::Node* root = game.Resolve<Services::UIFactory::IUIFactory>().GetUIRoot();
+    engine::Node* exit = nullptr;
+    for (auto& child : root->Children())
+        if (engine::Node* found = child->Find("SafeArea/Panel/Exit")) exit = found;
+    ASSERT_NE(exit, nullptr) << "the win window offers an exit";
+    game.Frame();
+    const engine::Vec3 at = exit->Position();
+    const engine::Vec2 centre = exit->GetComponent<engine::ui::RectTransform>()->Rect().Center();
+    const engine::Vec2 tap{at.x + centre.x, 1080 - (at.y + centre.y)};
+    game.Input().MouseButton(tap, true);
+    game.Frame();
+    game.Input().MouseButton(tap, false);
+    game.Frame();
+    EXPECT_TRUE(game.InState<States::LoadMainMenuState>());
     auto menu = [&]() -> MainMenu::MainMenuWindow* {
         return root->ChildCount() ? root->Child(0)->GetComponent<MainMenu::MainMenuWindow>() : nullptr;
     };
@@ -443,5 +462,17 @@ TEST(MenuAfterAWin, WinningLevel01ByItsRecordedTouchesThenLeavingMakesPlayOpenTh
     menu()->PlayOrSelectLevel();
     game.Frame();
     ASSERT_EQ(root->ChildCount(), 2u);
-    EXPECT_NE(root->Child(1)->GetComponent<SelectLevel::SelectLevelWindow>(), nullptr);
+    auto* selection = root->Child(1)->GetComponent<SelectLevel::SelectLevelWindow>();
+    ASSERT_NE(selection, nullptr);
+    game.Frame();
+    // Level01's button says it was won, with the stars taken; Level02's was never won.
+    ASSERT_GE(selection->LevelsButtons().size(), 2u);
+    engine::Node& first = selection->LevelsButtons()[0]->GetNode();
+    EXPECT_TRUE(first.Find("Won")->IsActiveSelf());
+    int lit = 0;
+    for (const char* star : {"Stars/Star1", "Stars/Star2", "Stars/Star3"})
+        lit += first.Find(star)->GetComponent<engine::ui::Image>()->color.a == 255;
+    EXPECT_EQ(lit, std::min(stars, 3));
+    EXPECT_FALSE(selection->LevelsButtons()[1]->GetNode().Find("Won")->IsActiveSelf());
+    EXPECT_TRUE(game.Stored("LevelResults").has_value()) << "kept under its own key";
 }

@@ -37,7 +37,8 @@ inline float ExactRotation(float wanted) {
 
 struct CharacterRig {
     engine::World world;
-    engine::physics::PhysicsWorld& physics = world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
+    engine::physics::PhysicsWorld& physics =
+        world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
     engine::Node* character = nullptr;
     engine::physics::Rigidbody2D* body = nullptr;
     Tamblor::Code::Runtime::Components::MovementComponent* movement = nullptr;
@@ -66,7 +67,8 @@ struct CharacterRig {
         probe->SetLocalPosition({0.25f, -0.1f, 0});
         body = character->AddComponent<engine::physics::Rigidbody2D>();
         body->SetConstraints(engine::physics::FREEZE_ROTATION);
-        character->AddComponent<engine::physics::CapsuleCollider>(engine::Vec2{0.6f, 1.2f})->SetLayer(CHARACTER_LAYER);
+        character->AddComponent<engine::physics::CapsuleCollider>(engine::Vec2{0.6f, 1.2f})
+            ->SetLayer(CHARACTER_LAYER);
         character->AddComponent<JumpComponent>();
         ground = character->AddComponent<GroundCheckComponent>();
         ground->SetGroundChecker(feet);
@@ -83,7 +85,8 @@ struct CharacterRig {
     }
 
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) world.Tick(engine::Time::DEFAULT_FIXED_STEP);
+        for (int i = 0; i < n; ++i)
+            world.Tick(engine::Time::DEFAULT_FIXED_STEP);
     }
     /// Turns the body so it reports exactly `degrees` from the next step on.
     void TurnTo(float degrees) { body->SetRotation(ExactRotation(degrees)); }

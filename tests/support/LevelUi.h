@@ -7,7 +7,10 @@
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Input/PlayerInput.h"
 
+#include "engine/platform/TempFolder.h"
 #include "engine/ui/CanvasGroup.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,19 @@
 namespace testing_support {
 
 namespace Infra = Tamblor::Code::Infrastructure;
+
+/// The game's content with the HUD tests' own room beside it: three crates resting on a floor, the
+/// builder, and no stars, coins or enemies, so what a test counts is what it did.
+struct HudRoomContent {
+    static constexpr const char* LEVEL = "HudRoom";
+    TempFolder folder;
+    HudRoomContent() {
+        std::filesystem::copy(TAMBLOR_CONTENT_DIR, folder.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(std::string(TAMBLOR_TEST_FIXTURES_DIR) + "/levels/" + LEVEL + ".tmj",
+                                   folder.Path() / "levels" / (std::string(LEVEL) + ".tmj"));
+    }
+    const std::filesystem::path& Path() const { return folder.Path(); }
+};
 
 struct LevelUi {
     GameHarness& game;
@@ -54,6 +70,14 @@ struct LevelUi {
     /// Boots into Level01 and runs until the loading screen is gone and the level plays.
     void PlayLevel01() {
         ASSERT_TRUE(game.Start());
+        WaitUntilPlaying();
+    }
+    /// Boots and goes straight into the HUD tests' room (the harness runs on HudRoomContent).
+    void PlayHudRoom() {
+        ASSERT_TRUE(game.Start());
+        game.Frame();
+        game.Game().StartLevel(HudRoomContent::LEVEL);
+        ASSERT_TRUE(game.Until([&] { return game.SceneName() == HudRoomContent::LEVEL; }));
         WaitUntilPlaying();
     }
     /// Runs until a level plays with the loading screen gone (it takes taps until then).

@@ -100,6 +100,22 @@ Sound Nailing() {
     return Finish("nailing_hit.wav", out, 0.8f);
 }
 
+Sound StarPickup() {
+    // A bright little run up a major chord on the music box: a star is worth a smile.
+    Buffer out(0.7, 1, false);
+    const float notes[4] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};
+    for (int k = 0; k < 4; ++k) out.Mix(MusicBox(notes[k]), k * 0.06, 0.6f - 0.08f * k);
+    return Finish("star_pickup.wav", out, 0.7f);
+}
+
+Sound CoinPickup() {
+    // The two-note ring of a coin dropped in the pocket.
+    Buffer out(0.45, 1, false);
+    out.Mix(Marimba(1318.5f, 0.08f), 0, 0.7f);
+    out.Mix(Marimba(1975.5f, 0.2f), 0.07, 0.8f);
+    return Finish("coin_pickup.wav", out, 0.65f);
+}
+
 Sound CrateHit() {
     Buffer out(0.5, 1, false);
     out.Mix(Thud(31, 115, 0.07f, 900), 0, 1.0f);
@@ -122,6 +138,25 @@ Sound CrateFalling() {
     out.data = air;
     for (int k = 0; k < 6; ++k) out.Mix(WoodBlock(500 + 60 * (k % 3)), k * 0.25 + 0.07, 0.08f);
     return Finish("crate_falling_loop.wav", out, 0.45f);
+}
+
+Sound MixerPour() {
+    // The mixer's drum turning while it pours: a low rumble that swells with each turn of the drum
+    // and wet concrete sloshing inside; 2 s, one drum turn a second, folded to loop.
+    const double length = 2.0, overlap = 0.3;
+    Noise rumbleNoise(171), sloshNoise(172);
+    OnePoleLowPass rumble(180);
+    BandPass slosh(420, 0.9f);
+    auto body = Render(length + overlap, [&](float t, size_t) {
+        const float turn = 0.65f + 0.35f * std::sin(TAU * t);
+        const float wet = std::pow(std::max(0.0f, std::sin(TAU * t + 1.3f)), 3.0f);
+        return rumble.Process(rumbleNoise.Next()) * 2.2f * turn + 0.2f * std::sin(TAU * 55 * t) * turn +
+               slosh.Process(sloshNoise.Next()) * 0.9f * wet;
+    });
+    FoldTail(body, 1, overlap);
+    Buffer out(length, 1, true);
+    out.data = body;
+    return Finish("mixer_pour_loop.wav", out, 0.5f);
 }
 
 Sound Footsteps(bool enemy) {
@@ -330,8 +365,11 @@ std::vector<Sound> AllSounds() {
     all.push_back(Lose());
     all.push_back(Rotation());
     all.push_back(Nailing());
+    all.push_back(StarPickup());
+    all.push_back(CoinPickup());
     all.push_back(CrateHit());
     all.push_back(CrateFalling());
+    all.push_back(MixerPour());
     all.push_back(Footsteps(false));
     all.push_back(Push());
     all.push_back(Jump());

@@ -53,8 +53,16 @@ def row_label(name, label, pos):
     return node(name, [rect((0, 1), pivot=(0, 0.5), pos=pos, size=(300, 100)), text(label, 46, align="Left")])
 
 
+def setting_switch(key, y, x):
+    return node(key + "Switch", [rect((0, 1), pivot=(0, 0.5), pos=(x, y), size=(220, 120)),
+                                 image("ui_button", GREY), comp("Button", transition="ColorTint"),
+                                 comp("SettingSwitch", _label="./Label", _knob="./Knob")] + button_sounds(),
+                [node("Knob", [rect((0, 0.5), pivot=(0, 0.5), size=(104, 104)), image("ui_knob", None, False)]),
+                 node("Label", [stretch(), text("Off", 40, "#ffffff")])])
+
+
 def settings_window():
-    size = (1640, 840)
+    size = (1640, 960)
     left_x, right_x, top, step = 60, 860, -210, 150
     volumes = []
     for i, (key, label, kind) in enumerate([("Master", "Volume", "Master"), ("Music", "Music", "Music_Channel"),
@@ -79,19 +87,19 @@ def settings_window():
                                       ("LeftHanded", "Left-handed")]):
         y = top - (i + 1) * step
         switches.append(row_label(key + "Label", label, (right_x, y)))
-        switches.append(node(key + "Switch", [rect((0, 1), pivot=(0, 0.5), pos=(right_x + 330, y), size=(220, 120)),
-                                              image("ui_button", GREY), comp("Button", transition="ColorTint"),
-                                              comp("SettingSwitch", _label="./Label", _knob="./Knob")] + button_sounds(),
-                                 [node("Knob", [rect((0, 0.5), pivot=(0, 0.5), size=(104, 104)),
-                                                image("ui_knob", None, False)]),
-                                  node("Label", [stretch(), text("Off", 40, "#ffffff")])]))
+        switches.append(setting_switch(key, y, right_x + 330))
     comfort = node("Comfort", [stretch(), comp("ComfortSettingsView", _hapticsSwitch="./HapticsSwitch",
                                                _reducedMotionSwitch="./ReducedMotionSwitch",
                                                _leftHandedSwitch="./LeftHandedSwitch")], switches)
+    # The player's analytics choice, under its own key (the switch stores it itself).
+    analytics_y = top - 4 * step
+    analytics = node("Analytics", [stretch(), comp("AnalyticsSettingView", _switch="./AnalyticsSwitch")],
+                     [row_label("AnalyticsLabel", "Send stats", (right_x, analytics_y)),
+                      setting_switch("Analytics", analytics_y, right_x + 330)])
     return window("Settings", "SettingsWindow", {
         "_closeButton": "SafeArea/Panel/Close", "_soundSettingsContainer": "SafeArea/Panel/Sound",
         "_sensitivitySettings": "SafeArea/Panel/Sensitivity", "_comfortSettings": "SafeArea/Panel/Comfort"},
-        size, [sound, sensitivity, comfort, close_button(size)], "Settings")
+        size, [sound, sensitivity, comfort, analytics, close_button(size)], "Settings")
 
 
 def hud():

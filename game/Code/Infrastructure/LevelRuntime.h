@@ -26,6 +26,7 @@ void RegisterLevelComponents(engine::assets::ComponentRegistry& registry);
 class LevelArt {
 public:
     static constexpr const char* ATLAS_FILE = "art/atlas.json";
+    static constexpr float ATLAS_PIXELS_PER_UNIT = 64;
     static constexpr const char* ANIMATORS_FOLDER = "animators";
 
     LevelArt();

@@ -3,6 +3,7 @@
 // Registering a type instantiates its injection, which needs every service it receives complete.
 #include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
+#include "Code/Infrastructure/Services/Analytics/IAnalyticsSwitch.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/IPersistentProgressService.h"
@@ -34,6 +35,7 @@
 #include "Code/UI/Windows/Settings/SensitivitySettings.h"
 #include "Code/UI/Windows/Settings/SettingsWindow.h"
 #include "Code/UI/Windows/Settings/SoundSettingsContainerView.h"
+#include "Code/UI/Windows/Settings/AnalyticsSettingView.h"
 
 #include "engine/assets/ComponentRegistry.h"
 
@@ -52,6 +54,7 @@ void RegisterHudComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<Windows::Settings::SoundSettingsContainerView>("SoundSettingsContainerView");
     registry.Register<Windows::Settings::SensitivitySettings>("SensitivitySettings");
     registry.Register<Windows::Settings::ComfortSettingsView>("ComfortSettingsView");
+    registry.Register<Windows::Settings::AnalyticsSettingView>("AnalyticsSettingView");
     registry.Register<Components::BoostersHUD>("BoostersHUD");
     registry.Register<Windows::WinLose::WinWindow>("WinWindow");
     registry.Register<Windows::WinLose::LoseWindow>("LoseWindow");

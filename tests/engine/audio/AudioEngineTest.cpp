@@ -174,7 +174,7 @@ TEST(AudioEngine, EveryLoopJoinsItsStartWithoutAClick) {
                 << s.file << " seam " << seam.jump << " nearby " << seam.nearby;
         }
     }
-    EXPECT_EQ(loops, 10);
+    EXPECT_EQ(loops, 11); // the mixer's pouring rumble is the eleventh
 
     // And through the mixer: two rounds of the footsteps loop have no step larger than the sound's own.
     auto steps = e->CreateInstance("event:/Player/Footsteps");

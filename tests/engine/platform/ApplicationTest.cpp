@@ -147,3 +147,13 @@ TEST(Application, WindowedRunOpensAResizableWindowAndClosingItQuits) {
     EXPECT_FALSE(app.RunFrame());
     EXPECT_EQ(r.log, (std::vector<std::string>{"event", "pause", "quit"}));
 }
+
+TEST(Application, AsksThePlatformForTheOrientationsItIsGiven) {
+    ApplicationSettings s = Headless();
+    s.orientations = "LandscapeLeft LandscapeRight";
+    Application app(s);
+    ASSERT_TRUE(app.Start()) << app.Error();
+    const char* hint = SDL_GetHint(SDL_HINT_ORIENTATIONS);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_STREQ(hint, "LandscapeLeft LandscapeRight");
+}

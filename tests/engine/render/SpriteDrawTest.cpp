@@ -189,10 +189,23 @@ TEST(TextureAtlas, BadAtlasFilesNameTheField) {
         auto atlas = TextureAtlas::Load(renderer, (dir / "a.json").string(), asked, error);
         ASSERT_TRUE(atlas) << error;
         EXPECT_EQ(atlas->PageScale(), page);
-        EXPECT_EQ(atlas->Find("s")->region.w, static_cast<int>(16 * page));
-        EXPECT_EQ(atlas->Find("s")->pixelsPerUnit, 8 * page);
+        // Sprites keep the scale-1 rectangle; their texture maps it onto the page.
+        EXPECT_EQ(atlas->Find("s")->region.w, 16);
+        EXPECT_EQ(atlas->Find("s")->pixelsPerUnit, 8);
+        EXPECT_EQ(atlas->Find("s")->texture->Scale(), page);
+        EXPECT_EQ(atlas->Find("s")->texture->PixelRect(atlas->Find("s")->region).w, static_cast<int>(16 * page));
         EXPECT_EQ(atlas->Find("s")->WorldSize().x, 2.0f); // the same size in the world on every page
     }
+    // Switching pages later: a sprite copied before draws from the new page too.
+    std::string error;
+    auto atlas = TextureAtlas::Load(renderer, (dir / "a.json").string(), 1, error);
+    ASSERT_TRUE(atlas) << error;
+    const Sprite copy = *atlas->Find("s");
+    ASSERT_TRUE(atlas->UsePage(renderer, 2, error)) << error;
+    EXPECT_EQ(atlas->PageScale(), 2.0f);
+    EXPECT_EQ(copy.texture->PixelRect(copy.region).w, 32);
+    ASSERT_TRUE(atlas->UsePage(renderer, 1, error)) << error;
+    EXPECT_EQ(copy.texture->PixelRect(copy.region).w, 16);
     std::filesystem::remove_all(dir);
 }
 
@@ -278,4 +291,20 @@ TEST(RenderSystem, AHeadlessScreenshotRunDrawsOnlyTheFrameItWrites) {
     EXPECT_EQ(drawn, (std::vector<size_t>{0, 0, 1, 0}));
     EXPECT_EQ(rs.ScreenshotsTaken(), 1);
     EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST(RenderSystem, TellsTheViewScaleOfTheFramesThatDrawTheWorld) {
+    World world;
+    NullRenderer renderer(1920, 1080);
+    auto& rs = world.AddSystem<RenderSystem>(SystemOrder::Render, renderer);
+    std::vector<float> told;
+    rs.SetViewScaleListener([&told](float pixelsPerUnit) { told.push_back(pixelsPerUnit); });
+    world.Tick(0.016f); // nothing of the world drawn: no camera draws a level yet
+    auto tex = std::make_shared<Texture>(8, 8, nullptr, "t");
+    world.CreateNode("crate")->AddComponent<SpriteRenderer>()->SetSprite(TestSprite(tex, {0, 0, 8, 8}, {0.5f, 0.5f}));
+    world.Tick(0.016f);
+    rs.GetCamera().SetViewHeight(21.6f); // a level camera framing its map
+    world.Tick(0.016f);
+    world.Tick(0.016f);
+    EXPECT_EQ(told, (std::vector<float>{108, 50}));
 }

@@ -16,7 +16,9 @@ namespace Tamblor::Code::Runtime::Components {
 using engine::physics::Collider;
 using engine::physics::Rigidbody2D;
 
-void BoxMoverComponent::Construct(Input::PlayerInput& playerInput) { _playerInput = &playerInput; }
+void BoxMoverComponent::Construct(Input::PlayerInput& playerInput) {
+    _playerInput = &playerInput;
+}
 
 void BoxMoverComponent::DescribeFields(engine::assets::ComponentType<BoxMoverComponent>& type) {
     type.Field("_moverPoint", &BoxMoverComponent::_moverPoint)
@@ -52,7 +54,8 @@ bool BoxMoverComponent::FindBox() {
     auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
     if (!physics) return false;
     const engine::Node& point = _moverPoint ? *_moverPoint.Get() : GetNode();
-    return TryAttachToBox(physics->OverlapCircle(point.Position().XY(), _radius, static_cast<uint32_t>(_boxLayer), false));
+    return TryAttachToBox(
+        physics->OverlapCircle(point.Position().XY(), _radius, static_cast<uint32_t>(_boxLayer), false));
 }
 
 bool BoxMoverComponent::TryAttachToBox(Collider* collider) {

@@ -3,6 +3,7 @@
 #include "Code/Runtime/Player/PlayerCharacter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/audio/EventReferenceField.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 
@@ -18,7 +19,8 @@ void CollectablesAnimationComponent::OnCreated() {
 }
 
 void CollectableComponent::DescribeFields(engine::assets::ComponentType<CollectableComponent>& type) {
-    type.Field("_itemType", &CollectableComponent::_itemType, {{"Star", CollectableID::Star}, {"Coin", CollectableID::Coin}});
+    type.Field("_itemType", &CollectableComponent::_itemType, {{"Star", CollectableID::Star}, {"Coin", CollectableID::Coin}})
+        .Field("_collectSound", &CollectableComponent::_collectSound);
 }
 
 void CollectableComponent::OnTriggerEnter(engine::physics::Collider& other) {
@@ -29,6 +31,7 @@ void CollectableComponent::OnTriggerEnter(engine::physics::Collider& other) {
         OnCoinCollected.Raise();
     else
         OnStarCollected.Raise();
+    if (_soundService && !_collectSound.IsNull()) _soundService->PlayOneShot(_collectSound, GetNode().Position().XY());
     GetWorld().Destroy(&GetNode());
 }
 

@@ -22,7 +22,9 @@ void NormalDetectorComponent::DescribeFields(engine::assets::ComponentType<Norma
         .Field("_raycastLength", &NormalDetectorComponent::_raycastLength);
 }
 
-void NormalDetectorComponent::OnCreated() { _rigidbody = GetComponent<Rigidbody2D>(); }
+void NormalDetectorComponent::OnCreated() {
+    _rigidbody = GetComponent<Rigidbody2D>();
+}
 
 void NormalDetectorComponent::OnPhysicsStep() {
     auto* body = _rigidbody.Get();
@@ -39,7 +41,8 @@ RaycastHit NormalDetectorComponent::HitToSurface() const {
     auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
     auto* body = _rigidbody.Get();
     if (!physics || !body) return {};
-    return physics->Raycast(body->Position(), {0, -1}, _raycastLength, static_cast<uint32_t>(_groundLayerMask));
+    return physics->Raycast(body->Position(), {0, -1}, _raycastLength,
+                            static_cast<uint32_t>(_groundLayerMask));
 }
 
 void NormalDetectorComponent::SetupNewRotation(const RaycastHit& hit) {

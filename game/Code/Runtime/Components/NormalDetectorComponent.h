@@ -15,7 +15,7 @@ namespace Tamblor::Code::Runtime::Components {
 /// Stands a strongly tilted character upright on the ground below it: once |body rotation| reaches the
 /// switch angle, a ray straight down the screen finds the surface and the body snaps to its normal.
 class NormalDetectorComponent final : public engine::Component {
-public:
+  public:
     void UpdateRotation();
     /// Ray from the body straight down in world space; the hit may have no collider.
     engine::physics::RaycastHit HitToSurface() const;
@@ -28,11 +28,11 @@ public:
 
     static void DescribeFields(engine::assets::ComponentType<NormalDetectorComponent>& type);
 
-protected:
+  protected:
     void OnCreated() override;
     void OnPhysicsStep() override;
 
-private:
+  private:
     int _groundLayerMask = 0;
     int _switchNormalAngle = 45;
     float _raycastLength = 1.5f;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Tamblor::Code::Runtime::Components {
 
@@ -16,6 +17,9 @@ void TapCheckComponent::OnFrame() {
 void TapCheckComponent::CheckTap(engine::Vec2 touchPos) {
     auto* render = GetWorld().GetSystem<engine::render::RenderSystem>();
     if (!render) return; // no camera, no world point to compare with
+    // A tap on a button or a window (the pause window over the level, a purchase offer) is not a tap on
+    // the crate behind it.
+    if (auto* ui = GetWorld().GetSystem<engine::ui::UiSystem>(); ui && ui->IsPointerOverUi(touchPos)) return;
     const engine::Vec2 world = render->GetCamera().ScreenToWorld(touchPos);
     const engine::Vec3 at = GetNode().Position();
     const float dx = world.x - at.x;

@@ -22,7 +22,9 @@ namespace Tamblor::Code::Runtime::Player {
 
 using namespace Components;
 
-void PlayerCharacter::Construct(Input::PlayerInput& playerInput) { _playerInput = &playerInput; }
+void PlayerCharacter::Construct(Input::PlayerInput& playerInput) {
+    _playerInput = &playerInput;
+}
 
 void PlayerCharacter::Init(const Infrastructure::StaticData::PlayerStaticData& playerStaticData) {
     _staticData = playerStaticData;
@@ -44,16 +46,20 @@ bool PlayerCharacter::InitComponents() {
     _boxMoverComponent = GetComponent<BoxMoverComponent>();
 
     const std::pair<bool, const char*> parts[] = {
-        {bool(_movementComponent), "MovementComponent"},     {bool(_groundCheckComponent), "GroundCheckComponent"},
-        {bool(_jumpComponent), "JumpComponent"},             {bool(_playerAnimatorComponent), "PlayerAnimatorComponent"},
-        {bool(_killableObject), "KillableObjectComponent"}, {bool(_mirrorComponent), "MirrorComponent"},
-        {bool(_rigidbody), "Rigidbody2D"},                   {bool(_wallCheckComponent), "WallCheckComponent"},
+        {bool(_movementComponent), "MovementComponent"},
+        {bool(_groundCheckComponent), "GroundCheckComponent"},
+        {bool(_jumpComponent), "JumpComponent"},
+        {bool(_playerAnimatorComponent), "PlayerAnimatorComponent"},
+        {bool(_killableObject), "KillableObjectComponent"},
+        {bool(_mirrorComponent), "MirrorComponent"},
+        {bool(_rigidbody), "Rigidbody2D"},
+        {bool(_wallCheckComponent), "WallCheckComponent"},
     };
     bool complete = true;
     for (auto& [present, name] : parts) {
         if (present) continue;
-        engine::Log::Error("{}: the player template has no {}; the builder stays without behaviour", GetNode().Path(),
-                           name);
+        engine::Log::Error("{}: the player template has no {}; the builder stays without behaviour",
+                           GetNode().Path(), name);
         complete = false;
     }
     if (!complete || !_playerInput) return false;
@@ -70,15 +76,22 @@ void PlayerCharacter::InitInput() {
 }
 
 void PlayerCharacter::InitPlayerStateMachine() {
-    StateMachine::PlayerParts parts{*_playerInput,      *_movementComponent,   *_jumpComponent,
-                                    *_playerAnimatorComponent, *_rigidbody, *_groundCheckComponent,
-                                    *_wallCheckComponent, *_mirrorComponent,   _boxMoverComponent.Get()};
+    StateMachine::PlayerParts parts{*_playerInput,
+                                    *_movementComponent,
+                                    *_jumpComponent,
+                                    *_playerAnimatorComponent,
+                                    *_rigidbody,
+                                    *_groundCheckComponent,
+                                    *_wallCheckComponent,
+                                    *_mirrorComponent,
+                                    _boxMoverComponent.Get()};
     _playerStateMachine = std::make_unique<StateMachine::PlayerStateMachine>(parts);
     _playerStateMachine->Enter<StateMachine::BasicMovementState>();
 }
 
 void PlayerCharacter::Subscribe() {
-    if (auto* killable = _killableObject.Get()) killable->OnObjectKilled.Subscribe(this, &PlayerCharacter::PlayerDead);
+    if (auto* killable = _killableObject.Get())
+        killable->OnObjectKilled.Subscribe(this, &PlayerCharacter::PlayerDead);
 }
 
 void PlayerCharacter::Unsubscribe() {
@@ -87,7 +100,8 @@ void PlayerCharacter::Unsubscribe() {
 }
 
 void PlayerCharacter::PlayerDead(Infrastructure::Data::DeathReason /*reason*/) {
-    if (auto* animator = _playerAnimatorComponent.Get()) animator->PlayAnimation(Infrastructure::Data::CharacterAnimationName::Die);
+    if (auto* animator = _playerAnimatorComponent.Get())
+        animator->PlayAnimation(Infrastructure::Data::CharacterAnimationName::Die);
     if (_playerStateMachine) _playerStateMachine->Enter<StateMachine::NoInputState>();
 }
 

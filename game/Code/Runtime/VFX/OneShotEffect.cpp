@@ -10,12 +10,15 @@ void OneShotEffect::DescribeFields(engine::assets::ComponentType<OneShotEffect>&
     type.Field("_maxLifetime", &OneShotEffect::_maxLifetime);
 }
 
-void OneShotEffect::OnCreated() { _animator = GetComponentInChildren<engine::animation::Animator>(); }
+void OneShotEffect::OnCreated() {
+    _animator = GetComponentInChildren<engine::animation::Animator>();
+}
 
 void OneShotEffect::OnFrame() {
     _age += GetWorld().GetTime().DeltaTime();
     auto* animator = _animator.Get();
-    const bool played = animator && animator->HasController() && animator->GetCurrentStateInfo(0).normalizedTime >= 1.0f;
+    const bool played =
+        animator && animator->HasController() && animator->GetCurrentStateInfo(0).normalizedTime >= 1.0f;
     if (played || _age >= _maxLifetime) GetWorld().Destroy(&GetNode());
 }
 

@@ -26,11 +26,13 @@ void ToolDestroyVFX::OnDestroyed() {
 
 void ToolDestroyVFX::DestroyObject(Infrastructure::Data::DeathReason /*deathReason*/) {
     if (_vfxTemplates.empty()) {
-        engine::Log::Warning("{}: ToolDestroyVFX has no _vfxTemplates; the tool breaks without an effect", GetNode().Path());
+        engine::Log::Warning("{}: ToolDestroyVFX has no _vfxTemplates; the tool breaks without an effect",
+                             GetNode().Path());
         return;
     }
     const int count = static_cast<int>(_vfxTemplates.size());
-    const engine::assets::TemplatePtr& chosen = _vfxTemplates[static_cast<size_t>(GetWorld().GetRandom().Range(0, count))];
+    const engine::assets::TemplatePtr& chosen =
+        _vfxTemplates[static_cast<size_t>(GetWorld().GetRandom().Range(0, count))];
     if (!chosen) return;
     engine::assets::InstantiateOptions options;
     options.scene = GetNode().GetScene();

@@ -1,5 +1,7 @@
 #include "Code/UI/Components/RotateComponent.h"
 
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
+
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Input/PlayerInput.h"
@@ -32,14 +34,17 @@ void RotateComponent::DescribeFields(engine::assets::ComponentType<RotateCompone
 }
 
 void RotateComponent::Construct(Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService,
-                                Input::PlayerInput& playerInput, engine::platform::Haptics& haptics) {
+                                Input::PlayerInput& playerInput, engine::platform::Haptics& haptics,
+                                Infrastructure::Services::Accessibility::IAccessibilityService& accessibility) {
     _sceneContextService = &sceneContextService;
     _playerInput = &playerInput;
     _haptics = &haptics;
+    _accessibility = &accessibility;
 }
 
 void RotateComponent::OnCreated() {
-    if (_haptics) _haptics->SetEnabled(true);
+    // Vibration is on unless the player switched it off in the settings.
+    if (_haptics) _haptics->SetEnabled(!_accessibility || _accessibility->Settings().haptics);
     _rotator = _sceneContextService ? _sceneContextService->MapRotator() : nullptr;
     if (_rotator) _rotator.Get()->OnRotate.Subscribe(this, &RotateComponent::SetRotation);
     _maxScale = GetNode().LocalScale();
@@ -146,9 +151,11 @@ void RotateComponent::OnEndDrag(const engine::ui::PointerEvent& /*e*/) {
     const float wheel = WheelAngle();
     _finalizedRotationUI = engine::tween::RotateLocal(GetNode(), wheel + _angularVelocity, _finalizedRotationDuration);
     if (_rotator) {
-        const float level = LevelAngle();
+        // The level runs on to where the wheel does. Counted from the level's own angle it would stop
+        // short whenever it was still turning toward the wheel on release, off the step grid and out of
+        // line with the wheel.
         _finalizedRotationMap =
-            engine::tween::RotateLocal(_rotator->GetNode(), level + _angularVelocity, _finalizedRotationDuration);
+            engine::tween::RotateLocal(_rotator->GetNode(), wheel + _angularVelocity, _finalizedRotationDuration);
     }
 }
 
@@ -183,11 +190,17 @@ void RotateComponent::CanRotateInTutorial() {
 
 void RotateComponent::ScaleDown() {
     if (_scalingTween) _scalingTween.Kill(false);
+    // The press pulse is decoration: with reduced motion the wheel keeps its size.
+    if (_accessibility && _accessibility->Settings().reducedMotion) return;
     _scalingTween = engine::tween::Scale(GetNode(), _minScale, _scaleAnimDuration);
 }
 
 void RotateComponent::ScaleUp() {
     if (_scalingTween) _scalingTween.Kill(false);
+    if (_accessibility && _accessibility->Settings().reducedMotion) {
+        GetNode().SetLocalScale(_maxScale);
+        return;
+    }
     _scalingTween = engine::tween::Scale(GetNode(), _maxScale, _scaleAnimDuration);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Input/PlayerInput.h"
 #include "engine/platform/Haptics.h"
@@ -44,7 +45,8 @@ public:
     engine::Event<RotateState> RotateDone;
 
     void Construct(Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService,
-                   Input::PlayerInput& playerInput, engine::platform::Haptics& haptics);
+                   Input::PlayerInput& playerInput, engine::platform::Haptics& haptics,
+                   Infrastructure::Services::Accessibility::IAccessibilityService& accessibility);
 
     /// The wheel's local rotation; also the handler of the rotator's OnRotate.
     void SetRotation(engine::Vec3 roundedAngle);
@@ -93,6 +95,8 @@ private:
     Infrastructure::Services::SceneContext::ISceneContextService* _sceneContextService = nullptr;
     Input::PlayerInput* _playerInput = nullptr;
     engine::platform::Haptics* _haptics = nullptr;
+    /// The player's comfort switches: vibration, and reduced motion (no press pulse).
+    Infrastructure::Services::Accessibility::IAccessibilityService* _accessibility = nullptr;
     engine::Handle<Runtime::Environment::MapRotator> _rotator;
 
     float _scalePercentageIntensity = 10;

@@ -61,12 +61,17 @@ TEST(LevelStatistics, AttemptsAndMinutesContinueFromTheStoredRecordInTheNextRun)
         game.Frame();
         auto& stats = game.Resolve<ILevelDataService>();
         EXPECT_EQ(stats.GetLevelBattleNumber(), 3) << "the attempt number survives the restart";
+        // A frozen level (a won, lost or paused one) still counts as play time, and the frame rate is
+        // measured over real time, so the freeze does not make it soar.
+        game.world.GetTime().SetTimeScale(0);
         game.Seconds(60.5f);
         auto minutes = Named(game, "playtime_min");
         ASSERT_EQ(minutes.size(), 1u);
         EXPECT_EQ(minutes[0].parameters.at("minute"), "1");
         EXPECT_EQ(minutes[0].parameters.at("cumulative_minute"), "2");
         EXPECT_EQ(minutes[0].parameters.at("session_number"), "2");
+        const int frozenFps = std::stoi(minutes[0].parameters.at("fps"));
+        EXPECT_TRUE(frozenFps == 59 || frozenFps == 60) << frozenFps;
         game.world.NotifyApplicationPause(true);
         EXPECT_TRUE(StoredHas(game, "\"_cumulativeMinute\":2}"));
 

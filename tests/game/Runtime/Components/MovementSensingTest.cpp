@@ -33,7 +33,7 @@ TEST(MovementComponent, SmallInputStopsAtOnceLargerInputSmoothsAndTheLimitCapsEv
         float minX, maxX, expectY;
     };
     const Case cases[] = {
-        {0.05f, {2, 0}, 0, 0, 0},         // squared length 0.0025 is not above 0.01: stop dead
+        {0.05f, {2, 0}, 0, 0, 0},          // squared length 0.0025 is not above 0.01: stop dead
         {0.2f, {0, 0}, 0.001f, 0.199f, 0}, // one step of smoothing toward 0.2
         {0, {0, -30}, 0, 0, -20},          // falling at 30 with no input: capped at 20
     };
@@ -86,7 +86,8 @@ TEST(MirrorComponent, TurnsOnlyBeyondThreeQuartersEitherWay) {
         float value;
         bool mirrored;
     };
-    const Case cases[] = {{false, -0.75f, false}, {true, 0.75f, true}, {true, 0.76f, false}, {false, -0.76f, true}};
+    const Case cases[] = {
+        {false, -0.75f, false}, {true, 0.75f, true}, {true, 0.76f, false}, {false, -0.76f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         CharacterRig rig;
@@ -104,8 +105,8 @@ TEST(NormalDetectorComponent, StandsTheCharacterOnTheGroundBelowFromFortyFiveDeg
         float groundTilt, rotation, after;
     };
     const Case cases[] = {
-        {0, 45, 0}, {0, -45, 0}, {0, 44.9f, 44.9f}, {0, -44.9f, -44.9f},
-        {30, 80, 30}, // onto a slope: up along its normal
+        {0, 45, 0},          {0, -45, 0},  {0, 44.9f, 44.9f},
+        {0, -44.9f, -44.9f}, {30, 80, 30}, // onto a slope: up along its normal
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
@@ -118,7 +119,8 @@ TEST(NormalDetectorComponent, StandsTheCharacterOnTheGroundBelowFromFortyFiveDeg
         ExpectReported(rig, c.rotation);
         rig.Steps(2);
         EXPECT_NEAR(rig.body->Rotation(), c.after, 0.01f);
-        EXPECT_TRUE(rig.body->Constraints() & engine::physics::FREEZE_ROTATION) << "locked again after the snap";
+        EXPECT_TRUE(rig.body->Constraints() & engine::physics::FREEZE_ROTATION)
+            << "locked again after the snap";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Code/Runtime/Environment/ConcreteParticle.h"
 #include "Code/Runtime/Environment/Tools/ConcreteMixer.h"
 
+#include "engine/audio/AudioEmitter.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -67,6 +68,8 @@ TEST_F(Mixing, UprightItNeverPoursTurnedOverItPoursOneLumpPerDelayUpToItsMaximum
     }
     // 0.1 s is five frames of 0.02 s: the first lump a full delay after it starts, then one per delay.
     ASSERT_EQ(frameOfLump.size(), 6u);
+    ASSERT_NE(mixer->PourEmitter(), nullptr);
+    EXPECT_FALSE(mixer->PourEmitter()->IsPlaying()) << "the drum falls silent with the last lump";
     for (size_t i = 0; i < frameOfLump.size(); ++i) EXPECT_NEAR(frameOfLump[i], 5 * static_cast<int>(i + 1), 1) << i;
     EXPECT_FALSE(mixer->IsActive());
     EXPECT_EQ(Lumps().size(), 6u);
@@ -77,10 +80,12 @@ TEST_F(Mixing, TurningItBackStopsThePourAndTheNextPourWaitsAFreshDelay) {
     Turn(120);
     RunFrames(25); // lumps at frames 10 and 20, and 5 frames into the third delay
     EXPECT_EQ(mixer->SpawnedConcreteLumpCount(), 2);
+    EXPECT_TRUE(mixer->PourEmitter()->IsPlaying()) << "the drum rumbles while it pours";
     Turn(20);
     RunFrames(40);
     EXPECT_EQ(mixer->SpawnedConcreteLumpCount(), 2);
     EXPECT_FALSE(mixer->IsActive());
+    EXPECT_FALSE(mixer->PourEmitter()->IsPlaying());
     Turn(240);
     RunFrames(9);
     EXPECT_EQ(mixer->SpawnedConcreteLumpCount(), 2) << "the countdown starts again from the whole delay";

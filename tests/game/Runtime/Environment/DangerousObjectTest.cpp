@@ -1,8 +1,8 @@
 // Heavy tools against killable bodies, through real contacts: the speed measured after the last frame
 // decides, at least the dangerous speed kills, and every kill happens once.
+#include "Code/Runtime/Environment/MovableObjects/DangerousObject.h"
 #include "Code/Runtime/Components/BreakableComponent.h"
 #include "Code/Runtime/Components/KillableObjectComponent.h"
-#include "Code/Runtime/Environment/MovableObjects/DangerousObject.h"
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,7 +29,8 @@ struct Tools : ::testing::Test {
     std::vector<DeathReason> deaths;
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Tick(Time::DEFAULT_FIXED_STEP);
+        for (int i = 0; i < n; ++i)
+            world.Tick(Time::DEFAULT_FIXED_STEP);
     }
     /// A killable box resting in space at x 0, listened to.
     KillableObjectComponent* Victim() {

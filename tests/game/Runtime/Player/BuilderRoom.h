@@ -1,7 +1,8 @@
 #pragma once
 // The real game played in a small room of its own (tests/fixtures/levels/BuilderRoom.tmj): 12 x 10 tiles,
 // walls all round, the builder spawned at the left on the floor, a red crate in the middle and the exit
-// door at the right. World units: the floor's top is at y -4, the ceiling at 4, the inner wall faces at x -5 and 5.
+// door at the right. World units: the floor's top is at y -4, the ceiling at 4, the inner wall faces at x -5
+// and 5.
 #include "game/Level/LevelFixture.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -40,13 +41,15 @@ inline constexpr float STANDING_Y = FLOOR_TOP + 0.6f;
 inline constexpr float OPEN_X = -3.5f;
 
 class BuilderRoom : public leveltest::LevelFixture {
-protected:
+  protected:
     void SetUp() override {
-        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/BuilderRoom.tmj", Content() / "levels/BuilderRoom.tmj");
+        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/BuilderRoom.tmj",
+                                   Content() / "levels/BuilderRoom.tmj");
         Start();
         RunFrames(1); // the boot asks for the saved level; this request replaces it
         game->StartLevel("BuilderRoom");
-        for (int i = 0; i < 600 && !Playing(); ++i) RunFrames(1);
+        for (int i = 0; i < 600 && !Playing(); ++i)
+            RunFrames(1);
         ASSERT_TRUE(Playing());
         ASSERT_EQ(world.ActiveScene().Name(), "BuilderRoom");
         ASSERT_NE(Player(), nullptr);
@@ -57,20 +60,26 @@ protected:
     bool Playing() {
         auto& machine = static_cast<Infrastructure::StateMachine::GameStateMachine&>(
             game->ProjectContainer().Resolve<Infrastructure::StateMachine::IGameStateMachine>());
-        return dynamic_cast<Infrastructure::StateMachine::States::GameLoopState*>(machine.ActiveState()) != nullptr;
+        return dynamic_cast<Infrastructure::StateMachine::States::GameLoopState*>(machine.ActiveState()) !=
+               nullptr;
     }
     Runtime::Player::PlayerCharacter* Player() { return Context().PlayerCharacter(); }
     engine::Node& Builder() { return Player()->GetNode(); }
     template <class T> T* Part() { return Builder().GetComponent<T>(); }
     engine::physics::Rigidbody2D& Body() { return *Part<engine::physics::Rigidbody2D>(); }
     Runtime::Player::StateMachine::BasicMovementState& Basic() {
-        auto* machine = static_cast<Runtime::Player::StateMachine::PlayerStateMachine*>(Player()->GetStateMachine());
+        auto* machine =
+            static_cast<Runtime::Player::StateMachine::PlayerStateMachine*>(Player()->GetStateMachine());
         return *machine->GetState<Runtime::Player::StateMachine::BasicMovementState>();
     }
-    Tamblor::Input::PlayerInput& PlayerInput() { return game->ProjectContainer().Resolve<Tamblor::Input::PlayerInput>(); }
+    Tamblor::Input::PlayerInput& PlayerInput() {
+        return game->ProjectContainer().Resolve<Tamblor::Input::PlayerInput>();
+    }
     Runtime::Environment::MapRotator& Rotator() { return *Context().MapRotator(); }
     engine::input::SyntheticInput& Keys() {
-        if (!_input) _input = std::make_unique<engine::input::SyntheticInput>(*world.GetSystem<engine::input::InputSystem>());
+        if (!_input)
+            _input = std::make_unique<engine::input::SyntheticInput>(
+                *world.GetSystem<engine::input::InputSystem>());
         return *_input;
     }
     engine::Node* Crate() { return Find("Map/Crates")->Child(0); }
@@ -100,7 +109,7 @@ protected:
         return condition();
     }
 
-private:
+  private:
     std::unique_ptr<engine::input::SyntheticInput> _input;
 };
 

@@ -13,7 +13,8 @@ using Components::KillableObjectComponent;
 using Infrastructure::Data::DeathReason;
 
 void DangerousObject::DescribeFields(engine::assets::ComponentType<DangerousObject>& type) {
-    type.Field("_dangerousSpeed", &DangerousObject::_dangerousSpeed).Field("_needDestroySelf", &DangerousObject::_needDestroySelf);
+    type.Field("_dangerousSpeed", &DangerousObject::_dangerousSpeed)
+        .Field("_needDestroySelf", &DangerousObject::_needDestroySelf);
 }
 
 void DangerousObject::OnCreated() {
@@ -30,7 +31,8 @@ void DangerousObject::OnAfterFrame() {
 void DangerousObject::OnCollisionEnter(const engine::physics::Collision& collision) {
     if (_lastVelocity < _dangerousSpeed) return;
     if (collision.other)
-        if (auto* victim = collision.other->GetComponent<KillableObjectComponent>()) victim->KillObject(DeathReason::HeavyTool);
+        if (auto* victim = collision.other->GetComponent<KillableObjectComponent>())
+            victim->KillObject(DeathReason::HeavyTool);
     if (!_needDestroySelf) return;
     if (auto* self = _selfKillableObject.Get()) self->KillObject(DeathReason::HeavyTool);
 }

@@ -21,10 +21,31 @@ void ConcreteMixer::DescribeFields(engine::assets::ComponentType<ConcreteMixer>&
         .Field("_maxConcreteLumpCount", &ConcreteMixer::_maxConcreteLumpCount)
         .Field("_concreteLumpTemplate", &ConcreteMixer::_concreteLumpTemplate)
         .Field("_transform", &ConcreteMixer::_transform)
-        .Field("_spawnPoint", &ConcreteMixer::_spawnPoint);
+        .Field("_spawnPoint", &ConcreteMixer::_spawnPoint)
+        .Field("_pourEmitter", &ConcreteMixer::_pourEmitter);
 }
 
-void ConcreteMixer::OnFrame() { UpdateConcreteLumpSpawn(); }
+void ConcreteMixer::OnFirstFrame() {
+    if (auto* emitter = _pourEmitter.Get(); emitter && _soundService) _soundService->AddLevelEmitter(emitter);
+}
+
+void ConcreteMixer::OnFrame() {
+    UpdateConcreteLumpSpawn();
+    UpdatePourSound();
+}
+
+void ConcreteMixer::UpdatePourSound() {
+    auto* emitter = _pourEmitter.Get();
+    if (!emitter || GetWorld().GetTime().TimeScale() == 0) return;
+    if (_isActive && !emitter->IsPlaying())
+        emitter->Play();
+    else if (!_isActive && emitter->IsPlaying())
+        emitter->Stop();
+}
+
+void ConcreteMixer::OnDestroyed() {
+    if (auto* emitter = _pourEmitter.Get()) emitter->Stop();
+}
 
 bool ConcreteMixer::CanSpawnLump() {
     const bool wasActive = _isActive;

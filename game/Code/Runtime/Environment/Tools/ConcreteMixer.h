@@ -4,6 +4,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/audio/AudioEmitter.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Injectable.h"
@@ -27,17 +28,22 @@ public:
     int32_t MaxConcreteLumpCount() const { return _maxConcreteLumpCount; }
     float AngleActive() const { return _angleActive; }
     float SpawnDelay() const { return _spawnDelay; }
+    engine::audio::AudioEmitter* PourEmitter() const { return _pourEmitter.Get(); }
 
     static void DescribeFields(engine::assets::ComponentType<ConcreteMixer>& type);
 
 protected:
+    void OnFirstFrame() override;
     void OnFrame() override;
+    void OnDestroyed() override;
 
 private:
     /// Updates `_isActive` from the mixer's angle and the lumps left; returns the value it had before.
     bool CanSpawnLump();
     void UpdateConcreteLumpSpawn();
     void Spawn();
+    /// The drum's rumble plays exactly while the mixer pours (put right after a pause restarted it).
+    void UpdatePourSound();
 
     float _angleActive = 90;
     float _spawnDelay = 0.25f;
@@ -47,6 +53,8 @@ private:
     engine::Handle<engine::Node> _transform;
     /// Where lumps appear (the drum's mouth); the mixer's node when the content names none.
     engine::Handle<engine::Node> _spawnPoint;
+    /// The pouring loop, optional.
+    engine::Handle<engine::audio::AudioEmitter> _pourEmitter;
     int32_t _spawnedConcreteLumpCount = 0;
     float _time = 0;
     bool _isActive = false;

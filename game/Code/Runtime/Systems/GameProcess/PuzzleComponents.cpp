@@ -1,5 +1,6 @@
 #include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 
+#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/InspectorUI.h"
 #include "Code/Runtime/Components/CollectableComponent.h"
 #include "Code/Runtime/Components/CrateCollisionCheckComponent.h"
 #include "Code/Runtime/Components/NailingComponent.h"
@@ -9,6 +10,7 @@
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Systems/GameProcess/PlacementTracker.h"
 #include "Code/Runtime/Systems/GameProcess/WinLoseTracker.h"
+#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/UI/Components/RotateComponent.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -26,6 +28,7 @@ void RegisterPuzzleComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<WinLoseTracker>("WinLoseTracker");
     registry.Register<CollectablesTracker>("CollectablesTracker");
     registry.Register<Components::CollectableComponent>("CollectableComponent");
+    registry.Register<Infrastructure::Saving::BlueprintObjectsWriter::InspectorUI>("InspectorUI");
 }
 
 } // namespace Tamblor::Code::Runtime::Systems::GameProcess

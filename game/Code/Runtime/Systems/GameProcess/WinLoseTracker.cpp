@@ -37,7 +37,8 @@ void WinLoseTracker::Construct(Infrastructure::Services::Sound::ISoundService& s
                                Infrastructure::Services::StaticData::IStaticDataService& staticDataService,
                                Infrastructure::Services::Analytics::IAnalyticsEventHandler& analyticsEventHandler,
                                Infrastructure::Services::Analytics::ILevelDataService& levelDataService,
-                               Infrastructure::Services::ProjectData::IProjectDataService& projectData) {
+                               Infrastructure::Services::ProjectData::IProjectDataService& projectData,
+                               Infrastructure::Services::LevelResults::ILevelResultsService& levelResults) {
     _soundService = &soundService;
     _uiFactory = &uiFactory;
     _sceneContextService = &sceneContextService;
@@ -48,6 +49,7 @@ void WinLoseTracker::Construct(Infrastructure::Services::Sound::ISoundService& s
     _analyticsEventHandler = &analyticsEventHandler;
     _levelDataService = &levelDataService;
     _projectData = &projectData;
+    _levelResults = &levelResults;
 }
 
 void WinLoseTracker::OnCreated() { _levelTime = GetWorld().GetTime().TimeSinceStart(); }
@@ -146,6 +148,7 @@ void WinLoseTracker::SetupCompleteLevelID() {
         return;
     }
     _staticDataService->SetLastCompleteLevel(*id);
+    if (_levelResults) _levelResults->RecordLevelResult(*id, _collectablesTracker ? _collectablesTracker->StarsCollected() : 0);
 }
 
 void WinLoseTracker::FreezeTime() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
+#include "Code/Infrastructure/Services/LevelResults/ILevelResultsService.h"
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/IPersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/ISaveLoadService.h"
@@ -71,7 +72,8 @@ public:
                    Infrastructure::Services::StaticData::IStaticDataService& staticDataService,
                    Infrastructure::Services::Analytics::IAnalyticsEventHandler& analyticsEventHandler,
                    Infrastructure::Services::Analytics::ILevelDataService& levelDataService,
-                   Infrastructure::Services::ProjectData::IProjectDataService& projectData);
+                   Infrastructure::Services::ProjectData::IProjectDataService& projectData,
+                   Infrastructure::Services::LevelResults::ILevelResultsService& levelResults);
 
     /// By the level-loading state, after the builder is spawned; inert when there is none.
     void Init();
@@ -114,6 +116,8 @@ private:
     Infrastructure::Services::Analytics::IAnalyticsEventHandler* _analyticsEventHandler = nullptr;
     Infrastructure::Services::Analytics::ILevelDataService* _levelDataService = nullptr;
     Infrastructure::Services::ProjectData::IProjectDataService* _projectData = nullptr;
+    // The level selection's record of won levels and their stars.
+    Infrastructure::Services::LevelResults::ILevelResultsService* _levelResults = nullptr;
     engine::Handle<Player::PlayerCharacter> _playerCharacter;
     engine::Handle<Components::KillableObjectComponent> _playerKillable;
     engine::Handle<CollectablesTracker> _collectablesTracker;

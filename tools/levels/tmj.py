@@ -1,0 +1,95 @@
+"""Writes a level map in Tiled's JSON format from a picture in text, so a level is a few lines of data.
+
+Picture legend (one character a tile, rows top to bottom):
+    #  ground (solid)          =  steel (solid)        .  space
+    b r g y p   a crate of kind Blue, Red, Green, Yellow, Purple, resting on the tile
+    B R G Y P   a blueprint position of that kind
+    D  the exit door, standing on this tile's floor (it is 2.5 tiles high); the builder spawns in it
+    *  a star     o  a coin     H  a hammer     W  a wrench     A  an anvil
+Anything placed off the grid (a half tile, a point) goes in `extra` as ready Tiled objects.
+"""
+import json
+
+TILE = 32
+KINDS = {"b": "Blue", "r": "Red", "g": "Green", "y": "Yellow", "p": "Purple"}
+SOLID = {"#": 1, "=": 3}
+PROPS = {"H": "Hammer", "W": "Wrench", "A": "Anvil"}
+
+
+class MapBuilder:
+    def __init__(self, picture, title):
+        rows = [r for r in picture.strip("\n").split("\n")]
+        self.height = len(rows)
+        self.width = max(len(r) for r in rows)
+        self.rows = [r.ljust(self.width, ".") for r in rows]
+        self.title = title
+        self.next_id = 1
+        self.layers = {"Puzzle": [], "Spawns": [], "BlueprintPositions": [], "Collectables": [], "Props": []}
+        self.counts = {}
+        self._read()
+
+    def _object(self, layer, cls, x, y, w=TILE, h=TILE, name="", props=None, point=False):
+        o = {"height": 0 if point else h, "id": self.next_id, "name": name, "rotation": 0, "type": cls,
+             "visible": True, "width": 0 if point else w, "x": x, "y": y}
+        if point:
+            o["point"] = True
+        if props:
+            o["properties"] = [{"name": k, "type": "int" if isinstance(v, int) else "string", "value": v}
+                               for k, v in props.items()]
+        self.next_id += 1
+        self.layers[layer].append(o)
+        return o
+
+    def _numbered(self, cls, kind):
+        n = self.counts.get((cls, kind), 0)
+        self.counts[(cls, kind)] = n + 1
+        return n
+
+    def _read(self):
+        positions = 0
+        for ty, row in enumerate(self.rows):
+            for tx, ch in enumerate(row):
+                x, y = tx * TILE, ty * TILE
+                if ch in KINDS:
+                    kind = KINDS[ch]
+                    n = self._numbered("Crate", None)
+                    self._object("Puzzle", "Crate", x, y, name=f"{kind}Crate{n}", props={"kind": kind, "objectID": n})
+                elif ch.lower() in KINDS and ch.isupper():
+                    kind = KINDS[ch.lower()]
+                    self._object("BlueprintPositions", "BlueprintPosition", x, y,
+                                 props={"kind": kind, "objectID": positions, "_positionID": str(positions)})
+                    positions += 1
+                elif ch == "D":
+                    self._object("Props", "ExitDoor", x, y + TILE - 80, h=80, name="ExitDoor")
+                    self._object("Spawns", "PlayerSpawn", x + TILE / 2, y + TILE * 0.2, name="PlayerSpawn", point=True)
+                elif ch == "*":
+                    self._object("Collectables", "Star", x, y, name=f"Star{self._numbered('Star', None)}")
+                elif ch == "o":
+                    self._object("Collectables", "Coin", x, y, name=f"Coin{self._numbered('Coin', None)}")
+                elif ch in PROPS:
+                    self._object("Props", PROPS[ch], x, y, name=f"{PROPS[ch]}{self._numbered(ch, None)}")
+                elif ch not in SOLID and ch != ".":
+                    raise ValueError(f"row {ty} column {tx}: unknown tile '{ch}'")
+
+    def ground(self):
+        return [SOLID.get(ch, 0) for row in self.rows for ch in row]
+
+    def tiled(self):
+        layers = [{"data": self.ground(), "height": self.height, "id": 1, "name": "Ground", "opacity": 1,
+                   "type": "tilelayer", "visible": True, "width": self.width, "x": 0, "y": 0}]
+        # No rival in these rooms: the empty layer says so, with no warning.
+        groups = list(self.layers.items()) + [("EnemySpawnPoints", [])]
+        for i, (name, objects) in enumerate(groups, start=2):
+            layers.append({"draworder": "topdown", "id": i, "name": name, "objects": objects, "opacity": 1,
+                           "type": "objectgroup", "visible": True, "x": 0, "y": 0})
+        return {"compressionlevel": -1, "height": self.height, "infinite": False, "layers": layers,
+                "nextlayerid": len(layers) + 1, "nextobjectid": self.next_id, "orientation": "orthogonal",
+                "properties": [{"name": "title", "type": "string", "value": self.title}],
+                "renderorder": "right-down", "tiledversion": "1.10.2", "tileheight": TILE,
+                "tilesets": [{"firstgid": 1, "source": "Ground.tsj"}], "tilewidth": TILE, "type": "map",
+                "version": "1.10", "width": self.width}
+
+    def write(self, path):
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(self.tiled(), f, indent=1)
+            f.write("\n")
