@@ -64,9 +64,11 @@ public:
         _game = std::make_unique<Tamblor::Code::Infrastructure::Game>(world, _platform, content, true);
     }
 
-    // The level and the project context go before the services they hold on to.
+    // The game takes the levels and the project context down before the services they hold on to, and
+    // needs the world for that, so it goes before the world.
     ~GameHarness() {
         _input.reset();
+        _game.reset();
         _worldStorage.reset();
         _renderer.reset();
     }
