@@ -21,15 +21,16 @@ run_one() {
         "$work" "$seeds" > "$OUT/$1/log.txt" 2>&1)
     echo $? > "$OUT/$1/rc"
 }
-pids=()
-for target in "${!CORPUS[@]}"; do
+# TARGETS="a b" runs only those, in that order.
+TARGETS=${TARGETS:-$(printf '%s\n' "${!CORPUS[@]}" | sort)}
+for target in $TARGETS; do
     [ -x "$BUILD/tools/$target" ] || { echo "missing $BUILD/tools/$target (cmake --preset fuzz && cmake --build build/fuzz)"; exit 1; }
     while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do sleep 5; done
     run_one "$target" &
 done
 wait
 status=0
-for target in $(printf '%s\n' "${!CORPUS[@]}" | sort); do
+for target in $TARGETS; do
     rc=$(cat "$OUT/$target/rc")
     execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$OUT/$target/log.txt" | grep -o '[0-9]*$')
     cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$OUT/$target/log.txt" | tail -1)

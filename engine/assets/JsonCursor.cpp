@@ -65,8 +65,12 @@ std::optional<int64_t> JsonCursor::AsWholeNumber(int64_t min, int64_t max) const
             Fail("expected integer");
             return std::nullopt;
         }
-        // Compared as doubles: the bounds convert exactly enough for every range used here.
-        if (d >= static_cast<double>(min) && d <= static_cast<double>(max)) return static_cast<int64_t>(d);
+        // Only a double inside the 64-bit range may be converted; the exact bounds are checked after.
+        constexpr double TWO_TO_63 = 9223372036854775808.0;
+        if (d >= -TWO_TO_63 && d < TWO_TO_63) {
+            const auto v = static_cast<int64_t>(d);
+            if (v >= min && v <= max) return v;
+        }
     } else {
         Fail("expected integer");
         return std::nullopt;

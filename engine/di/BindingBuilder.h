@@ -31,7 +31,7 @@ public:
         static_assert(!std::is_base_of_v<Component, Impl>, "components are bound FromInstance");
         static_assert(!std::is_abstract_v<Impl>, "the implementation must be a concrete class");
         Container* c = &_container;
-        _container.AddBinding(typeid(Contract), [c](const Container::Request* path) -> void* {
+        _container.AddBinding(Container::KeyOf<Contract>(), [c](const Container::Request* path) -> void* {
             Impl& impl = c->template Single<Impl>(path);
             return static_cast<void*>(static_cast<Contract*>(&impl));
         });
@@ -46,7 +46,7 @@ public:
         static_assert(std::is_convertible_v<Impl*, Contract*>, "the instance must derive from the contract");
         Contract* target = instance;
         if (!target) _container.Fail("FromInstance(nullptr) for '" + TypeName<Contract>() + "'");
-        _container.AddBinding(typeid(Contract), [target](const Container::Request*) -> void* {
+        _container.AddBinding(Container::KeyOf<Contract>(), [target](const Container::Request*) -> void* {
             return static_cast<void*>(target);
         });
         return {};
@@ -58,7 +58,7 @@ public:
     template <class Factory> Scope FromMethod(Factory factory) {
         Container* c = &_container;
         auto state = std::make_shared<void*>(nullptr);
-        _container.AddBinding(typeid(Contract), [c, state, factory](const Container::Request*) mutable -> void* {
+        _container.AddBinding(Container::KeyOf<Contract>(), [c, state, factory](const Container::Request*) mutable -> void* {
             if (*state) return *state;
             auto made = factory(*c);
             if (!made) c->Fail("the factory for '" + TypeName<Contract>() + "' returned nothing");

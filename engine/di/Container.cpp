@@ -21,7 +21,7 @@ void Container::AddBinding(const std::type_info& contract, Getter getter) {
     if (_bindings.count(contract)) {
         // Appended piece by piece: GCC 12 misreads "literal" + std::string&& as an overlapping copy.
         std::string message = "'";
-        message += TypeName(contract);
+        message += KeyName(contract);
         message += "' is already bound in container '";
         message += _name;
         message += "'";
@@ -38,10 +38,17 @@ const Container::Binding* Container::FindBinding(std::type_index type) const {
     return nullptr;
 }
 
+// Bindings are keyed by pointer types (see KeyOf); messages name the class itself.
+std::string Container::KeyName(const std::type_info& type) {
+    std::string name = TypeName(type);
+    if (!name.empty() && name.back() == '*') name.pop_back();
+    return name;
+}
+
 void* Container::ResolveRaw(const std::type_info& type, const Request* path) {
     const Binding* binding = FindBinding(type);
     if (!binding) {
-        std::string message = "no binding for '" + TypeName(type) + "' in container '" + _name + "'";
+        std::string message = "no binding for '" + KeyName(type) + "' in container '" + _name + "'";
         if (_parent) message += " or its parents";
         if (path) message += " (needed by " + Describe(path) + ")";
         Fail(message);
@@ -56,13 +63,13 @@ void Container::BeginConstruction(const std::type_info& type, const Request* sel
 }
 
 std::string Container::Describe(const Request* path) {
-    std::string out;
-    const std::type_info* last = nullptr;
+    std::string out, last;
     for (const Request* r = path; r; r = r->next) {
-        if (last && *last == *r->type) continue; // a type bound to itself appears once
+        std::string name = KeyName(*r->type);
+        if (name == last) continue; // a type bound to itself appears once
         if (!out.empty()) out += " <- ";
-        out += TypeName(*r->type);
-        last = r->type;
+        out += name;
+        last = std::move(name);
     }
     return out;
 }

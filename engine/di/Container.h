@@ -41,15 +41,19 @@ public:
     template <class Contract> BindingBuilder<Contract> Bind() { return BindingBuilder<Contract>(*this); }
 
     /// The bound instance, created on first request; reports and aborts if nothing is bound.
-    template <class T> T& Resolve() { return *static_cast<T*>(ResolveRaw(typeid(T), nullptr)); }
+    /// The key a contract is bound under: its pointer type, which needs no complete class, so an
+    /// interface a header only declares can still be a parameter of an injection method.
+    template <class T> static const std::type_info& KeyOf() { return typeid(std::remove_cvref_t<T>*); }
+
+    template <class T> T& Resolve() { return *static_cast<T*>(ResolveRaw(KeyOf<T>(), nullptr)); }
     /// The bound instance, or nullptr when no container in the chain binds T.
     template <class T> T* TryResolve() {
-        return FindBinding(typeid(T)) ? static_cast<T*>(ResolveRaw(typeid(T), nullptr)) : nullptr;
+        return FindBinding(KeyOf<T>()) ? static_cast<T*>(ResolveRaw(KeyOf<T>(), nullptr)) : nullptr;
     }
     /// Whether this container or a parent binds T.
-    template <class T> bool HasBinding() const { return FindBinding(typeid(T)) != nullptr; }
+    template <class T> bool HasBinding() const { return FindBinding(KeyOf<T>()) != nullptr; }
     /// Whether T is bound in this container itself.
-    template <class T> bool HasLocalBinding() const { return _bindings.count(typeid(T)) != 0; }
+    template <class T> bool HasLocalBinding() const { return _bindings.count(KeyOf<T>()) != 0; }
 
     /// A new, unbound object made with its constructor dependencies resolved from this container.
     template <class T> std::unique_ptr<T> Instantiate() {
@@ -91,6 +95,7 @@ private:
 
     void AddBinding(const std::type_info& contract, Getter getter);
     const Binding* FindBinding(std::type_index type) const;
+    static std::string KeyName(const std::type_info& type);
     void* ResolveRaw(const std::type_info& type, const Request* path);
     [[noreturn]] void Fail(const std::string& message) const;
     static std::string Describe(const Request* path);
@@ -136,9 +141,9 @@ private:
         } else if constexpr (std::is_same_v<A, Container*>) {
             return this;
         } else if constexpr (std::is_lvalue_reference_v<A>) {
-            return *static_cast<Bare*>(ResolveRaw(typeid(Bare), path));
+            return *static_cast<Bare*>(ResolveRaw(KeyOf<Bare>(), path));
         } else if constexpr (std::is_pointer_v<A>) {
-            return static_cast<Bare*>(ResolveRaw(typeid(Bare), path));
+            return static_cast<Bare*>(ResolveRaw(KeyOf<Bare>(), path));
         } else {
             static_assert(std::is_lvalue_reference_v<A> || std::is_pointer_v<A>,
                           "injected parameters are references or pointers");
