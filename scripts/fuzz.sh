@@ -32,8 +32,8 @@ wait
 status=0
 for target in $TARGETS; do
     rc=$(cat "$OUT/$target/rc")
-    execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$OUT/$target/log.txt" | grep -o '[0-9]*$')
-    cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$OUT/$target/log.txt" | tail -1)
+    execs=$(grep -a -o 'stat::number_of_executed_units: *[0-9]*' "$OUT/$target/log.txt" | grep -o '[0-9]*$')
+    cov=$(grep -a -o 'cov: [0-9]* ft: [0-9]*' "$OUT/$target/log.txt" | tail -1)
     echo "$target: exit $rc, ${execs:-?} executions, ${cov:-no coverage line}"
     [ "$rc" = 0 ] || status=1
 done
