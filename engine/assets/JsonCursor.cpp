@@ -140,7 +140,11 @@ std::optional<std::string> JsonCursor::AsNonEmptyString() const {
 std::optional<std::string> JsonCursor::AsRelativePath() const {
     auto text = AsString();
     if (text && !IsPlainRelativePath(*text)) {
-        Fail("\"" + text->substr(0, 200) + "\" is not a plain relative path inside its folder");
+        // Built in steps: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& here.
+        std::string message = "\"";
+        message += text->substr(0, 200);
+        message += "\" is not a plain relative path inside its folder";
+        Fail(message);
         return std::nullopt;
     }
     return text;

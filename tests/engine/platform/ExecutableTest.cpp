@@ -68,7 +68,10 @@ TEST(Executable, HeadlessGalleryTurnsThroughEveryPageWithoutComplaint) {
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAMBLOR_CONTENT_DIR) /
                                                                      "templates" / group))
             expected.push_back(std::string(group) + "/" + entry.path().stem().string());
-    for (const std::string& name : expected)
-        EXPECT_NE(run.output.find("/" + std::to_string(pages) + ": " + name + " - "), std::string::npos)
-            << name << "\n" << run.output;
+    for (const std::string& name : expected) {
+        std::string line = "/";
+        line += std::to_string(pages);
+        line += ": " + name + " - ";
+        EXPECT_NE(run.output.find(line), std::string::npos) << name << "\n" << run.output;
+    }
 }
