@@ -188,6 +188,8 @@ std::shared_ptr<Texture> SdlRenderer::LoadTextureInBackground(const std::string&
                              std::string decodeError;
                              SDL_Surface* s = DecodeArgb(path, decodeError);
                              if (!s) Log::Error("{}", decodeError);
+                             // SDL keeps its error text per thread; a thread it did not start must free it.
+                             SDL_TLSCleanup();
                              return s;
                          })});
     return texture;
