@@ -4,8 +4,8 @@ PICTURE and TITLE, and may have adjust(builder)).
 
     tools/levels/write_maps.py [Level08 ...]     (run from the repository root)
 """
-import importlib.util
 import os
+import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -16,20 +16,18 @@ from tmj import MapBuilder  # noqa: E402
 
 
 def load(level):
-    spec = importlib.util.spec_from_file_location(level, os.path.join(HERE, "maps", level + ".py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    """The names a map script defines (PICTURE, TITLE, maybe adjust)."""
+    return runpy.run_path(os.path.join(HERE, "maps", level + ".py"))
 
 
 def main(names):
     levels = names or sorted(f[:-3] for f in os.listdir(os.path.join(HERE, "maps")) if f.startswith("Level"))
     for level in levels:
         m = load(level)
-        builder = MapBuilder(m.PICTURE, m.TITLE)
+        builder = MapBuilder(m["PICTURE"], m["TITLE"])
         # A map may move an object off the tile grid after the picture is read.
-        if hasattr(m, "adjust"):
-            m.adjust(builder)
+        if "adjust" in m:
+            m["adjust"](builder)
         builder.write(os.path.join(ROOT, "content", "levels", level + ".tmj"))
 
 

@@ -4,8 +4,8 @@ has `solution()` returning a Solution).
 
     tools/replays/write_solutions.py [Level02 ...]     (run from the repository root)
 """
-import importlib.util
 import os
+import runpy
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -14,11 +14,7 @@ sys.path.insert(0, HERE)
 
 
 def load(level):
-    path = os.path.join(HERE, "levels", level + ".py")
-    spec = importlib.util.spec_from_file_location(level, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.solution()
+    return runpy.run_path(os.path.join(HERE, "levels", level + ".py"))["solution"]()
 
 
 def levels():
