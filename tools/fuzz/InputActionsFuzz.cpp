@@ -41,9 +41,4 @@ void Feed(const uint8_t* data, size_t size) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Feed(data, size);
-    return 0;
-}
-
-size_t FuzzAcceptedCount() { return parsedCount; }
+TAMBLOR_FUZZ_ENTRY(Feed, parsedCount)

@@ -40,9 +40,4 @@ void Feed(const uint8_t* data, size_t size) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Feed(data, size);
-    return 0;
-}
-
-size_t FuzzAcceptedCount() { return loadedCount; }
+TAMBLOR_FUZZ_ENTRY(Feed, loadedCount)
