@@ -1,6 +1,7 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/BlueprintMapWriter.h"
+#include "Code/Runtime/Systems/GameProcess/LevelRules.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentRoot.h"
@@ -331,6 +332,8 @@ std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::MakePlan(const std::st
     Plan result;
     result.map = std::make_shared<const TileMapData>(std::move(*loaded));
     const auto& map = result.map;
+    // The map's own nailing rules are the level balance's to apply; a bad value refuses the map here.
+    Runtime::Systems::GameProcess::LevelRules::Read(map->Properties(), file, errors);
 
     TemplatePtr level = _templates.LoadScene(LEVEL_TEMPLATE, errors);
     if (!level) return std::nullopt;
