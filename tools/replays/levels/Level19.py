@@ -1,6 +1,7 @@
 """Level19: a quarter turn and a little more drops the rival against his pit's wall and the hammer out of
-its tunnel on to him, and carries the stack into the corner; the stack is nailed, bottom first, and a
-half turn back drops the green crate in its notch and the builder along the floor into the door."""
+its tunnel on to him, and slides the stack into the corner; blue and red are nailed, bottom first; upright
+again, then a quick quarter turn the other way drops the green crate and the builder on the left wall,
+the crate at its foot and the builder into the door."""
 from solution import Solution
 
 
@@ -15,8 +16,7 @@ def solution():
     s.wait(60)
     s.turn(95)
     s.wait(60)
-    s.turn(55)
-    s.wait(90)
-    s.turn(35)
+    # Quick, so the crate and the builder fall straight along their rows instead of sliding first.
+    s.turn(90, frames_per_step=1)
     s.wait(240)
     return s
