@@ -28,6 +28,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace buildertest {
 
@@ -42,16 +43,20 @@ inline constexpr float OPEN_X = -3.5f;
 
 class BuilderRoom : public leveltest::LevelFixture {
   protected:
+    /// The map of tests/fixtures/levels played, without its extension.
+    virtual std::string RoomName() const { return "BuilderRoom"; }
+
     void SetUp() override {
-        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/BuilderRoom.tmj",
-                                   Content() / "levels/BuilderRoom.tmj");
+        const std::string room = RoomName();
+        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/" + room + ".tmj",
+                                   Content() / ("levels/" + room + ".tmj"));
         Start();
         RunFrames(1); // the boot asks for the saved level; this request replaces it
-        game->StartLevel("BuilderRoom");
+        game->StartLevel(room);
         for (int i = 0; i < 600 && !Playing(); ++i)
             RunFrames(1);
         ASSERT_TRUE(Playing());
-        ASSERT_EQ(world.ActiveScene().Name(), "BuilderRoom");
+        ASSERT_EQ(world.ActiveScene().Name(), room);
         ASSERT_NE(Player(), nullptr);
         RunFrames(30); // he lands from his spawn height
     }
