@@ -1,6 +1,7 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/BlueprintMapWriter.h"
+#include "Code/Runtime/Systems/GameProcess/LevelRules.h"
 
 #include "engine/assets/ContentRoot.h"
 #include "engine/assets/DataErrors.h"
@@ -199,6 +200,8 @@ std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::MakePlan(const std::st
         for (const auto& e : mapErrors.All()) errors.Add(e.file == fullPath ? file : e.file, e.field, e.message);
         return std::nullopt;
     }
+    // The map's own nailing rules are the level balance's to apply; a bad value refuses the map here.
+    Runtime::Systems::GameProcess::LevelRules::Read(loaded->Properties(), file, errors);
     engine::assets::TemplatePtr level = _templates.LoadScene(LEVEL_TEMPLATE, errors);
     if (!level) return std::nullopt;
     CheckLevelTemplate(*level, errors);
