@@ -37,6 +37,8 @@ CARDS = {
                 ["mixer_0", "concrete_lump", "enemy_concrete_0", "player_idle_0"]),
     "Level14": ("Wet concrete stops a crate that would slide past",
                 ["crate_red", "concrete_pool_0", "blueprint_red"]),
+    "Level16": ("An anvil does not break on a wall; mind the hammer",
+                ["tool_anvil", "enemy_idle_0", "tool_hammer", "player_idle_0"]),
     "Level17": ("Keep turning one way: a crate can go all the way round",
                 ["crate_blue", "ui_wheel", "blueprint_blue"]),
 }
