@@ -72,10 +72,11 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_TRUE(door->GetBool(engine::animation::StringToHash("ExitAvalible")));
     EXPECT_TRUE(context.WinLoseTracker()->PlayerOnExit());
 
-    // One nail of the level's budget was spent, on the crate that needed it.
+    // The level's one nail was spent, on the crate that needed it.
     GameProcess::LevelBalance* balance = context.LevelBalance();
     ASSERT_NE(balance, nullptr);
-    EXPECT_EQ(balance->NailsCount(), 2);
+    EXPECT_EQ(balance->MaxNailsPerLevel(), 1);
+    EXPECT_EQ(balance->NailsCount(), 0);
     ASSERT_EQ(balance->LastNailedObject().size(), 1u);
     EXPECT_EQ(balance->LastNailedObject()[0]->GetNode().Name(), "BlueCrate0");
 
