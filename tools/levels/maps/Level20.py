@@ -28,5 +28,7 @@ def adjust(builder):
     # Sunk half a tile, the spout pours at the rival's middle and into the pit's far wall.
     mixer = next(o for o in builder.layers["Props"] if o["type"] == "Mixer")
     mixer["y"] += 24
+    row = builder.rows[12]
+    builder.rows[12] = row[:6] + "#" + row[7:]
     # Wet concrete in the purple crate's pit, under its place (the picture has one character a tile).
     builder._object("Props", "ConcretePool", 2 * 32, 4 * 32 + 3.2, w=64, h=28.8, name="ConcretePool0")
