@@ -27,6 +27,8 @@ CARDS = {
                 ["player_run_0", "crate_blue"]),
     "Level08": ("Nail a stack before you turn away from it",
                 ["crate_red", "icon_nail", "crate_red", "icon_nail", "blueprint_red"]),
+    "Level10": ("Drop a tool on the rival to clear the way to the door",
+                ["tool_hammer", "enemy_idle_0", "door_closed"]),
     "Level11": ("A goose in a pit is a floor for a crate",
                 ["goose_idle_0", "crate_blue", "blueprint_blue"]),
     "Level12": ("Turn the mixer on its side and it pours a bridge",
