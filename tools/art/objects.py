@@ -70,7 +70,7 @@ def background():
         body += group("".join(ellipse(dx, dy, rx, ry, "#ffffff", outline=False) for dx, dy, rx, ry in
                               ((0, 0, 30, 12), (-20, 4, 18, 9), (22, 5, 20, 9), (4, -8, 16, 10))),
                       f"translate({cx} {cy}) scale({s})")
-    # Far skyline and two tower cranes, pale so the level reads in front of them.
+    # Far skyline and a tower crane, pale so the level reads in front of them.
     city = "#a9d3ea"
     x = 0
     heights = [70, 110, 85, 130, 60, 95, 140, 75, 105, 65, 120, 90]
@@ -80,8 +80,11 @@ def background():
         for wy in range(h - 30 - bh, h - 40, 16):
             body += rect(x + 7, wy, 6, 7, "#c4e3f3", outline=False) + rect(x + 20, wy, 6, 7, "#c4e3f3", outline=False)
         x += bw
+    # The level's room is framed in the middle square of the 16:9 view (x 105..375 here), whatever its
+    # size or turn, so the crane stands wholly in the strip beside it and never pokes out behind a wall;
+    # the right strip is the wheel's.
     crane = "#f6c667"
-    for cx, top, jib in ((120, 40, 150), (360, 70, -120)):
+    for cx, top, jib in ((30, 100, 56),):
         body += rect(cx - 4, top, 8, h - top, crane, outline=False)
         body += rect(min(cx, cx + jib) - 10, top, abs(jib) + 20, 6, crane, outline=False)
         body += path(f"M {cx + jib * 0.8} {top + 6} L {cx + jib * 0.8} {top + 60}", color=crane, width=1.5)

@@ -11,6 +11,9 @@ from tmj import MapBuilder  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 
+# Each level's nail budget: what its solution needs, plus at most one.
+NAILS = {"Level02": 0, "Level03": 0, "Level04": 1, "Level05": 1, "Level06": 1, "Level07": 1}
+
 LEVELS = {
     # One pit two crates wide: the crate that drops in first rolls on to the far cell.
     # One pit two crates wide in the far corner: the crate that drops in first rolls on to its far
@@ -133,7 +136,7 @@ LEVELS = {
 def main(names):
     for name in names or sorted(LEVELS):
         title, *extra, picture = LEVELS[name]
-        builder = MapBuilder(picture, title)
+        builder = MapBuilder(picture, title, nails=NAILS[name])
         for add in extra:
             add(builder)
         builder.write(os.path.join(ROOT, "content", "levels", name + ".tmj"))

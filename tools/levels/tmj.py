@@ -10,6 +10,8 @@ Picture legend (one character a tile, rows top to bottom):
     E  the rival, standing on this tile's floor      O  a goose
     M  the mixer (its top-left tile; it is 2 x 2)    L  a concrete pool (its left tile; it is 2 wide)
 A door placed any other way (hanging from a ceiling) goes in by `door(x, y, rotation)`.
+The level's own nail budget and pullers (map properties `nails`, `pullers`) are given by `nails=` and
+`pullers=`; without them the game's balance record decides.
 """
 import json
 
@@ -20,12 +22,14 @@ PROPS = {"H": "Hammer", "W": "Wrench", "A": "Anvil"}
 
 
 class MapBuilder:
-    def __init__(self, picture, title):
+    def __init__(self, picture, title, nails=None, pullers=None):
         rows = [r for r in picture.strip("\n").split("\n")]
         self.height = len(rows)
         self.width = max(len(r) for r in rows)
         self.rows = [r.ljust(self.width, ".") for r in rows]
         self.title = title
+        self.nails = nails
+        self.pullers = pullers
         self.next_id = 1
         self.layers = {"Puzzle": [], "Spawns": [], "BlueprintPositions": [], "Collectables": [], "Props": [],
                        "EnemySpawnPoints": []}
@@ -95,6 +99,13 @@ class MapBuilder:
         o["rotation"] = rotation
         return self
 
+    def properties(self):
+        props = [{"name": "title", "type": "string", "value": self.title}]
+        for name, value in (("nails", self.nails), ("pullers", self.pullers)):
+            if value is not None:
+                props.append({"name": name, "type": "int", "value": int(value)})
+        return props
+
     def ground(self):
         return [SOLID.get(ch, 0) for row in self.rows for ch in row]
 
@@ -108,7 +119,7 @@ class MapBuilder:
                            "type": "objectgroup", "visible": True, "x": 0, "y": 0})
         return {"compressionlevel": -1, "height": self.height, "infinite": False, "layers": layers,
                 "nextlayerid": len(layers) + 1, "nextobjectid": self.next_id, "orientation": "orthogonal",
-                "properties": [{"name": "title", "type": "string", "value": self.title}],
+                "properties": self.properties(),
                 "renderorder": "right-down", "tiledversion": "1.10.2", "tileheight": TILE,
                 "tilesets": [{"firstgid": 1, "source": "Ground.tsj"}], "tilewidth": TILE, "type": "map",
                 "version": "1.10", "width": self.width}

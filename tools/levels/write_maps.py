@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes content/levels/<Level>.tmj from the pictures in tools/levels/maps/<Level>.py (each has
-PICTURE and TITLE, and may have adjust(builder)).
+PICTURE and TITLE, and may have NAILS (the level's nail budget), PULLERS (pullers it gives for itself)
+and adjust(builder)).
 
     tools/levels/write_maps.py [Level08 ...]     (run from the repository root)
 """
@@ -24,7 +25,7 @@ def main(names):
     levels = names or sorted(f[:-3] for f in os.listdir(os.path.join(HERE, "maps")) if f.startswith("Level"))
     for level in levels:
         m = load(level)
-        builder = MapBuilder(m["PICTURE"], m["TITLE"])
+        builder = MapBuilder(m["PICTURE"], m["TITLE"], nails=m.get("NAILS"), pullers=m.get("PULLERS"))
         # A map may move an object off the tile grid after the picture is read.
         if "adjust" in m:
             m["adjust"](builder)

@@ -57,8 +57,8 @@ TEST_F(LevelScene, Level01LoadsWithEveryObjectUnderItsParentAndTheClockwiseTurnS
     EXPECT_EQ(CrateKinds(Find("Map/Crates")), (std::vector<std::string>{"Blue", "Blue"}));
     EXPECT_EQ(Names(Find("Map/Crates")), (std::vector<std::string>{"BlueCrate0", "BlueCrate1"}));
     EXPECT_EQ(Names(Find("Map/BlueprintPositions")).size(), 2u);
-    EXPECT_EQ(Names(Find("Map/Stars")).size(), 0u);
-    EXPECT_EQ(Names(Find("Map/Coins")).size(), 0u);
+    EXPECT_EQ(Names(Find("Map/Stars")).size(), 3u);
+    EXPECT_EQ(Names(Find("Map/Coins")).size(), 3u);
     EXPECT_NE(Find("Map/Props/ExitDoor"), nullptr);
     EXPECT_NE(Find("RotationWheel/Tutorial"), nullptr) << "Level01 is the tutorial";
     for (const char* node : {"HUD", "RotationWheel", "Pause", "Boosters", "LevelLogic", "Map/Characters"})
@@ -172,6 +172,11 @@ TEST_F(LevelScene, AMapThatCannotBeUsedBuildsNothingAndNamesTheFileAndTheObject)
     auto red = [](int objectID) {
         return json::array({Prop("kind", "string", "Red"), Prop("objectID", "int", objectID)});
     };
+    auto withMapProperty = [](json property) {
+        json map = Map(6, 6);
+        map["properties"] = json::array({property});
+        return map.dump();
+    };
     struct Case {
         const char* name;
         std::string text;
@@ -199,6 +204,13 @@ TEST_F(LevelScene, AMapThatCannotBeUsedBuildsNothingAndNamesTheFileAndTheObject)
          Map(6, 6, {{"Objects", json::array({Object(9, "Star", 1, 1, 1, 1, json::array({Prop("_sortingOrder", "string", "high")}))})}})
              .dump(),
          {"content/levels/WrongFieldType.tmj", "object 9", "_sortingOrder"}},
+        // The map's own nailing rules: whole counts from 0, typed as Tiled's int.
+        {"NailsNegative", withMapProperty(Prop("nails", "int", -1)), {"content/levels/NailsNegative.tmj", "map property \"nails\""}},
+        {"NailsAsText", withMapProperty(Prop("nails", "string", "three")),
+         {"content/levels/NailsAsText.tmj", "map property \"nails\"", "int"}},
+        {"PullersFraction", withMapProperty(Prop("pullers", "float", 1.5)),
+         {"content/levels/PullersFraction.tmj", "map property \"pullers\""}},
+        {"PullersHuge", withMapProperty(Prop("pullers", "int", 100000)), {"content/levels/PullersHuge.tmj", "map property \"pullers\""}},
     };
     for (auto& c : cases) Write(std::string("levels/") + c.name + ".tmj", c.text);
     Start();

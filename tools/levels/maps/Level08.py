@@ -18,3 +18,4 @@ PICTURE = """
 ====================
 """
 TITLE = "Stacks"
+NAILS = 2  # the solution needs 2

@@ -18,3 +18,4 @@ PICTURE = """
 ====================
 """
 TITLE = "Three kinds"
+NAILS = 1  # the solution needs none; one to spare

@@ -18,3 +18,4 @@ PICTURE = """
 ====================
 """
 TITLE = "The goose"
+NAILS = 1  # the solution needs none; one to spare

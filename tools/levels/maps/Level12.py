@@ -19,6 +19,7 @@ PICTURE = """
 ====================
 """
 TITLE = "The mixer"
+NAILS = 1  # the solution needs none; one to spare
 
 
 def adjust(builder):

@@ -20,6 +20,7 @@ PICTURE = """
 ====================
 """
 TITLE = "Set in concrete"
+NAILS = 1  # the solution needs none; one to spare
 
 
 def adjust(builder):

@@ -17,3 +17,4 @@ PICTURE = """
 ====================
 """
 TITLE = "The pool"
+NAILS = 1  # the solution needs none; one to spare

@@ -16,3 +16,4 @@ PICTURE = """
 ##################
 """
 TITLE = "Round the houses"
+NAILS = 1  # the solution needs none; one to spare

@@ -113,7 +113,11 @@ void ObjectNailComponent::Nail() {
 void ObjectNailComponent::RemoveNail() {
     LevelBalance* balance = Balance();
     if (!balance) return;
-    _projectDataService->RemovePuller(1);
+    // The level's own pullers go first: they are gone with the level anyway.
+    if (balance->LevelPullers() > 0)
+        balance->SubtractLevelPuller();
+    else
+        _projectDataService->RemovePuller(1);
     balance->SetNailingObject(this);
     _nailed = false;
     if (auto* body = _rigidbody.Get()) {
@@ -134,8 +138,7 @@ void ObjectNailComponent::RemoveNail() {
     }
     balance->ClearLastNailedObject();
     balance->UpdateNailedObjects(-1);
-    if (auto* boosters = _sceneContextService->BoostersHUD())
-        boosters->UpdatePullersAmount(_projectDataService->GetNailPullers());
+    if (auto* boosters = _sceneContextService->BoostersHUD()) boosters->ShowPullersAmount();
     const auto* progress = _persistentProgressService->Progress();
     const int32_t session = progress ? progress->LevelProgress.SessionNumber() : 0;
     const int32_t left = static_cast<int32_t>(balance->LastNailedObject().size());

@@ -10,6 +10,7 @@
 
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Tamblor::Code::UI::Components {
@@ -41,7 +42,40 @@ void BoostersHUD::Unsubscribe() {
     _balance.Reset();
 }
 
-void BoostersHUD::OnFirstFrame() { UpdatePullersAmount(_projectDataService->GetNailPullers()); }
+void BoostersHUD::OnFirstFrame() {
+    ShowPullersAmount();
+    ShowNailsLeft();
+}
+
+// Nails and pullers change by nailing, pulling, purchases and the level's own rules, which the level
+// applies after the HUD's first frame; the badges just follow the counts.
+void BoostersHUD::OnFrame() {
+    if (AvailablePullers() != _shownPullers) ShowPullersAmount();
+    ShowNailsLeft();
+}
+
+int32_t BoostersHUD::AvailablePullers() const {
+    const LevelBalance* balance = _sceneContextService ? _sceneContextService->LevelBalance() : nullptr;
+    const int32_t wallet = _projectDataService ? _projectDataService->GetNailPullers() : 0;
+    return (balance ? balance->LevelPullers() : 0) + wallet;
+}
+
+void BoostersHUD::ShowPullersAmount() { UpdatePullersAmount(AvailablePullers()); }
+
+void BoostersHUD::ShowNailsLeft() {
+    engine::ui::Text* label = _nailsLeftUI.Get();
+    const LevelBalance* balance = _sceneContextService ? _sceneContextService->LevelBalance() : nullptr;
+    if (!label || !balance || !_projectDataService) return;
+    const int32_t left = std::max(0, balance->NailsCount());
+    const int32_t budget = balance->MaxNailsPerLevel();
+    const int32_t extra = _projectDataService->ExtraNails();
+    if (left == _shownNails && budget == _shownBudget && extra == _shownExtraNails) return;
+    _shownNails = left;
+    _shownBudget = budget;
+    _shownExtraNails = extra;
+    // "left/budget", and the bought nails that follow once the budget is spent.
+    label->text = std::to_string(left) + "/" + std::to_string(budget) + (extra > 0 ? " +" + std::to_string(extra) : "");
+}
 
 void BoostersHUD::OnDestroyed() { Unsubscribe(); }
 
@@ -50,6 +84,7 @@ void BoostersHUD::SetUIActiveState(int32_t ammount) {
 }
 
 void BoostersHUD::UpdatePullersAmount(int32_t amount) {
+    _shownPullers = amount;
     engine::Node* amountUI = _pullersAmountUI.Get();
     engine::Node* priceUI = _pullersPriceUI.Get();
     if (amount > 0) {
@@ -67,7 +102,7 @@ void BoostersHUD::UpdatePullersAmount(int32_t amount) {
 void BoostersHUD::TryPulling() {
     LevelBalance* balance = _sceneContextService->LevelBalance();
     if (!balance) return;
-    if (_projectDataService->GetNailPullers() <= 0) {
+    if (AvailablePullers() <= 0) {
         OpenPurchaseBunner();
         return;
     }

@@ -1,7 +1,11 @@
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 
 #include "Code/Runtime/Components/ObjectNailComponent.h"
+#include "Code/Runtime/Systems/GameProcess/LevelRules.h"
 
+#include "engine/assets/DataErrors.h"
+#include "engine/core/Scene.h"
+#include "engine/tilemap/TileMap.h"
 #include "engine/ui/Image.h"
 
 #include <algorithm>
@@ -9,10 +13,12 @@
 namespace Tamblor::Code::Runtime::Systems::GameProcess {
 
 void LevelBalance::DescribeFields(engine::assets::ComponentType<LevelBalance>& type) {
-    type.Field("_rotatorImg", &LevelBalance::_rotatorImg);
+    type.Field("_rotatorImg", &LevelBalance::_rotatorImg).Field("_levelMap", &LevelBalance::_levelMap);
 }
 
 void LevelBalance::SetRotatorImage(engine::ui::Image* image) { _rotatorImg = image; }
+
+void LevelBalance::SetLevelMap(engine::tilemap::TileMap* map) { _levelMap = map; }
 
 void LevelBalance::Init(const Infrastructure::StaticData::BalanceStaticData& data) {
     _maxNailsPerLevel = data.MaxNailsPerLevel();
@@ -23,9 +29,27 @@ void LevelBalance::Init(const Infrastructure::StaticData::BalanceStaticData& dat
     _nailPurchaseAmount = data.NailPurchaseAmount();
     _pullerPurchaseAmount = data.PullerPurchaseAmount();
     _battleNumberToSkip = data.LevelBattleNumberToSkip();
+    _levelPullers = 0;
+    ApplyLevelRules();
     _lastNailedObject.clear();
     InitNailsCount();
     InitRotatorRaycast();
+}
+
+void LevelBalance::ApplyLevelRules() {
+    const engine::tilemap::TileMap* map = _levelMap.Get();
+    if (!map || !map->Data()) return;
+    // The level builder refused a map with bad values already; this only guards a map set by hand.
+    engine::assets::DataErrors errors;
+    const engine::Scene* scene = GetNode().GetScene();
+    const std::string file = "level " + (scene ? scene->Name() : GetNode().Name());
+    const auto rules = LevelRules::Read(map->Data()->Properties(), file, errors);
+    if (!rules) {
+        errors.LogWarnings("; the balance record's nails are used");
+        return;
+    }
+    if (rules->nails) _maxNailsPerLevel = *rules->nails;
+    _levelPullers = rules->pullers;
 }
 
 void LevelBalance::InitRotatorRaycast() {

@@ -12,6 +12,9 @@
 namespace engine::ui {
 class Image;
 }
+namespace engine::tilemap {
+class TileMap;
+}
 namespace Tamblor::Code::Runtime::Components {
 class ObjectNailComponent;
 }
@@ -28,7 +31,8 @@ public:
     /// The new total of nailed crates, whenever it changes.
     engine::Event<int32_t> OnObjectNailed;
 
-    /// Once per level load, and again whenever the settings window closes.
+    /// Once per level load, and again whenever the settings window closes. The level's map may set its
+    /// own nail budget and hand out pullers of its own (LevelRules); the record gives the rest.
     void Init(const Infrastructure::StaticData::BalanceStaticData& balanceStaticData);
     void InitNailsCount() { _nailsCount = _maxNailsPerLevel; }
     void InitRotatorRaycast();
@@ -48,6 +52,12 @@ public:
     void UpdateNailedObjects(int32_t ammount);
 
     int32_t NailsCount() const { return _nailsCount; }
+    int32_t MaxNailsPerLevel() const { return _maxNailsPerLevel; }
+    /// Pullers this level gives for itself, left; a pull spends these before the wallet's.
+    int32_t LevelPullers() const { return _levelPullers; }
+    void SubtractLevelPuller() {
+        if (_levelPullers > 0) --_levelPullers;
+    }
     int32_t LevelReward() const { return _levelReward; }
     int32_t NailCost() const { return _nailCost; }
     int32_t NailPurchaseAmount() const { return _nailPurchaseAmount; }
@@ -60,11 +70,17 @@ public:
     std::vector<ObjectNailComponent*> LastNailedObject() const;
 
     void SetRotatorImage(engine::ui::Image* image);
+    /// The level's map, whose own properties set the budget; none: the record's values alone.
+    void SetLevelMap(engine::tilemap::TileMap* map);
     static void DescribeFields(engine::assets::ComponentType<LevelBalance>& type);
 
 private:
+    void ApplyLevelRules();
+
     engine::Handle<engine::ui::Image> _rotatorImg;
+    engine::Handle<engine::tilemap::TileMap> _levelMap;
     int32_t _maxNailsPerLevel = 0;
+    int32_t _levelPullers = 0;
     int32_t _nailsCount = 0;
     int32_t _rotatorRaycastPadding = 0;
     int32_t _levelReward = 0;

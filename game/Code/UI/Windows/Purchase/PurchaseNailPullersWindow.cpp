@@ -33,12 +33,13 @@ void PurchaseNailPullersWindow::MakePurchase() {
     _purchased = true;
     _projectDataService->RemoveCoins(balance->RemoveNailCost());
     _projectDataService->AddPullers(balance->PullerPurchaseAmount());
-    if (auto* hud = _sceneContextService->BoostersHUD()) hud->UpdatePullersAmount(_projectDataService->GetNailPullers());
+    if (auto* hud = _sceneContextService->BoostersHUD()) hud->ShowPullersAmount();
     CloseWindow();
 }
 
 void PurchaseNailPullersWindow::Cleanup() {
-    if (_projectDataService->GetNailPullers() > 0)
+    const auto* balance = _sceneContextService->LevelBalance();
+    if (_projectDataService->GetNailPullers() > 0 || (balance && balance->LevelPullers() > 0))
         if (auto* crate = ObjectHandling(); crate && crate->Nailed()) crate->RemoveNail();
     PurchaseWindow::Cleanup();
 }
