@@ -91,8 +91,9 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     ASSERT_TRUE(LoseOnceThenWin(game, true));
 
     const std::vector<LoggedEvent> all = testing_support::ReadAnalyticsLog(file);
-    // The run without its windows (checked on their own below).
-    const std::vector<LoggedEvent> events = Without(Without(all, "window_opened"), "window_closed");
+    // The run without its windows and the level's stars (checked on their own below).
+    const std::vector<LoggedEvent> events =
+        Without(Without(Without(all, "window_opened"), "window_closed"), "star_collected");
     const std::string T = "tutorial_state_activated";
     EXPECT_EQ(testing_support::EventNames(events),
               (std::vector<std::string>{"first_session", "start_game", T, T, "level_start", "level_failed", T, T,
@@ -106,7 +107,16 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
         if (all[i].name == "window_opened" || all[i].name == "window_closed")
             windows.push_back(std::to_string(i) + " " + all[i].name + " " + all[i].Get("window_name"));
     EXPECT_EQ(windows, (std::vector<std::string>{"2 window_opened tutoriallevel01", "7 window_opened losewindow",
-                                                 "16 window_opened winwindow"}));
+                                                 "19 window_opened winwindow"}));
+
+    // Level01's three stars lie in the door's cup: the first turn of the second attempt takes them all.
+    std::vector<std::string> stars;
+    size_t attemptStart = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].name == "level_start") attemptStart = i;
+        if (all[i].name == "star_collected") stars.push_back(std::to_string(attemptStart) + " " + all[i].Get("star_number"));
+    }
+    EXPECT_EQ(stars, (std::vector<std::string>{"10 1", "10 2", "10 3"}));
 
     const std::string profile = game.Resolve<engine::platform::DeviceInfo>().DeviceId();
     for (const LoggedEvent& e : all) {
@@ -135,7 +145,7 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     const LoggedEvent& won = events[13];
     EXPECT_EQ(won.Get("battle_number"), "2") << "the second attempt won";
     EXPECT_EQ(won.Get("used_skip"), "False");
-    EXPECT_EQ(won.Get("stars_collected"), "0");
+    EXPECT_EQ(won.Get("stars_collected"), "3");
     EXPECT_NE(won.Get("execution_time").find(':'), std::string::npos);
     EXPECT_EQ(events[14].Get("window"), all.back().Get("window"));
     EXPECT_NE(game.Stored("PlayerProgress")->find("\"_battleNumber\":1,"), std::string::npos)

@@ -87,19 +87,23 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_NE(game.Game().ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
                   .GetUIRoot()->Find("WinWindow"), nullptr);
 
-    // The stored record: the reward, and Level01 won.
+    // The stored record: the coins and the reward, and Level01 won.
     auto stored = game.Stored("PlayerProgress");
     ASSERT_TRUE(stored);
     const auto record = nlohmann::json::parse(*stored, nullptr, false);
     ASSERT_TRUE(record.is_object()) << *stored;
     const auto& level = record["LevelProgress"];
-    EXPECT_EQ(level["_coinsCollected"], balance->LevelReward());
+    // The three coins the first turn carries the builder over, and the reward.
+    constexpr int COINS_ON_THE_WAY = 3;
+    EXPECT_EQ(level["_coinsCollected"], COINS_ON_THE_WAY + balance->LevelReward());
     EXPECT_EQ(level["_unlockedLevel"], 2); // SceneID Level01
     EXPECT_EQ(game.Resolve<Tamblor::Code::Infrastructure::Services::ProjectData::IProjectDataService>().GetCoins(),
-              balance->LevelReward());
+              COINS_ON_THE_WAY + balance->LevelReward());
     // And the level selection knows it is won.
     using Tamblor::Code::Infrastructure::Services::LevelResults::ILevelResultsService;
-    EXPECT_TRUE(game.Resolve<ILevelResultsService>().Result(Tamblor::Code::Infrastructure::Data::SceneID::Level01).Won);
+    const auto result = game.Resolve<ILevelResultsService>().Result(Tamblor::Code::Infrastructure::Data::SceneID::Level01);
+    EXPECT_TRUE(result.Won);
+    EXPECT_EQ(result.BestStars, 3) << "the door's cup holds all three";
 }
 
 TEST(Level01Solution, TheTouchRecordingReplaysToTheSamePosesEveryRun) {

@@ -57,8 +57,8 @@ TEST_F(LevelScene, Level01LoadsWithEveryObjectUnderItsParentAndTheClockwiseTurnS
     EXPECT_EQ(CrateKinds(Find("Map/Crates")), (std::vector<std::string>{"Blue", "Blue"}));
     EXPECT_EQ(Names(Find("Map/Crates")), (std::vector<std::string>{"BlueCrate0", "BlueCrate1"}));
     EXPECT_EQ(Names(Find("Map/BlueprintPositions")).size(), 2u);
-    EXPECT_EQ(Names(Find("Map/Stars")).size(), 0u);
-    EXPECT_EQ(Names(Find("Map/Coins")).size(), 0u);
+    EXPECT_EQ(Names(Find("Map/Stars")).size(), 3u);
+    EXPECT_EQ(Names(Find("Map/Coins")).size(), 3u);
     EXPECT_NE(Find("Map/Props/ExitDoor"), nullptr);
     EXPECT_NE(Find("RotationWheel/Tutorial"), nullptr) << "Level01 is the tutorial";
     for (const char* node : {"HUD", "RotationWheel", "Pause", "Boosters", "LevelLogic", "Map/Characters"})
