@@ -236,6 +236,9 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
 
 void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend, Sampling sampling) {
     if (from.w <= 0 || from.h <= 0) return;
+    // A corner far off any screen (or not a number) is a broken transform, not a picture to fill.
+    for (const Vec2& p : c)
+        if (!(std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f)) return;
     // Screen pixel -> place in the region: p = c0 + s * (c1 - c0) + t * (c3 - c0).
     const Vec2 ex{c[1].x - c[0].x, c[1].y - c[0].y}, ey{c[3].x - c[0].x, c[3].y - c[0].y};
     const float det = ex.x * ey.y - ex.y * ey.x;
