@@ -24,6 +24,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace buildertest {
 
@@ -38,10 +39,14 @@ inline constexpr float OPEN_X = -3.5f;
 
 class BuilderRoom : public testing_support::PlayedRoom {
   protected:
+    /// The map of tests/fixtures/levels played, without its extension.
+    virtual std::string RoomName() const { return "BuilderRoom"; }
+
     void SetUp() override {
-        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/BuilderRoom.tmj",
-                                   Content() / "levels/BuilderRoom.tmj");
-        PlayLevel("BuilderRoom");
+        const std::string room = RoomName();
+        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/" + room + ".tmj",
+                                   Content() / ("levels/" + room + ".tmj"));
+        PlayLevel(room);
         if (HasFatalFailure()) return;
         ASSERT_NE(Player(), nullptr);
         RunFrames(30); // he lands from his spawn height
