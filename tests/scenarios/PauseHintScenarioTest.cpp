@@ -38,8 +38,9 @@ struct HintCase {
     Kind shown;
     const char* node; // what the hint view shows
     bool leftHanded = false;
+    const char* tag = ""; // tells two cases of one level apart
     std::string Name() const {
-        return std::string(level) + (leftHanded ? "_LeftHanded" : "");
+        return std::string(level) + tag + (leftHanded ? "_LeftHanded" : "");
     }
 };
 
@@ -160,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, PauseHint,
                                          HintCase{"Level02", 0, Kind::Turn, "Clockwise", true},
                                          HintCase{"Level03", 1, Kind::Turn, "CounterClockwise"},
                                          HintCase{"Level04", 1, Kind::Tap, "Marker"},
-                                         HintCase{"Level15", 3, Kind::Pull, "Marker"}),
+                                         HintCase{"Level15", 3, Kind::Pull, "Marker"},
+                                         // After the pull the level has counted it: the next nail is shown.
+                                         HintCase{"Level15", 4, Kind::Tap, "Marker", false, "_AfterThePull"}),
                          [](const testing::TestParamInfo<HintCase>& p) { return p.param.Name(); });
 
 TEST(PauseHintScenario, WithoutTheCoinsTheHintTakesNothingAndShowsNothing) {
