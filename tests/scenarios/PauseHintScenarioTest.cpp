@@ -136,10 +136,10 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     if (c.shown == Kind::Pull) { // over the puller's button, wherever the layout puts it
         auto* boosters = game.Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>().BoostersHUD();
         ASSERT_NE(boosters, nullptr);
-        const engine::Vec2 button = game.ScreenCentre(boosters->PullingButton()->GetNode());
+        const engine::Vec2 puller = game.ScreenCentre(boosters->PullingButton()->GetNode());
         const engine::Vec2 at = game.ScreenCentre(*shown);
-        EXPECT_NEAR(at.x, button.x, 1);
-        EXPECT_NEAR(at.y, button.y, 1);
+        EXPECT_NEAR(at.x, puller.x, 1);
+        EXPECT_NEAR(at.y, puller.y, 1);
     }
     if (c.shown == Kind::Turn) { // over the wheel, on the side the layout puts it
         EXPECT_EQ(game.ScreenCentre(*shown).x < 1920 / 2, c.leftHanded);
