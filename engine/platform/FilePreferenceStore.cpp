@@ -48,6 +48,21 @@ struct ReadResult {
     std::string problem;
 };
 
+struct Header {
+    uint64_t length = 0;
+    std::string_view checksum;
+};
+
+// "<tag> <length> <checksum>", as Encode writes it.
+std::optional<Header> ReadHeader(std::string_view line) {
+    const size_t first = line.find(' ');
+    const size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    if (second == std::string_view::npos || line.substr(0, first) != HEADER_TAG) return std::nullopt;
+    const std::optional<uint64_t> length = assets::ParseUnsigned(line.substr(first + 1, second - first - 1));
+    if (!length) return std::nullopt;
+    return Header{*length, line.substr(second + 1)};
+}
+
 ReadResult ReadRecord(const fs::path& path) {
     ReadResult r;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -86,24 +101,17 @@ ReadResult ReadRecord(const fs::path& path) {
         r.problem = bytes.empty() ? "file is empty" : "header is missing";
         return r;
     }
-    // "<tag> <length> <checksum>", as Encode writes it.
-    const std::string_view header = std::string_view(bytes).substr(0, eol);
-    const size_t first = header.find(' ');
-    const size_t second = first == std::string_view::npos ? first : header.find(' ', first + 1);
-    std::optional<uint64_t> length;
-    if (second != std::string_view::npos && header.substr(0, first) == HEADER_TAG)
-        length = assets::ParseUnsigned(header.substr(first + 1, second - first - 1));
-    if (!length) {
+    const std::optional<Header> header = ReadHeader(std::string_view(bytes).substr(0, eol));
+    if (!header) {
         r.problem = "header is not readable";
         return r;
     }
-    const std::string_view hash = header.substr(second + 1);
     std::string value = bytes.substr(eol + 1);
-    if (value.size() != *length) {
-        r.problem = "text is " + std::to_string(value.size()) + " bytes, header says " + std::to_string(*length);
+    if (value.size() != header->length) {
+        r.problem = "text is " + std::to_string(value.size()) + " bytes, header says " + std::to_string(header->length);
         return r;
     }
-    if (Hex16(Fnv1a64(value)) != hash) {
+    if (Hex16(Fnv1a64(value)) != header->checksum) {
         r.problem = "checksum does not match";
         return r;
     }
@@ -172,6 +180,20 @@ fs::path KeepDamagedAside(const fs::path& file) {
     return target;
 }
 
+// Makes the good main file the backup. A hard link keeps the main file in place until the caller
+// renames the new text over it.
+void KeepBackup(const std::string& key, const fs::path& main, const fs::path& backup, const std::string& mainText) {
+    const fs::path backupTemp = WithSuffix(main, ".bak.tmp");
+    ::unlink(backupTemp.c_str());
+    std::string error;
+    bool linked = ::link(main.c_str(), backupTemp.c_str()) == 0;
+    if (!linked) linked = WriteSynced(backupTemp, Encode(mainText), error);
+    if (!linked || ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
+        Log::Warning("Preference '{}': could not keep a backup of {}", key, main.string());
+        ::unlink(backupTemp.c_str());
+    }
+}
+
 } // namespace
 
 FilePreferenceStore::FilePreferenceStore(fs::path folder) : _folder(std::move(folder)) {}
@@ -225,6 +247,18 @@ bool FilePreferenceStore::Set(const std::string& key, const std::string& value) 
     const fs::path temp = WithSuffix(main, ".tmp");
     const fs::path backup = WithSuffix(main, ".bak");
 
+    // The same text already kept whole is not written again: services save the same record several
+    // times while the game starts, and each write waits for the device twice. The backup still ends as
+    // a write would leave it (the text before this one, which is this one).
+    const ReadResult current = ReadRecord(main);
+    if (current.status == ReadStatus::Good && current.value == value) {
+        const ReadResult kept = ReadRecord(backup);
+        if (kept.status == ReadStatus::Good && kept.value == value) return true;
+        KeepBackup(key, main, backup, current.value);
+        SyncFolder(_folder);
+        return true;
+    }
+
     std::string error;
     if (!WriteSynced(temp, Encode(value), error)) {
         Log::Error("Preference '{}': cannot write {}: {}; the previous value is kept", key, temp.string(), error);
@@ -235,23 +269,13 @@ bool FilePreferenceStore::Set(const std::string& key, const std::string& value) 
     // The current file becomes the backup only if it is good; a damaged one must not replace the last
     // good copy, and its bytes are moved aside rather than written over. A hard link keeps the main file
     // in place until the rename below.
-    const ReadStatus status = ReadRecord(main).status;
+    const ReadStatus status = current.status;
     if (status == ReadStatus::Damaged) {
         const fs::path kept = KeepDamagedAside(main);
         if (!kept.empty())
             Log::Warning("Preference '{}': {} was damaged; its bytes are kept as {}", key, main.string(), kept.string());
     } else if (status == ReadStatus::Good) {
-        const fs::path backupTemp = WithSuffix(main, ".bak.tmp");
-        ::unlink(backupTemp.c_str());
-        bool linked = ::link(main.c_str(), backupTemp.c_str()) == 0;
-        if (!linked) {
-            ReadResult current = ReadRecord(main);
-            linked = current.status == ReadStatus::Good && WriteSynced(backupTemp, Encode(current.value), error);
-        }
-        if (!linked || ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
-            Log::Warning("Preference '{}': could not keep a backup of {}", key, main.string());
-            ::unlink(backupTemp.c_str());
-        }
+        KeepBackup(key, main, backup, current.value);
     }
 
     if (::rename(temp.c_str(), main.c_str()) != 0) {

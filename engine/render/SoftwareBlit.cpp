@@ -10,7 +10,9 @@
 
 namespace engine::render::software {
 
-uint32_t Blend(uint32_t s, uint32_t d) {
+namespace {
+
+inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     if (a == 0) return d;
     if (a == 255) return s;
@@ -22,6 +24,10 @@ uint32_t Blend(uint32_t s, uint32_t d) {
     const uint32_t alpha = (a * 255 >> 8) + ((d >> 24) * na >> 8);
     return rb | (g << 8) | (alpha << 24);
 }
+
+} // namespace
+
+uint32_t Blend(uint32_t s, uint32_t d) { return BlendPixel(s, d); }
 
 namespace {
 
@@ -72,7 +78,20 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), mixed);
     }
 #endif
-    for (; i < n; ++i) d[i] = Blend(s[i], d[i]);
+    for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
+}
+
+constexpr int64_t STREAM_BYTES = 4 << 20;
+
+// Copies a row with stores that bypass the caches.
+void StreamRow(const uint32_t* s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15) != 0; ++i) d[i] = s[i];
+    for (; i + 4 <= n; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < n; ++i) d[i] = s[i];
 }
 
 // The region of a picture as read by a turned quad: texels outside it repeat its edge.
@@ -140,7 +159,7 @@ void Row(const Region r, uint32_t* __restrict d, int count, int32_t u, int32_t v
         else
             texel = CLAMP ? r.At(u >> 16, v >> 16) : r.base[(v >> 16) * r.pitch + (u >> 16)];
         if constexpr (BLEND)
-            d[i] = Blend(texel, d[i]);
+            d[i] = BlendPixel(texel, d[i]);
         else
             d[i] = texel;
     }
@@ -205,16 +224,27 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
     if (!ClipTo(to, clip, dst)) return;
     const uint32_t* s = src.data + (from.y + to.y - y) * src.pitch + from.x + (to.x - x);
     uint32_t* d = dst.data + to.y * dst.pitch + to.x;
+    // A copy larger than the caches (a full-view backdrop) goes past them: reading the old frame in
+    // only to overwrite it costs as much as the copy.
+    const bool stream = !blend && int64_t{to.w} * to.h * 4 > STREAM_BYTES;
     for (int row = 0; row < to.h; ++row, s += src.pitch, d += dst.pitch) {
         if (blend)
             BlendRow(s, d, to.w);
+        else if (stream)
+            StreamRow(s, d, to.w);
         else
             std::memcpy(d, s, static_cast<size_t>(to.w) * 4);
     }
+#if defined(__SSE2__)
+    if (stream) _mm_sfence();
+#endif
 }
 
 void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend, Sampling sampling) {
     if (from.w <= 0 || from.h <= 0) return;
+    // A corner far off any screen (or not a number) is a broken transform, not a picture to fill.
+    for (const Vec2& p : c)
+        if (!(std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f)) return;
     // Screen pixel -> place in the region: p = c0 + s * (c1 - c0) + t * (c3 - c0).
     const Vec2 ex{c[1].x - c[0].x, c[1].y - c[0].y}, ey{c[3].x - c[0].x, c[3].y - c[0].y};
     const float det = ex.x * ey.y - ex.y * ey.x;
