@@ -10,7 +10,9 @@
 
 namespace engine::render::software {
 
-uint32_t Blend(uint32_t s, uint32_t d) {
+namespace {
+
+inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     if (a == 0) return d;
     if (a == 255) return s;
@@ -22,6 +24,10 @@ uint32_t Blend(uint32_t s, uint32_t d) {
     const uint32_t alpha = (a * 255 >> 8) + ((d >> 24) * na >> 8);
     return rb | (g << 8) | (alpha << 24);
 }
+
+} // namespace
+
+uint32_t Blend(uint32_t s, uint32_t d) { return BlendPixel(s, d); }
 
 namespace {
 
@@ -72,7 +78,7 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), mixed);
     }
 #endif
-    for (; i < n; ++i) d[i] = Blend(s[i], d[i]);
+    for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
 constexpr int64_t STREAM_BYTES = 4 << 20;
@@ -153,7 +159,7 @@ void Row(const Region r, uint32_t* __restrict d, int count, int32_t u, int32_t v
         else
             texel = CLAMP ? r.At(u >> 16, v >> 16) : r.base[(v >> 16) * r.pitch + (u >> 16)];
         if constexpr (BLEND)
-            d[i] = Blend(texel, d[i]);
+            d[i] = BlendPixel(texel, d[i]);
         else
             d[i] = texel;
     }
@@ -236,6 +242,9 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
 
 void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend, Sampling sampling) {
     if (from.w <= 0 || from.h <= 0) return;
+    // A corner far off any screen (or not a number) is a broken transform, not a picture to fill.
+    for (const Vec2& p : c)
+        if (!(std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f)) return;
     // Screen pixel -> place in the region: p = c0 + s * (c1 - c0) + t * (c3 - c0).
     const Vec2 ex{c[1].x - c[0].x, c[1].y - c[0].y}, ey{c[3].x - c[0].x, c[3].y - c[0].y};
     const float det = ex.x * ey.y - ex.y * ey.x;
