@@ -1,6 +1,7 @@
 // Cost of keeping the progress record: its JSON text both ways, and one whole save on the device's
 // store (write, sync, rename, kept backup), which the wallet pays on every change.
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
 

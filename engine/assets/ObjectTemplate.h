@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -49,7 +50,14 @@ struct NodeData {
     Vec3 scale{1, 1, 1};
     std::vector<ComponentData> components;
     std::vector<NodeData> children;
+
+    /// The first component of the registered type `type`, or nullptr.
+    const ComponentData* FindComponent(std::string_view type) const;
 };
+
+/// The node at `path` below `scope` (names separated by '/', empty and "." parts skipped), the same lookup
+/// instances use; without a scope the first name is one of `roots`. nullptr when there is none.
+const NodeData* FindNodeData(const std::vector<NodeData>& roots, std::string_view path, const NodeData* scope = nullptr);
 
 /// A loaded object template (one root) or scene (any number of roots). Immutable once loaded; shared by
 /// every instance and by templates that nest it.
@@ -65,6 +73,8 @@ public:
     const std::vector<NodeData>& Roots() const { return _roots; }
     /// The root of an object template.
     const NodeData& Root() const { return _roots.front(); }
+    /// A node of a scene by its path from the roots ("Map/Ground"), or of a template from its root's name.
+    const NodeData* Find(std::string_view path) const { return FindNodeData(_roots, path); }
 
 private:
     std::string _name;

@@ -1,10 +1,19 @@
 #include "engine/assets/PathRules.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace engine::assets {
 
 namespace fs = std::filesystem;
+
+bool IsPlainNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool IsPlainName(std::string_view name, size_t maxLength) {
+    return !name.empty() && name.size() <= maxLength && std::all_of(name.begin(), name.end(), IsPlainNameChar);
+}
 
 bool IsPlainRelativePath(std::string_view relative) {
     if (relative.empty() || relative.front() == '/') return false;

@@ -8,9 +8,7 @@ TemplateLibrary::TemplateLibrary(const ContentRoot& content, const ComponentRegi
                                  JsonLimits limits)
     : _content(content),
       _loader(registry,
-              [this](const std::string& name, const JsonCursor& where) {
-                  return Load(name, where.Errors(), where.File(), where.Path());
-              }),
+              [this](const std::string& name, const JsonCursor& where) { return GetFor(name, where); }),
       _folder(std::move(folder)), _limits(limits) {}
 
 TemplatePtr TemplateLibrary::Get(const std::string& name) {
@@ -21,6 +19,10 @@ TemplatePtr TemplateLibrary::Get(const std::string& name) {
 }
 
 TemplatePtr TemplateLibrary::Get(const std::string& name, DataErrors& errors) { return Load(name, errors, "", ""); }
+
+TemplatePtr TemplateLibrary::GetFor(const std::string& name, const JsonCursor& where) {
+    return Load(name, where.Errors(), where.File(), where.Path());
+}
 
 TemplatePtr TemplateLibrary::Load(const std::string& name, DataErrors& errors, const std::string& requester,
                                   const std::string& field) {

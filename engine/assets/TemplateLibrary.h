@@ -10,6 +10,7 @@
 namespace engine::assets {
 
 class ComponentRegistry;
+class JsonCursor;
 
 /// Object templates by name, each read once from "<folder>/<name>.json" under the content root, with
 /// nesting resolved through the library itself (a cycle is an error). A template that failed to load is
@@ -23,6 +24,8 @@ public:
     TemplatePtr Get(const std::string& name);
     /// The same, adding the reasons to `errors` instead of logging them.
     TemplatePtr Get(const std::string& name, DataErrors& errors);
+    /// The same for a file being read: the reasons name `where`, the field that asked for the template.
+    TemplatePtr GetFor(const std::string& name, const JsonCursor& where);
     /// Reads a scene file (a relative path under the content root); nullptr after adding the reasons.
     TemplatePtr LoadScene(const std::string& relativePath, DataErrors& errors);
     /// The relative path a template name is read from.

@@ -145,23 +145,6 @@ struct TemplateLoader::Pass final : FieldContext {
 
 namespace {
 
-// Mirrors TemplateInstantiator's lookup: names separated by '/', empty and "." segments skipped; without a
-// scope node the first name is a root's.
-const NodeData* FindPath(const NodeData* scope, const std::vector<NodeData>& roots, std::string_view path) {
-    const NodeData* current = scope;
-    while (!path.empty()) {
-        size_t slash = path.find('/');
-        std::string_view head = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (head.empty() || head == ".") continue;
-        const std::vector<NodeData>& candidates = current ? current->children : roots;
-        auto it = std::find_if(candidates.begin(), candidates.end(), [&](const NodeData& n) { return n.name == head; });
-        if (it == candidates.end()) return nullptr;
-        current = &*it;
-    }
-    return current;
-}
-
 // Checks every reference against the finished tree. `ancestors` ends with the node being checked.
 bool CheckReferences(const NodeData& node, std::vector<const NodeData*>& ancestors, const std::vector<NodeData>& roots,
                      const std::string& file, DataErrors& errors) {
@@ -172,7 +155,7 @@ bool CheckReferences(const NodeData& node, std::vector<const NodeData*>& ancesto
         const NodeData* scope = scopeIndex >= 0 ? ancestors[static_cast<size_t>(scopeIndex)] : nullptr;
         for (auto& field : comp.fields)
             for (auto& path : field.paths) {
-                if (!path || FindPath(scope, roots, *path)) continue;
+                if (!path || FindNodeData(roots, *path, scope)) continue;
                 errors.Add(file, comp.where + ".fields." + field.name, "no node '" + *path + "' here");
                 ok = false;
             }

@@ -1,8 +1,11 @@
 #pragma once
-#include "engine/audio/Fwd.h"
 
 #include <memory>
 #include <string>
+
+namespace engine::audio {
+class AudioEngine;
+} // namespace engine::audio
 
 namespace engine::audio {
 

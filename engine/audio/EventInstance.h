@@ -1,11 +1,14 @@
 #pragma once
-#include "engine/audio/Fwd.h"
 #include "engine/audio/PlaybackState.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace engine::audio {
+class AudioEngine;
+} // namespace engine::audio
 
 namespace engine::audio {
 

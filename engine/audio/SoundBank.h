@@ -1,11 +1,14 @@
 #pragma once
-#include "engine/assets/Fwd.h"
 #include "engine/audio/AudioClip.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine::assets {
+class JsonCursor;
+} // namespace engine::assets
 
 namespace engine::audio {
 

@@ -1,9 +1,19 @@
 #pragma once
-#include "engine/core/Fwd.h"
 #include "engine/core/Node.h"
 #include "engine/core/Object.h"
 
 #include <cstdint>
+
+namespace engine {
+class World;
+} // namespace engine
+namespace engine::physics {
+class Collider;
+struct Collision;
+} // namespace engine::physics
+namespace engine::ui {
+struct PointerEvent;
+} // namespace engine::ui
 
 namespace engine {
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-/// Weak, generation-checked reference: reads as empty once the target is destroyed.
+/// Weak reference: reads as empty once the target is destroyed. Every object has an anchor of its own that
+/// outlives it while any handle holds it and is never given to another object, so a cleared anchor is
+/// all a handle needs to check.
 template <class T> class Handle {
 public:
     Handle() = default;
@@ -13,7 +15,6 @@ public:
     Handle(T* target) {
         if (target) {
             _anchor = static_cast<const Object*>(target)->Anchor();
-            _generation = _anchor->generation;
             _raw = target;
         }
     }
@@ -23,7 +24,7 @@ public:
 
     /// The target, or nullptr once it has been destroyed.
     T* Get() const {
-        return (_anchor && _anchor->target && _anchor->generation == _generation) ? _raw : nullptr;
+        return (_anchor && _anchor->target) ? _raw : nullptr;
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
@@ -34,7 +35,6 @@ public:
 
 private:
     std::shared_ptr<ObjectAnchor> _anchor;
-    uint32_t _generation = 0;
     T* _raw = nullptr;
 };
 

@@ -6,10 +6,9 @@ namespace engine {
 
 class Object;
 
-/// Shared by an object and every handle to it; cleared when the object dies.
+/// Shared by an object and every handle to it; cleared when the object dies, never reused.
 struct ObjectAnchor {
     Object* target = nullptr;
-    uint32_t generation = 0;
 };
 
 /// Base of everything a weak handle may point at (nodes, components, routines, tweens).

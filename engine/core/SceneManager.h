@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Scene;
+
 /// Progress of one asynchronous scene load.
 struct SceneLoadOperation {
     std::string sceneName;

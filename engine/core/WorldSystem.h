@@ -1,5 +1,10 @@
 #pragma once
-#include "engine/core/Fwd.h"
+
+namespace engine {
+class Node;
+class Component;
+class World;
+} // namespace engine
 
 namespace engine {
 

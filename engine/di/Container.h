@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Scene.h"
-#include "engine/di/Fwd.h"
 #include "engine/di/Inject.h"
 
 #include <functional>
@@ -12,6 +11,11 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+namespace engine::di {
+class IInjectable;
+template <class Contract> class BindingBuilder;
+} // namespace engine::di
 
 namespace engine {
 class Component;

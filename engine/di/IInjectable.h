@@ -1,5 +1,8 @@
 #pragma once
-#include "engine/di/Fwd.h"
+
+namespace engine::di {
+class Container;
+} // namespace engine::di
 
 namespace engine::di {
 

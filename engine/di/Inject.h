@@ -1,7 +1,10 @@
 #pragma once
-#include "engine/di/Fwd.h"
 
 #include <type_traits>
+
+namespace engine::di {
+class Container;
+} // namespace engine::di
 
 namespace engine::di {
 

@@ -7,6 +7,10 @@
 
 union SDL_Event;
 
+namespace engine {
+class Scene;
+}
+
 namespace engine::platform {
 
 /// One page of the gallery: a scene built to show one runtime feature or one object template by eye.

@@ -6,7 +6,8 @@
 
 namespace engine::tilemap {
 struct TileLayer;
-}
+struct Tileset;
+} // namespace engine::tilemap
 
 namespace engine::render {
 
@@ -15,5 +16,8 @@ namespace engine::render {
 /// tile id minus firstGid, the index into the renderer's tile set. Empty cells and ids below firstGid
 /// are left out.
 std::vector<TileCell> CellsFromLayer(const tilemap::TileLayer& layer, uint32_t firstGid = 1);
+/// The same for a map with several tilesets: each cell's tile is its index in the tileset it comes from
+/// (the one with the greatest firstGid not above its id).
+std::vector<TileCell> CellsFromLayer(const tilemap::TileLayer& layer, const std::vector<tilemap::Tileset>& tilesets);
 
 } // namespace engine::render

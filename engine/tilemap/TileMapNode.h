@@ -26,4 +26,9 @@ struct TileMapNodeOptions {
 /// TileMapCollider over its outlines. Objects are left to the caller (their classes name templates).
 Node* CreateTileMapNode(World& world, std::shared_ptr<const TileMapData> data, const TileMapNodeOptions& options = {});
 
+/// Gives a node made from a template the map to show: its TileMap gets the data, its TileMapCollider (if
+/// any) the ground's outlines and its TileMapRenderer (if any) the ground's cells. Every other tile layer
+/// becomes a child drawn just behind the ground with the same tiles; those are not solid.
+void FillTileMapNode(World& world, Node& node, std::shared_ptr<const TileMapData> data);
+
 } // namespace engine::tilemap

@@ -3,6 +3,7 @@
 // With clang and -DTAMBLOR_LIBFUZZER=ON it is a libFuzzer binary; otherwise main() replays a corpus.
 #include "FuzzTarget.h"
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"
 

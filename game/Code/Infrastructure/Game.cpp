@@ -1,18 +1,14 @@
 #include "Code/Infrastructure/Game.h"
 
+#include "Code/Infrastructure/ComponentModules.h"
 #include "Code/Infrastructure/DI/Installers/ProjectContextInstaller.h"
 #include "Code/Infrastructure/Data/SceneID.h"
 #include "Code/Infrastructure/DI/Installers/SceneContextInstaller.h"
-#include "Code/Infrastructure/GameBootstrapper.h"
 #include "Code/Infrastructure/LevelRuntime.h"
-#include "Code/Infrastructure/Services/Analytics/AnalyticsComponents.h"
-#include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
-#include "Code/Infrastructure/Services/SceneContext/SceneContextComponent.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneSource.h"
 #include "Code/Infrastructure/Services/SceneLoaderService/SceneLoader.h"
 #include "Code/Infrastructure/Services/Sound/SoundService.h"
-#include "Ostrevin/Code/Infrastructure/Services/UpdateBehaviorService/UpdateBehaviour.h"
 
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/TemplateInstantiator.h"
@@ -22,7 +18,6 @@
 #include "engine/core/World.h"
 #include "engine/di/Installer.h"
 #include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/routine/RoutineSystem.h"
@@ -37,30 +32,8 @@
 #include "Code/Infrastructure/StateMachine/States/BootstrapState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadLevelState.h"
 #include "Code/Infrastructure/StateMachine/States/LoadMainMenuState.h"
-#include "Code/Windows/WindowComponentTypes.h"
-#include "Code/UI/HudComponentTypes.h"
 
 namespace Tamblor::Code::Infrastructure {
-
-void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registry) {
-    registry.Register<DI::Installers::ProjectContextInstaller>("ProjectContextInstaller");
-    registry.Register<DI::Installers::SceneContextInstaller>("SceneContextInstaller");
-    registry.Register<GameBootstrapper>("GameBootstrapper");
-    registry.Register<Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::UpdateBehaviour>("UpdateBehaviour");
-    registry.Register<Services::ProjectData::ProjectDataService>("ProjectDataService");
-    registry.Register<Services::Sound::SoundService>("SoundService");
-    registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");
-    registry.Register<Services::SceneContext::SceneContextComponent>("SceneContextComponent");
-    Services::Analytics::RegisterAnalyticsComponents(registry);
-}
-
-void RegisterContentComponents(engine::assets::ComponentRegistry& registry) {
-    engine::physics::RegisterPhysicsComponents(registry);
-    Windows::RegisterWindowComponents(registry);
-    RegisterInfrastructureComponents(registry);
-    RegisterLevelComponents(registry);
-    UI::RegisterHudComponents(registry);
-}
 
 Game::Game(engine::World& world, engine::platform::PlatformServices& platform, std::filesystem::path contentFolder,
            bool headless)

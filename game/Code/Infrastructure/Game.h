@@ -83,9 +83,4 @@ private:
     std::unique_ptr<LevelArt> _art;
 };
 
-/// Registers the content components of the game's infrastructure (installers, boot, hub, wallet, sound).
-void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registry);
-/// Registers every component type content may name: the runtime's and the game's.
-void RegisterContentComponents(engine::assets::ComponentRegistry& registry);
-
 } // namespace Tamblor::Code::Infrastructure

@@ -1,47 +1,14 @@
 #include "Code/Infrastructure/LevelRuntime.h"
 
-#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
-#include "Code/Runtime/Components/CharacterComponents.h"
-#include "Code/Runtime/Environment/DustSpawner.h"
-#include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
-#include "Code/Runtime/Environment/LevelCamera.h"
-#include "Code/Runtime/Enemy/EnemyComponents.h"
-#include "Code/Runtime/Environment/MapRotator.h"
-#include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
-#include "Code/Runtime/Environment/Tools/ConcreteComponents.h"
-#include "Code/Runtime/Sound/SoundComponents.h"
-#include "Code/Runtime/Tutorial/TutorialComponents.h"
-#include "Input/PlayerInput.h"
-
-#include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationSystem.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureAtlas.h"
-#include "engine/tilemap/TileMapComponents.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Tamblor::Code::Infrastructure {
-
-void RegisterLevelComponents(engine::assets::ComponentRegistry& registry) {
-    engine::render::RegisterRenderComponents(registry);
-    engine::animation::RegisterAnimationComponents(registry);
-    engine::tilemap::RegisterTileMapComponents(registry);
-    registry.Register<Runtime::Environment::MapRotator>("MapRotator");
-    registry.Register<Runtime::Environment::DustSpawner>("DustSpawner");
-    registry.Register<Runtime::Environment::LevelCamera>("LevelCamera");
-    registry.Register<Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
-    Runtime::Components::RegisterCharacterComponents(registry);
-    Runtime::Systems::GameProcess::RegisterPuzzleComponents(registry);
-    Runtime::Sound::RegisterSoundComponents(registry);
-    Runtime::Environment::Tools::RegisterConcreteComponents(registry);
-    Runtime::Enemy::RegisterEnemyComponents(registry);
-    Runtime::Tutorial::RegisterTutorialComponents(registry);
-}
 
 LevelArt::LevelArt() = default;
 LevelArt::~LevelArt() = default;

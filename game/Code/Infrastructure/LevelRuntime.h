@@ -17,10 +17,6 @@ class TextureAtlas;
 
 namespace Tamblor::Code::Infrastructure {
 
-/// Registers the components level content is made of: the runtime's drawables, animators, tile maps
-/// and the game's level components (rotator, dust, crates, camera).
-void RegisterLevelComponents(engine::assets::ComponentRegistry& registry);
-
 /// The art content names: the sprite atlas (only where a render pass draws) and the animator
 /// controllers, handed to the render, UI and animation systems. Owned by the game for the whole run.
 class LevelArt {

@@ -6,9 +6,9 @@ class ComponentRegistry;
 
 namespace Tamblor::Code::Windows {
 
-/// Registers the runtime's UI components and the window framework's own (OpenWindowButton,
-/// ButtonMouseInteractHandler, BlueprintUI) for templates. Each window family registers its own
-/// classes beside its code.
+/// Registers the window framework's own components (OpenWindowButton, ButtonMouseInteractHandler,
+/// BlueprintUI). Each window family registers its own classes beside its code; the engine's UI
+/// components are the engine's (engine::ui::RegisterUiComponents).
 void RegisterWindowComponents(engine::assets::ComponentRegistry& registry);
 
 } // namespace Tamblor::Code::Windows

@@ -1,3 +1,4 @@
+#include "Code/Infrastructure/ComponentModules.h"
 #include "Code/Infrastructure/Game.h"
 
 #include "engine/assets/ComponentRegistry.h"

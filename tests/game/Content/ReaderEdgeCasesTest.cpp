@@ -7,6 +7,7 @@
 #include "engine/assets/TempContent.h"
 
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/BlueprintMapWriter.h"
 #include "Code/Infrastructure/Services/Sound/SoundEventCatalog.h"
 #include "Code/Infrastructure/StaticData/GameStaticDataReader.h"

@@ -1,5 +1,7 @@
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/DI/Installers/ProjectContextInstaller.h"
+#include "Code/Infrastructure/ComponentModules.h"
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/Services/InjectingFactory/IInjectingFactory.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"

@@ -1,4 +1,5 @@
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "Code/Infrastructure/Services/Analytics/ILevelDataService.h"
 #include "Code/Infrastructure/Services/AssetProvider/IAssetProvider.h"

@@ -1,4 +1,5 @@
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 
 #include "engine/core/Log.h"
 

@@ -1,5 +1,6 @@
 #include "Code/Infrastructure/Services/SceneContext/SceneContextService.h"
 #include "Code/Extensions/Utils.h"
+#include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
 #include "Code/Infrastructure/Services/ProjectData/ProjectDataService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PersistentProgressService.h"
 #include "Code/Infrastructure/Services/SaveLoadService/SaveLoadService.h"

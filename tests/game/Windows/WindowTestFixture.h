@@ -10,6 +10,7 @@
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/UIFactory.h"
 #include "Code/Windows/WindowBase.h"
+#include "Code/UI/Windows/MenuWindowComponentTypes.h"
 #include "Code/Windows/WindowComponentTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
@@ -19,6 +20,7 @@
 #include "engine/di/Container.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/SyntheticInput.h"
+#include "engine/ui/UiComponentTypes.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +122,9 @@ struct WindowFixture : ::testing::Test {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = testing_support::UniqueTempPath("tamblor_" + std::string(info->test_suite_name()) + "_" + info->name());
         std::filesystem::remove_all(dir);
+        engine::ui::RegisterUiComponents(registry);
         Tamblor::Code::Windows::RegisterWindowComponents(registry);
+        Tamblor::Code::UI::Windows::RegisterMenuWindowComponents(registry);
         registry.Register<TestWindow>("TestWindow");
         content = std::make_unique<engine::assets::ContentRoot>(dir);
         templates = std::make_unique<engine::assets::TemplateLibrary>(*content, registry, "templates");

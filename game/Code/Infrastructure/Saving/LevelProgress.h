@@ -4,6 +4,9 @@
 namespace Tamblor::Code::Extensions {
 class Utils;
 }
+namespace engine::assets {
+class JsonCursor;
+}
 
 namespace Tamblor::Code::Infrastructure::Saving {
 
@@ -56,6 +59,8 @@ private:
         visit("_extraNails", self._extraNails);
         visit("_cumulativeMinute", self._cumulativeMinute);
     }
+    // Counts below what any version stores, and a boot level that is no level, are corrected.
+    static void CheckSense(const engine::assets::JsonCursor& object, LevelProgress& progress);
 
     int32_t _unlockedLevel = -1;
     bool _randomLevelMode = false;

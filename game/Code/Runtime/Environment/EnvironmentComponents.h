@@ -6,7 +6,7 @@ class ComponentRegistry;
 
 namespace Tamblor::Code::Runtime::Environment {
 
-/// Registers MapRotator and DustSpawner for level content.
+/// Registers the level's surroundings: the rotator, the dust and the camera.
 void RegisterEnvironmentComponents(engine::assets::ComponentRegistry& registry);
 
 } // namespace Tamblor::Code::Runtime::Environment

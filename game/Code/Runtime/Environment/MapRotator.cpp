@@ -1,4 +1,5 @@
 #include "Code/Runtime/Environment/MapRotator.h"
+#include "Code/Infrastructure/Services/Sound/ISoundService.h"
 
 #include "engine/audio/EventReferenceField.h"
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "Code/Infrastructure/Services/Sound/ISoundService.h"
 #include "Code/Infrastructure/StaticData/MapRotatorStaticData.h"
 #include "Input/PlayerInput.h"
 
@@ -14,6 +13,11 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
+
+// Only named here: the service's header stays with the code that plays sounds.
+namespace Tamblor::Code::Infrastructure::Services::Sound {
+class ISoundService;
+}
 
 namespace Tamblor::Code::Runtime::Environment {
 

@@ -6,12 +6,10 @@
 #include "Code/UI/Components/ButtonSoundComponent.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/audio/AudioComponents.h"
 
 namespace Tamblor::Code::Runtime::Sound {
 
 void RegisterSoundComponents(engine::assets::ComponentRegistry& registry) {
-    engine::audio::RegisterAudioComponents(registry);
     registry.Register<ObjectSoundComponent>("ObjectSoundComponent");
     registry.Register<BoxSoundComponent>("BoxSoundComponent");
     registry.Register<PlayerSoundComponent>("PlayerSoundComponent");

@@ -11,6 +11,12 @@ public:
     Saving::LevelProgress LevelProgress;
 
     bool operator==(const PlayerProgress&) const = default;
+
+    // The stored members, in their stored order.
+    template <class Self, class Visitor> static void VisitMembers(Self& self, Visitor&& visit) {
+        visit("PlayerSettings", self.PlayerSettings);
+        visit("LevelProgress", self.LevelProgress);
+    }
 };
 
 } // namespace Tamblor::Code::Infrastructure::Services::SaveLoadService

@@ -9,10 +9,14 @@ class Scene;
 namespace engine::assets {
 class ContentRoot;
 class DataErrors;
+class ObjectTemplate;
 class TemplateLibrary;
 } // namespace engine::assets
 namespace engine::di {
 class Container;
+}
+namespace engine::tilemap {
+struct MapObjectRules;
 }
 
 namespace Tamblor::Code::Infrastructure::Services::SceneLoaderService {
@@ -41,6 +45,8 @@ public:
     static constexpr const char* PLAYER_SPAWN_POINT = "Map/PlayerSpawnPoint";
     static constexpr const char* ENEMY_SPAWN_POINTS = "Map/EnemySpawnPoints";
 
+    /// The object classes a level map may hold: each class's template, parent and kind rule.
+    static const engine::tilemap::MapObjectRules& ObjectRules();
     /// The object classes a level map may hold.
     static const std::vector<std::string>& KnownClasses();
     /// The parent path objects of a class are put under; empty for the spawn classes.
@@ -69,6 +75,7 @@ private:
     std::optional<Plan> PlanFile(const std::string& mapFile, engine::assets::DataErrors& errors) const;
     std::optional<Plan> MakePlan(const std::string& mapText, const std::string& fullPath, const std::string& file,
                                  engine::assets::DataErrors& errors) const;
+    bool CheckLevelTemplate(const engine::assets::ObjectTemplate& level, engine::assets::DataErrors& errors) const;
     void BuildPlanned(engine::Scene& scene, const Plan& plan) const;
 
     engine::assets::TemplateLibrary& _templates;

@@ -3,18 +3,13 @@
 #include "Code/Infrastructure/Services/SceneLoaderService/LevelSceneBuilder.h"
 
 #include "engine/assets/ContentRoot.h"
-
-#include <algorithm>
+#include "engine/assets/PathRules.h"
 
 namespace Tamblor::Code::Infrastructure::Services::SceneLoaderService {
 
 std::string LevelSceneSource::MapPathOf(const std::string& sceneName) {
-    constexpr size_t MAX_NAME = 64;
-    const bool plain = !sceneName.empty() && sceneName.size() <= MAX_NAME &&
-                       std::all_of(sceneName.begin(), sceneName.end(), [](char c) {
-                           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-                       });
-    if (!plain) return {};
+    // The name becomes a path, so it must be plain: no separator, dot or other punctuation.
+    if (!engine::assets::IsPlainName(sceneName)) return {};
     return std::string(LevelSceneBuilder::LEVELS_FOLDER) + "/" + sceneName + LevelSceneBuilder::MAP_EXTENSION;
 }
 

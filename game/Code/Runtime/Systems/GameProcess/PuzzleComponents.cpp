@@ -1,6 +1,7 @@
 #include "Code/Runtime/Systems/GameProcess/PuzzleComponents.h"
 
 #include "Code/Infrastructure/Saving/BlueprintObjectsWriter/InspectorUI.h"
+#include "Code/Infrastructure/Saving/BlueprintObjectsWriter/LevelBox.h"
 #include "Code/Runtime/Components/CollectableComponent.h"
 #include "Code/Runtime/Components/CrateCollisionCheckComponent.h"
 #include "Code/Runtime/Components/NailingComponent.h"
@@ -29,6 +30,7 @@ void RegisterPuzzleComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<CollectablesTracker>("CollectablesTracker");
     registry.Register<Components::CollectableComponent>("CollectableComponent");
     registry.Register<Infrastructure::Saving::BlueprintObjectsWriter::InspectorUI>("InspectorUI");
+    registry.Register<Infrastructure::Saving::BlueprintObjectsWriter::LevelBox>("LevelBox");
 }
 
 } // namespace Tamblor::Code::Runtime::Systems::GameProcess

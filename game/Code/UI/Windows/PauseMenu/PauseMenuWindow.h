@@ -4,10 +4,14 @@
 #include "Code/Runtime/Systems/Hints/SolutionMoves.h"
 
 #include "engine/core/Event.h"
-#include "engine/ui/Fwd.h"
 
 #include <optional>
 #include <vector>
+
+namespace engine::ui {
+class Text;
+class Button;
+} // namespace engine::ui
 namespace engine::di {
 class Container;
 }

@@ -1,7 +1,0 @@
-#pragma once
-// Forward declarations of the animation module.
-namespace engine::animation {
-class AnimatorController;
-class Animator;
-class AnimationSystem;
-} // namespace engine::animation
