@@ -3,15 +3,21 @@ PRESET ?= debug
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 ARGS ?=
+# ON turns our own warnings into errors (CI builds this way).
+WERROR ?= OFF
+# The formatter the tree is kept in (scripts/install-deps.sh installs it); other major versions lay
+# some lines out differently.
+CLANG_FORMAT ?= clang-format-16
+SOURCES = find app engine game tests tools bench \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: all deps configure build run test sanitize fuzz bench clean
+.PHONY: all deps configure build run test sanitize fuzz bench clean format format-check
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DTAMBLOR_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -40,6 +46,15 @@ fuzz: deps
 bench:
 	@$(MAKE) build PRESET=release
 	@for b in build/release/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Rewrites every source file in the .clang-format style.
+format:
+	@$(SOURCES) | xargs -0 -n 50 -P $(JOBS) $(CLANG_FORMAT) -i
+
+# Fails, naming each file and line, when a source file is not in the .clang-format style.
+format-check:
+	@$(CLANG_FORMAT) --version
+	@$(SOURCES) | xargs -0 -n 50 -P $(JOBS) $(CLANG_FORMAT) --dry-run --Werror
 
 clean:
 	rm -rf build

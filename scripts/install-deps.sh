@@ -6,7 +6,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libspdlog-dev
   librsvg2-bin fonts-dejavu-core python3 python3-matplotlib sox
-  tiled
+  tiled clang-format-16
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/DirectDraw.h"
 #include "engine/render/PngSize.h"
 #include "engine/render/ScaledCopyCache.h"
 #include "engine/render/Texture.h"
@@ -61,12 +62,20 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    if (_software) _scaled = std::make_unique<ScaledCopyCache>(_renderer);
+    if (_software) {
+        _scaled = std::make_unique<ScaledCopyCache>(_renderer);
+        _direct = std::make_unique<DirectDraw>(_renderer, *_scaled);
+    }
+}
+
+void SdlRenderer::DrewThroughSdl() {
+    if (_direct) _direct->MarkSdlDrawn();
 }
 
 SdlRenderer::~SdlRenderer() {
     for (Decoding& d : _decoding) // no decoder may outlive the renderer
         FreeDecoded(d.pixels.get());
+    _direct.reset();
     _scaled.reset();
     _fonts.Clear(); // its textures belong to this renderer
     _alive.reset();
@@ -132,12 +141,15 @@ void SdlRenderer::BeginFrameUncleared() {
     if (!_decoding.empty()) TakeDecoded(false);
     _drawCount = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
+    // A window on the software renderer draws into the window's surface.
+    if (_direct) _direct->Begin(!_directOn ? nullptr : _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
     BeginFrameUncleared();
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    DrewThroughSdl();
 }
 
 void SdlRenderer::EndFrame() {
@@ -227,6 +239,11 @@ void SdlRenderer::Draw(const Texture& texture, const DrawQuad& quad) {
     DrawQuad q = quad;
     q.source = texture.PixelRect(quad.source);
     const SDL_BlendMode blend = q.opaque && q.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (_direct && _direct->Active()) {
+        FlushBatch();
+        if (_direct->Draw(texture, q, blend != SDL_BLENDMODE_NONE)) return;
+        DrewThroughSdl(); // drawn below, the SDL way
+    }
     if (q.corners || std::fmod(q.angleDegrees, 360.0f) != 0) {
         // Lone turned pictures are cheaper turned from a copy scaled once than through SDL's
         // per-pixel blended triangles; quads with shared corners (tiles) need the triangles to be seamless.
@@ -322,6 +339,7 @@ void SdlRenderer::FlushBatch() {
     SDL_SetTextureBlendMode(_batchTexture, _batchBlend);
     SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
+    DrewThroughSdl();
     _vertices.clear();
     _indices.clear();
     _batchTexture = nullptr;
@@ -334,6 +352,7 @@ void SdlRenderer::FillRect(const RectF& rect, Color c) {
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(_renderer, &r);
+    DrewThroughSdl();
     ++_drawCount;
 }
 
@@ -342,6 +361,7 @@ void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color c) {
     SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(_renderer, from.x, from.y, to.x, to.y);
+    DrewThroughSdl();
     ++_drawCount;
 }
 
@@ -349,11 +369,13 @@ void SdlRenderer::SetClip(std::optional<RectF> clip) {
     FlushBatch();
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
+        if (_direct) _direct->SetClip(std::nullopt);
         return;
     }
     SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
                static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
     SDL_RenderSetClipRect(_renderer, &r);
+    if (_direct) _direct->SetClip(RectI{r.x, r.y, r.w, r.h});
 }
 
 void SdlRenderer::DrawText(const std::string& text, float sizePixels, Vec2 pos, Color color, TextAlign align) {
@@ -365,6 +387,7 @@ void SdlRenderer::DrawText(const std::string& text, float sizePixels, Vec2 pos, 
     SDL_SetTextureAlphaMod(t, color.a);
     SDL_FRect dst{std::round(x), std::round(pos.y), static_cast<float>(w), static_cast<float>(h)};
     SDL_RenderCopyF(_renderer, t, nullptr, &dst);
+    DrewThroughSdl();
     ++_drawCount;
 }
 

@@ -15,6 +15,7 @@ struct SDL_Surface;
 namespace engine::render {
 
 class ScaledCopyCache;
+class DirectDraw;
 
 /// The SDL_Renderer backend: either on a window (hardware or software, whatever SDL picks) or on an
 /// offscreen surface with SDL's software renderer, which needs no display and gives screenshots.
@@ -53,6 +54,9 @@ public:
     bool IsOffscreen() const { return _surface != nullptr; }
     /// SDL's software renderer (no GPU).
     bool IsSoftware() const { return _software; }
+    /// On the software renderer, pictures are drawn straight into the target's pixels unless this is
+    /// turned off (to compare with SDL's own drawing).
+    void SetDirectDrawing(bool on) { _directOn = on; }
 
 private:
     SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
@@ -74,6 +78,10 @@ private:
     FontCache _fonts;
     bool _software = false;
     std::unique_ptr<ScaledCopyCache> _scaled; // software renderer only
+    std::unique_ptr<DirectDraw> _direct;      // software renderer only
+    bool _directOn = true;
+    /// Tells the direct drawing that SDL has drawn (its queue lands before the next direct draw).
+    void DrewThroughSdl();
     SDL_Texture* _batchTexture = nullptr;
     SDL_BlendMode _batchBlend = SDL_BLENDMODE_NONE;
     std::vector<SDL_Vertex> _vertices;

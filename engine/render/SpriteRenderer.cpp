@@ -49,10 +49,17 @@ bool SpriteRenderer::CoversView(const Camera& camera) const {
     DrawQuad quad;
     if (!_sprite.opaque || _color.a != 255 || !ComputeQuad(camera, quad) || std::fmod(quad.angleDegrees, 360.0f) != 0)
         return false;
-    // Whole pixels as they are drawn, a pixel in from each edge for rounding.
+    // A picture framed exactly on the view (a backdrop of the view's size) covers it: within a hundredth
+    // of a pixel, and in the whole pixels the software renderer cuts it to (it drops fractions).
     const RectF vp = camera.Viewport();
-    return quad.dest.x <= vp.x - 1 && quad.dest.y <= vp.y - 1 && quad.dest.x + quad.dest.w >= vp.x + vp.w + 1 &&
-           quad.dest.y + quad.dest.h >= vp.y + vp.h + 1;
+    const RectF& d = quad.dest;
+    constexpr float SLACK = 0.01f;
+    if (d.x > vp.x + SLACK || d.y > vp.y + SLACK || d.x + d.w < vp.x + vp.w - SLACK || d.y + d.h < vp.y + vp.h - SLACK)
+        return false;
+    const int x0 = static_cast<int>(d.x), y0 = static_cast<int>(d.y);
+    return x0 <= static_cast<int>(std::floor(vp.x)) && y0 <= static_cast<int>(std::floor(vp.y)) &&
+           x0 + static_cast<int>(d.w) >= static_cast<int>(std::ceil(vp.x + vp.w)) &&
+           y0 + static_cast<int>(d.h) >= static_cast<int>(std::ceil(vp.y + vp.h));
 }
 
 } // namespace engine::render

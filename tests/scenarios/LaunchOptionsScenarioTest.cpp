@@ -15,7 +15,13 @@ using testing_support::RunTamblor;
 
 namespace {
 
-std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+// Built in steps: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string&& in an optimised build.
+std::string Quoted(const fs::path& p) {
+    std::string quoted = "'";
+    quoted += p.string();
+    quoted += "'";
+    return quoted;
+}
 
 } // namespace
 

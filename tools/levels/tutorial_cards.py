@@ -27,6 +27,8 @@ CARDS = {
                 ["player_run_0", "crate_blue"]),
     "Level08": ("Nail a stack before you turn away from it",
                 ["crate_red", "icon_nail", "crate_red", "icon_nail", "blueprint_red"]),
+    "Level10": ("Drop a tool on the rival to clear the way to the door",
+                ["tool_hammer", "enemy_idle_0", "door_closed"]),
     "Level11": ("A goose in a pit is a floor for a crate",
                 ["goose_idle_0", "crate_blue", "blueprint_blue"]),
     "Level12": ("Turn the mixer on its side and it pours a bridge",
@@ -35,6 +37,8 @@ CARDS = {
                 ["mixer_0", "concrete_lump", "enemy_concrete_0", "player_idle_0"]),
     "Level14": ("Wet concrete stops a crate that would slide past",
                 ["crate_red", "concrete_pool_0", "blueprint_red"]),
+    "Level15": ("Nail a crate to hold it back; the puller lets it go on",
+                ["crate_blue", "icon_nail", "icon_puller", "crate_blue", "blueprint_blue"]),
     "Level17": ("Keep turning one way: a crate can go all the way round",
                 ["crate_blue", "ui_wheel", "blueprint_blue"]),
 }

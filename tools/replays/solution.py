@@ -10,6 +10,7 @@ A level script is a few lines of data:
     s.wait(120)
     s.tap_tile(18.5, 14.5)    # a map point (tiles from the map's top-left), where it is drawn now
     s.hold_key("d", 90)
+    s.tap_puller()            # the nail puller undoes the latest nail
     s.write("content/replays/Level02.jsonl")
 
 Frames are those of the whole run from the boot. The wheel turns the level by as much as the finger
@@ -27,6 +28,7 @@ CAMERA_MARGIN = 0.5   # world units the level camera keeps around the turned map
 STILL_FRAMES = 30     # the wheel measures its turn over 0.1 s periods: no run-on is left after this
 ROTATE_STEP = 5       # the level turns in whole steps of this many degrees (_rotateStep)
 MAX_DRAG = 90         # degrees per drag: a drag measures its turn from where it began, within half a turn
+PULLER = (1757, 390)  # the nail puller's button (Level/UI/Boosters): 88 px in from the right, 150 px above the middle
 
 # SDL scancodes and keycodes of the keys a solution may hold.
 KEYS = {"a": (4, ord("a")), "d": (7, ord("d")), "left": (80, 0x40000050), "right": (79, 0x4000004F),
@@ -113,6 +115,10 @@ class Solution:
 
     def tap_tile(self, tile_x, tile_y):
         return self.tap(self.screen_point(tile_x, tile_y))
+
+    def tap_puller(self):
+        """Taps the nail puller's button: the latest nail comes out."""
+        return self.tap(PULLER)
 
     def tap(self, point):
         self._touch("fingerdown", point)

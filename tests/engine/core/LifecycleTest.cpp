@@ -170,3 +170,25 @@ TEST(Lifecycle, SystemsGoInReverseOrderOfAddingWhateverTheirFramePosition) {
     std::vector<std::string> expected{"pass removed", "drawer gone"};
     EXPECT_EQ(log, expected);
 }
+
+// The case a generation count would guard: a new node built in the memory of a destroyed one.
+TEST(Lifecycle, AHandleToADestroyedNodeStaysEmptyWhenANewNodeTakesItsMemory) {
+    World world;
+    Node* old = world.CreateNode("old");
+    void* const address = old;
+    Handle<Node> stale(old);
+    world.DestroyImmediate(old);
+
+    Node* reused = nullptr;
+    for (int i = 0; i < 64 && !reused; ++i) {
+        Node* n = world.CreateNode("new");
+        if (static_cast<void*>(n) == address) reused = n;
+    }
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(stale.Get(), nullptr);
+    if (reused) {
+        Handle<Node> fresh(reused);
+        EXPECT_TRUE(fresh);
+        EXPECT_FALSE(stale == fresh);
+    }
+}

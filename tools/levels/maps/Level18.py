@@ -21,6 +21,7 @@ PICTURE = """
 ======================
 """
 TITLE = "Bridge and pool"
+NAILS = 2
 
 
 def adjust(builder):
