@@ -59,31 +59,108 @@ int FinishScreenshot(bool screenshot, const AppRendering& rendering, const std::
     return code;
 }
 
-int RunGame(const AppOptions& options) {
-    using namespace engine;
-    using namespace engine::platform;
-
-    ApplicationSettings settings;
+/// The application's settings for these options; false after logging why a replay cannot be read.
+bool MakeSettings(const AppOptions& options, engine::platform::ApplicationSettings& settings,
+                  std::vector<engine::input::RecordedEvent>& recording) {
     settings.title = Tamblor::Code::Infrastructure::GameName();
     settings.headless = options.headless;
     // The level and its HUD are laid out for a landscape screen.
     settings.orientations = "LandscapeLeft LandscapeRight";
     settings.maxFrames = options.frames;
-    const bool screenshot = !options.screenshot.empty();
     settings.seed = SeedFor(options);
-    std::vector<input::RecordedEvent> recording;
     if (!options.replay.empty()) {
         std::string replayError;
         if (!LoadReplay(options.replay, recording, replayError)) {
-            Log::Error("{}: cannot replay: {}", settings.title, replayError);
-            return 1;
+            engine::Log::Error("{}: cannot replay: {}", settings.title, replayError);
+            return false;
         }
         // Without --frames a replay runs a little past its last event, so the level can settle.
         if (settings.maxFrames == 0)
             settings.maxFrames = (recording.empty() ? 0 : recording.back().frame) + REPLAY_SETTLE_FRAMES;
     }
     // A screenshot run ends on the frame it keeps: where the replay ends, or else the first.
-    if (screenshot && settings.maxFrames == 0) settings.maxFrames = 1;
+    if (!options.screenshot.empty() && settings.maxFrames == 0) settings.maxFrames = 1;
+    return true;
+}
+
+/// Plays the game from its boot scene (or the author's map) until the run ends; the exit code.
+int PlayGame(engine::platform::Application& app, Tamblor::Code::Infrastructure::Game& game, const AppOptions& options,
+             std::vector<engine::input::RecordedEvent>& recording, const std::string& title) {
+    game.SetStartLevel(options.level);
+    if (!options.map.empty()) {
+        // An author's map is checked before anything runs, and said plainly when it cannot be played.
+        engine::assets::DataErrors mapErrors;
+        if (!game.CheckMap(options.map, mapErrors)) {
+            std::fprintf(stderr, "tamblor: the map %s cannot be played:\n%s\n", options.map.c_str(),
+                         mapErrors.Text().c_str());
+            return 1;
+        }
+        game.SetStartMap(options.map);
+    }
+    if (!game.Start()) return 1;
+    AppInput appInput;
+    std::string inputError;
+    if (!ConnectInput(app, options.record, options.replay.empty() ? nullptr : &recording, appInput, inputError)) {
+        engine::Log::Error("{}: {}", title, inputError);
+        return 1;
+    }
+    int code = app.Run();
+    engine::Log::Info("{} quit after {} frames", title, app.FramesRun());
+    if (!options.state.empty()) {
+        std::string stateError;
+        if (!WriteBodyState(app.GetWorld(), options.state, stateError)) {
+            engine::Log::Error("{}: {}", title, stateError);
+            code = 1;
+        }
+    }
+    return code;
+}
+
+/// Opens the gallery's pages; false after logging why. `input` must outlive the run.
+bool OpenGallery(engine::platform::Application& app, Tamblor::Code::Infrastructure::Game& game, const AppOptions& options,
+                 AppInput& input, const std::string& title) {
+    using namespace engine::platform;
+    engine::World& world = app.GetWorld();
+    // The pages show content without the game running: systems, art and bindings only.
+    // Templates take the project's services by injection (the boot itself does not run here), and
+    // crates and the door the level's blueprint, which the gallery keeps empty.
+    if (!game.BuildProjectContext()) return false;
+    engine::Node* blueprint = world.CreateNode("GalleryBlueprint", world.PersistentScene());
+    game.ProjectContainer()
+        .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
+        .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
+    // The tutorial's hints talk to a level's wheel: the gallery lends them one that turns nothing.
+    game.ProjectContainer()
+        .Bind<Tamblor::Code::UI::Components::RotateComponent>()
+        .FromInstance(blueprint->AddComponent<Tamblor::Code::UI::Components::RotateComponent>());
+    std::string inputError;
+    if (!ConnectInput(app, options.record, nullptr, input, inputError)) { // the UI page answers to the pointer
+        engine::Log::Error("{}: {}", title, inputError);
+        return false;
+    }
+    auto& gallery = world.AddSystem<Gallery>(engine::SystemOrder::Ui + 50);
+    AddRuntimeGalleryPages(gallery);
+    AddPhysicsGalleryPages(gallery);
+    AddTweenGalleryPages(gallery);
+    AddAnimationGalleryPages(gallery, GALLERY_ANIMATOR);
+    AddUiGalleryPages(gallery);
+    AddTileMapGalleryPages(gallery, game.Content(), {GALLERY_MAPS.begin(), GALLERY_MAPS.end()}, GALLERY_MAP_SCENE);
+    AddTemplateGalleryPages(gallery, game.Templates(), game.Content(), Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
+    AddCharacterGalleryPages(gallery, game.Templates());
+    if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
+    app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
+    gallery.Open(0);
+    return true;
+}
+
+int RunGame(const AppOptions& options) {
+    using namespace engine;
+    using namespace engine::platform;
+
+    ApplicationSettings settings;
+    std::vector<input::RecordedEvent> recording;
+    if (!MakeSettings(options, settings, recording)) return 1;
+    const bool screenshot = !options.screenshot.empty();
     Application app(settings);
     // Recording and replaying run on one fixed frame length, windowed too, so a replay ends exactly where
     // its recording did.
@@ -113,71 +190,11 @@ int RunGame(const AppOptions& options) {
     // The project context lives for the whole run; the boot scene then starts the game.
     Tamblor::Code::Infrastructure::Game game(world, services, TAMBLOR_CONTENT_DIR, options.headless);
     if (!options.gallery) {
-        game.SetStartLevel(options.level);
-        if (!options.map.empty()) {
-            // An author's map is checked before anything runs, and said plainly when it cannot be played.
-            engine::assets::DataErrors mapErrors;
-            if (!game.CheckMap(options.map, mapErrors)) {
-                std::fprintf(stderr, "tamblor: the map %s cannot be played:\n%s\n", options.map.c_str(),
-                             mapErrors.Text().c_str());
-                return 1;
-            }
-            game.SetStartMap(options.map);
-        }
-        if (!game.Start()) return 1;
-        AppInput appInput;
-        std::string inputError;
-        if (!ConnectInput(app, options.record, options.replay.empty() ? nullptr : &recording, appInput, inputError)) {
-            Log::Error("{}: {}", settings.title, inputError);
-            return 1;
-        }
-        int code = app.Run();
-        Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
-        if (!options.state.empty()) {
-            std::string stateError;
-            if (!WriteBodyState(world, options.state, stateError)) {
-                Log::Error("{}: {}", settings.title, stateError);
-                code = 1;
-            }
-        }
+        const int code = PlayGame(app, game, options, recording, settings.title);
         return FinishScreenshot(screenshot, rendering, settings.title, code);
     }
-
-    AppInput galleryInput; // the UI page answers to the pointer
-    if (options.gallery) {
-        // The pages show content without the game running: systems, art and bindings only.
-        // Templates take the project's services by injection (the boot itself does not run here), and
-        // crates and the door the level's blueprint, which the gallery keeps empty.
-        if (!game.BuildProjectContext()) return 1;
-        engine::Node* blueprint = world.CreateNode("GalleryBlueprint", world.PersistentScene());
-        game.ProjectContainer()
-            .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
-            .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
-        // The tutorial's hints talk to a level's wheel: the gallery lends them one that turns nothing.
-        game.ProjectContainer()
-            .Bind<Tamblor::Code::UI::Components::RotateComponent>()
-            .FromInstance(blueprint->AddComponent<Tamblor::Code::UI::Components::RotateComponent>());
-        std::string inputError;
-        if (!ConnectInput(app, options.record, nullptr, galleryInput, inputError)) {
-            Log::Error("{}: {}", settings.title, inputError);
-            return 1;
-        }
-        auto& gallery = world.AddSystem<Gallery>(SystemOrder::Ui + 50);
-        AddRuntimeGalleryPages(gallery);
-        AddPhysicsGalleryPages(gallery);
-        AddTweenGalleryPages(gallery);
-        AddAnimationGalleryPages(gallery, GALLERY_ANIMATOR);
-        AddUiGalleryPages(gallery);
-        AddTileMapGalleryPages(gallery, game.Content(), {GALLERY_MAPS.begin(), GALLERY_MAPS.end()},
-                               GALLERY_MAP_SCENE);
-        AddTemplateGalleryPages(gallery, game.Templates(), game.Content(),
-                                Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
-        AddCharacterGalleryPages(gallery, game.Templates());
-        if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
-        app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
-        gallery.Open(0);
-    }
-
+    AppInput galleryInput;
+    if (!OpenGallery(app, game, options, galleryInput, settings.title)) return 1;
     int code = app.Run();
     Log::Info("{} quit after {} frames", settings.title, app.FramesRun());
     return FinishScreenshot(screenshot, rendering, settings.title, code);

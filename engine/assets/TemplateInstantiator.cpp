@@ -65,32 +65,7 @@ public:
 
 private:
     // The same lookup the loader checked against; without a scope node the first name is a root's.
-    Node* Find(Node* scope, std::string_view path) const {
-        Node* current = scope;
-        while (!path.empty()) {
-            size_t slash = path.find('/');
-            std::string_view head = path.substr(0, slash);
-            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-            if (head.empty() || head == ".") continue;
-            Node* next = nullptr;
-            if (current) {
-                for (auto& c : current->Children())
-                    if (c->Name() == head) {
-                        next = c.get();
-                        break;
-                    }
-            } else {
-                for (auto& r : _scene.Roots())
-                    if (r->Name() == head) {
-                        next = r.get();
-                        break;
-                    }
-            }
-            if (!next) return nullptr;
-            current = next;
-        }
-        return current;
-    }
+    Node* Find(Node* scope, std::string_view path) const { return scope ? scope->Find(path) : _scene.Find(path); }
 
     World& _world;
     const ObjectTemplate& _source;

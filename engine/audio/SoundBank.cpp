@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine::audio {
 
@@ -21,6 +22,74 @@ using assets::JsonCursor;
 // A bad member keeps its default; the problem is logged once the bank is read.
 void ReadClamped(const JsonCursor& obj, const char* key, float& out, float lo, float hi) {
     if (assets::ReadMember(obj, key, out)) out = std::clamp(out, lo, hi);
+}
+
+std::vector<ParameterDesc> ReadParameters(const JsonCursor& params) {
+    std::vector<ParameterDesc> out;
+    for (auto it = params.Value().begin(); it != params.Value().end(); ++it) {
+        ParameterDesc pd;
+        pd.name = it.key();
+        const JsonCursor p = params[it.key()];
+        if (p.ExpectObject()) {
+            assets::ReadMember(p, "min", pd.min);
+            assets::ReadMember(p, "max", pd.max);
+            assets::ReadMember(p, "default", pd.defaultValue);
+            if (pd.max < pd.min) std::swap(pd.min, pd.max);
+            pd.defaultValue = std::clamp(pd.defaultValue, pd.min, pd.max);
+        }
+        out.push_back(pd);
+    }
+    return out;
+}
+
+// {"when": {"<parameter>": value}}: the sound plays only at that value of one of the event's parameters.
+void ReadWhen(const JsonCursor& w, const std::vector<ParameterDesc>& parameters, SoundEntry& entry) {
+    if (!w.IsObject() || w.Size() != 1) {
+        w.Fail("must be one parameter name with a number");
+        return;
+    }
+    entry.whenParameter = w.Value().begin().key();
+    if (auto v = w[entry.whenParameter].AsFloat()) entry.whenValue = *v;
+    bool known = std::any_of(parameters.begin(), parameters.end(), [&](auto& p) { return p.name == entry.whenParameter; });
+    if (!known) w.Fail("names the unknown parameter '" + entry.whenParameter + "'");
+}
+
+// One entry of an event's "sounds": a file name, or {"file", "volume", "when"}. Nothing for an entry left out;
+// a file that cannot be loaded stays in, silent. Clips are read once per file.
+std::optional<SoundEntry> ReadSound(const JsonCursor& s, const std::vector<ParameterDesc>& parameters,
+                                    const std::string& soundDir,
+                                    std::map<std::string, std::shared_ptr<const AudioClip>>& clips) {
+    SoundEntry entry;
+    if (s.Value().is_string()) {
+        entry.file = *s.AsString();
+    } else if (s.IsObject() && s["file"].Value().is_string()) {
+        entry.file = *s["file"].AsString();
+        ReadClamped(s, "volume", entry.volume, 0.0f, 4.0f);
+        if (s.Has("when")) ReadWhen(s["when"], parameters, entry);
+    } else {
+        s.Fail("needs a field 'file'; sound left out");
+        return std::nullopt;
+    }
+    auto file = assets::ResolveInsideFolder(soundDir, entry.file);
+    if (!file) {
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal + temporary chain here.
+        std::string message = "\"";
+        message.append(entry.file, 0, 200);
+        message += "\" is not a plain name inside the sound folder; sound left out";
+        s.Fail(message);
+        return std::nullopt;
+    }
+    std::string error;
+    auto cached = clips.find(entry.file);
+    if (cached != clips.end()) {
+        entry.clip = cached->second;
+    } else {
+        entry.clip = AudioClip::LoadWav(file->string(), error);
+        clips[entry.file] = entry.clip;
+    }
+    if (!entry.clip)
+        s.Fail("\"" + entry.file + "\" cannot be loaded (" + (error.empty() ? "see above" : error) + "); it stays silent");
+    return entry;
 }
 
 std::string ParentPath(const std::string& busPath) {
@@ -149,72 +218,13 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
         if (auto mode = assets::ParseEnum<ChooseMode>(e["choose"], {{"all", ChooseMode::All}, {"random", ChooseMode::Random}}))
             desc.choose = *mode;
     }
-    if (e.Has("parameters") && e["parameters"].ExpectObject()) {
-        const JsonCursor params = e["parameters"];
-        for (auto it = params.Value().begin(); it != params.Value().end(); ++it) {
-            ParameterDesc pd;
-            pd.name = it.key();
-            const JsonCursor p = params[it.key()];
-            if (p.ExpectObject()) {
-                assets::ReadMember(p, "min", pd.min);
-                assets::ReadMember(p, "max", pd.max);
-                assets::ReadMember(p, "default", pd.defaultValue);
-                if (pd.max < pd.min) std::swap(pd.min, pd.max);
-                pd.defaultValue = std::clamp(pd.defaultValue, pd.min, pd.max);
-            }
-            desc.parameters.push_back(pd);
-        }
-    }
+    if (e.Has("parameters") && e["parameters"].ExpectObject()) desc.parameters = ReadParameters(e["parameters"]);
     const JsonCursor sounds = e["sounds"];
     if (!sounds.IsArray()) {
         sounds.Fail("missing or not a list; the event is silent");
     } else {
-        for (size_t i = 0; i < sounds.Size(); ++i) {
-            const JsonCursor s = sounds.At(i);
-            SoundEntry entry;
-            if (s.Value().is_string()) {
-                entry.file = *s.AsString();
-            } else if (s.IsObject() && s["file"].Value().is_string()) {
-                entry.file = *s["file"].AsString();
-                ReadClamped(s, "volume", entry.volume, 0.0f, 4.0f);
-                if (s.Has("when")) {
-                    const JsonCursor w = s["when"];
-                    if (w.IsObject() && w.Size() == 1) {
-                        entry.whenParameter = w.Value().begin().key();
-                        if (auto v = w[entry.whenParameter].AsFloat()) entry.whenValue = *v;
-                        bool known = std::any_of(desc.parameters.begin(), desc.parameters.end(),
-                                                 [&](auto& p) { return p.name == entry.whenParameter; });
-                        if (!known) w.Fail("names the unknown parameter '" + entry.whenParameter + "'");
-                    } else {
-                        w.Fail("must be one parameter name with a number");
-                    }
-                }
-            } else {
-                s.Fail("needs a field 'file'; sound left out");
-                continue;
-            }
-            auto file = assets::ResolveInsideFolder(soundDir, entry.file);
-            if (!file) {
-                // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal + temporary chain here.
-                std::string message = "\"";
-                message.append(entry.file, 0, 200);
-                message += "\" is not a plain name inside the sound folder; sound left out";
-                s.Fail(message);
-                continue;
-            }
-            std::string error;
-            auto cached = clips.find(entry.file);
-            if (cached != clips.end()) {
-                entry.clip = cached->second;
-            } else {
-                entry.clip = AudioClip::LoadWav(file->string(), error);
-                clips[entry.file] = entry.clip;
-            }
-            if (!entry.clip)
-                s.Fail("\"" + entry.file + "\" cannot be loaded (" + (error.empty() ? "see above" : error) +
-                       "); it stays silent");
-            desc.sounds.push_back(std::move(entry));
-        }
+        for (size_t i = 0; i < sounds.Size(); ++i)
+            if (auto entry = ReadSound(sounds.At(i), desc.parameters, soundDir, clips)) desc.sounds.push_back(std::move(*entry));
     }
     _events.emplace(path, std::move(desc));
 }

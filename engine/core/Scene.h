@@ -22,7 +22,7 @@ public:
     const std::string& Name() const { return _name; }
     World& GetWorld() const { return *_world; }
     const std::vector<std::unique_ptr<Node>>& Roots() const { return _roots; }
-    /// Finds a node by path from the roots ("Root/Child").
+    /// Finds a node by path from the roots ("Root/Child"); empty and "." parts are skipped.
     Node* Find(std::string_view path) const;
     /// Injects components created in this scene (the scene's container); unset means the world's default.
     void SetInjector(Injector injector) { _injector = std::move(injector); }

@@ -1,5 +1,7 @@
 #include "engine/input/ControlPath.h"
 
+#include "engine/assets/TextNumbers.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,8 +25,8 @@ SDL_Scancode KeyScancode(const std::string& name) {
         return SDL_Scancode(SDL_SCANCODE_1 + (digits[0] - '1'));
     if (digits == "0") return SDL_SCANCODE_0;
     if (name.size() >= 2 && name[0] == 'f') {
-        int n = std::atoi(name.c_str() + 1);
-        if (n >= 1 && n <= 12) return SDL_Scancode(SDL_SCANCODE_F1 + (n - 1));
+        if (auto n = assets::ParseWholeNumber(std::string_view(name).substr(1), 1, 12))
+            return SDL_Scancode(SDL_SCANCODE_F1 + (*n - 1));
     }
     static const std::pair<const char*, SDL_Scancode> named[] = {
         {"space", SDL_SCANCODE_SPACE},         {"enter", SDL_SCANCODE_RETURN},

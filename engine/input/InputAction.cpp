@@ -85,85 +85,83 @@ void InputAction::Update(const InputSystem& system) {
     _pendingInitialCheck = false;
     const size_t n = _sources.size();
     std::vector<ControlValue> current(n);
-    std::vector<bool> changed(n);
-    bool anyChanged = false;
+    const ControlValue* latest = nullptr; // the last source that changed
     for (size_t i = 0; i < n; ++i) {
         current[i] = Evaluate(system, _sources[i]);
-        changed[i] = !(current[i] == _sources[i].last) || (initial && current[i].actuated);
+        if (!(current[i] == _sources[i].last) || (initial && current[i].actuated)) latest = &current[i];
         _sources[i].last = current[i];
-        anyChanged = anyChanged || changed[i];
     }
-    if (!anyChanged) return;
+    if (!latest) return;
 
-    auto begin = [&] {
-        _phase = ActionPhase::Started;
-        Notify(started, ActionPhase::Started);
-        if (!_enabled) return false; // a handler may switch the action off
-        _phase = ActionPhase::Performed;
-        Notify(performed, ActionPhase::Performed);
-        return true;
-    };
-    auto cancel = [&] {
-        _phase = ActionPhase::Canceled;
-        Notify(canceled, ActionPhase::Canceled);
-        if (_enabled) _phase = ActionPhase::Waiting;
-    };
     const bool active = _phase == ActionPhase::Started || _phase == ActionPhase::Performed;
-
     switch (_type) {
-    case ActionType::Button: {
-        float mag = 0;
-        for (auto& c : current) mag = std::max(mag, c.magnitude);
-        bool pressed = mag >= PRESS_POINT;
-        if (!active && pressed) {
-            _value = {mag, 0};
-            begin();
-        } else if (active && !pressed) {
-            _value = {};
-            cancel();
-        } else if (active) {
-            _value = {mag, 0};
+    case ActionType::Button: UpdateButton(current, active); break;
+    case ActionType::Value: UpdateValue(current, active); break;
+    case ActionType::PassThrough: UpdatePassThrough(*latest, active); break;
+    }
+}
+
+void InputAction::UpdateButton(const std::vector<ControlValue>& current, bool active) {
+    float mag = 0;
+    for (auto& c : current) mag = std::max(mag, c.magnitude);
+    const bool pressed = mag >= PRESS_POINT;
+    if (!active && pressed) {
+        _value = {mag, 0};
+        Begin();
+    } else if (active && !pressed) {
+        _value = {};
+        Cancel();
+    } else if (active) {
+        _value = {mag, 0};
+    }
+}
+
+void InputAction::UpdateValue(const std::vector<ControlValue>& current, bool active) {
+    int best = -1;
+    for (size_t i = 0; i < current.size(); ++i)
+        if (current[i].actuated && (best < 0 || current[i].magnitude > current[size_t(best)].magnitude)) best = int(i);
+    if (best >= 0) {
+        const Vec2 v = current[size_t(best)].value;
+        if (!active) {
+            _value = v;
+            Begin();
+        } else if (!(v == _value)) {
+            _value = v;
+            Perform();
         }
-        break;
+    } else if (active) {
+        _value = {};
+        Cancel();
     }
-    case ActionType::Value: {
-        int best = -1;
-        for (size_t i = 0; i < n; ++i)
-            if (current[i].actuated && (best < 0 || current[i].magnitude > current[size_t(best)].magnitude)) best = int(i);
-        if (best >= 0) {
-            Vec2 v = current[size_t(best)].value;
-            if (!active) {
-                _value = v;
-                begin();
-            } else if (!(v == _value)) {
-                _value = v;
-                _phase = ActionPhase::Performed;
-                Notify(performed, ActionPhase::Performed);
-            }
-        } else if (active) {
-            _value = {};
-            cancel();
-        }
-        break;
+}
+
+void InputAction::UpdatePassThrough(const ControlValue& latest, bool active) {
+    _value = latest.value;
+    if (latest.actuated) {
+        if (!active)
+            Begin();
+        else
+            Perform();
+    } else if (active) {
+        Cancel();
     }
-    case ActionType::PassThrough: {
-        const ControlValue* last = nullptr;
-        for (size_t i = 0; i < n; ++i)
-            if (changed[i]) last = &current[i];
-        _value = last->value;
-        if (last->actuated) {
-            if (!active) {
-                begin();
-            } else {
-                _phase = ActionPhase::Performed;
-                Notify(performed, ActionPhase::Performed);
-            }
-        } else if (active) {
-            cancel();
-        }
-        break;
-    }
-    }
+}
+
+void InputAction::Begin() {
+    _phase = ActionPhase::Started;
+    Notify(started, ActionPhase::Started);
+    if (_enabled) Perform(); // a handler may switch the action off
+}
+
+void InputAction::Perform() {
+    _phase = ActionPhase::Performed;
+    Notify(performed, ActionPhase::Performed);
+}
+
+void InputAction::Cancel() {
+    _phase = ActionPhase::Canceled;
+    Notify(canceled, ActionPhase::Canceled);
+    if (_enabled) _phase = ActionPhase::Waiting;
 }
 
 } // namespace engine::input

@@ -84,6 +84,14 @@ private:
     ControlValue Evaluate(const InputSystem& system, const Source& source) const;
     bool SourceUsable(const Source& source) const;
     void Update(const InputSystem& system);
+    // How each action type turns its sources' values into phases; `active` is whether it had started.
+    void UpdateButton(const std::vector<ControlValue>& current, bool active);
+    void UpdateValue(const std::vector<ControlValue>& current, bool active);
+    void UpdatePassThrough(const ControlValue& latest, bool active);
+    /// Started, then performed unless a started handler switched the action off.
+    void Begin();
+    void Perform();
+    void Cancel();
     void Notify(Event<const CallbackContext&>& event, ActionPhase phase);
 
     InputActionMap* _map;

@@ -50,118 +50,141 @@ std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(InputSystem& system
     if (!root.IsObject()) return root.Fail("not a JSON object"), nullptr;
 
     std::unique_ptr<InputActionAsset> asset(new InputActionAsset());
-    if (!assets::ReadMember(root, "name", asset->_name)) return nullptr;
-    if (root.Has("controlSchemes")) {
-        const JsonCursor schemes = root["controlSchemes"];
-        if (!schemes.ExpectArray()) return nullptr;
-        for (size_t i = 0; i < schemes.Size(); ++i) {
-            std::string name;
-            if (!schemes.At(i).ExpectObject() || !assets::RequireMember(schemes.At(i), "name", name)) return nullptr;
-            asset->_controlSchemes.push_back(std::move(name));
-        }
-    }
+    if (!assets::ReadMember(root, "name", asset->_name) || !ReadControlSchemes(root, *asset)) return nullptr;
     const JsonCursor maps = root["maps"];
     if (!root.Has("maps")) return maps.Fail("missing"), nullptr;
     if (!maps.ExpectArray()) return nullptr;
     for (size_t m = 0; m < maps.Size(); ++m) {
-        const JsonCursor jm = maps.At(m);
-        std::string mapName, mapId;
-        if (!jm.ExpectObject() || !assets::RequireMember(jm, "name", mapName) || !assets::ReadMember(jm, "id", mapId))
-            return nullptr;
-        auto map = std::unique_ptr<InputActionMap>(new InputActionMap(*asset, mapName, mapId));
-        const JsonCursor actions = jm["actions"];
-        if (!jm.Has("actions")) return actions.Fail("missing"), nullptr;
-        if (!actions.ExpectArray()) return nullptr;
-        for (size_t a = 0; a < actions.Size(); ++a) {
-            const JsonCursor ja = actions.At(a);
-            if (!ja.ExpectObject()) return nullptr;
-            std::string name, id, expected;
-            bool initialStateCheck = false;
-            if (!ja.Has("type")) return ja.FailAt("type", "missing"), nullptr;
-            auto type = ParseType(ja["type"]);
-            if (!type || !assets::RequireMember(ja, "name", name) ||
-                !ReadTexts(ja, {{"id", &id}, {"expectedControlType", &expected}}) ||
-                !assets::ReadMember(ja, "initialStateCheck", initialStateCheck))
-                return nullptr;
-            if (name.empty()) return ja.FailAt("name", "empty"), nullptr;
-            if (map->FindAction(name)) return ja.FailAt("name", "'" + name + "' appears twice"), nullptr;
-            map->_actions.push_back(std::unique_ptr<InputAction>(
-                new InputAction(*map, name, id, *type, expected, initialStateCheck)));
-        }
-        const JsonCursor bindings = jm["bindings"];
-        if (!jm.Has("bindings")) return bindings.Fail("missing"), nullptr;
-        if (!bindings.ExpectArray()) return nullptr;
-        InputAction::Source* composite = nullptr;
-        InputAction* compositeAction = nullptr;
-        for (size_t b = 0; b < bindings.Size(); ++b) {
-            const JsonCursor jb = bindings.At(b);
-            const std::string bf = jb.Path();
-            if (!jb.ExpectObject()) return nullptr;
-            InputBinding binding;
-            if (!assets::RequireMember(jb, "path", binding.path) ||
-                !ReadTexts(jb, {{"name", &binding.name},
-                                {"id", &binding.id},
-                                {"interactions", &binding.interactions},
-                                {"processors", &binding.processors},
-                                {"groups", &binding.groups},
-                                {"action", &binding.action}}) ||
-                !assets::ReadMember(jb, "isComposite", binding.isComposite) ||
-                !assets::ReadMember(jb, "isPartOfComposite", binding.isPartOfComposite))
-                return nullptr;
-            const int index = int(map->_bindings.size());
-            InputAction* action = map->FindAction(binding.action);
-            if (!binding.isPartOfComposite) {
-                composite = nullptr;
-                compositeAction = nullptr;
-            }
-            if (!action && !binding.isPartOfComposite) {
-                Log::Warning("{}: {}.action: no action '{}' in map '{}'; binding ignored", source, bf, binding.action,
-                             map->name());
-            } else if (binding.isComposite) {
-                if (!IsVectorComposite(binding.path)) {
-                    Log::Warning("{}: {}.path: unsupported composite '{}'; binding ignored", source, bf, binding.path);
-                } else {
-                    InputAction::Source s;
-                    s.binding = index;
-                    s.composite = true;
-                    action->_sources.push_back(s);
-                    composite = &action->_sources.back();
-                    compositeAction = action;
-                }
-            } else if (binding.isPartOfComposite) {
-                int part = PartIndex(binding.name);
-                binding.control = ParseControlPath(binding.path);
-                if (!composite) {
-                    Log::Warning("{}: {}: composite part without a composite; binding ignored", source, bf);
-                } else if (part < 0) {
-                    Log::Warning("{}: {}.name: unknown composite part '{}' (up, down, left or right)", source, bf,
-                                 binding.name);
-                } else if (!binding.control.IsValid()) {
-                    Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", source, bf, binding.path);
-                } else {
-                    composite->parts[size_t(part)] = binding.control;
-                }
-                action = compositeAction;
-            } else {
-                binding.control = ParseControlPath(binding.path);
-                if (!binding.control.IsValid()) {
-                    Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", source, bf, binding.path);
-                } else {
-                    InputAction::Source s;
-                    s.binding = index;
-                    s.control = binding.control;
-                    action->_sources.push_back(s);
-                }
-            }
-            if (action) action->_bindingIndices.push_back(index);
-            map->_bindings.push_back(std::move(binding));
-        }
+        auto map = ReadMap(maps.At(m), *asset);
+        if (!map) return nullptr;
         for (auto& a : map->_actions) asset->_allActions.push_back(a.get());
         asset->_maps.push_back(std::move(map));
     }
     asset->_system = &system;
     system.Register(*asset);
     return asset;
+}
+
+bool InputActionAsset::ReadControlSchemes(const JsonCursor& root, InputActionAsset& asset) {
+    if (!root.Has("controlSchemes")) return true;
+    const JsonCursor schemes = root["controlSchemes"];
+    if (!schemes.ExpectArray()) return false;
+    for (size_t i = 0; i < schemes.Size(); ++i) {
+        std::string name;
+        if (!schemes.At(i).ExpectObject() || !assets::RequireMember(schemes.At(i), "name", name)) return false;
+        asset._controlSchemes.push_back(std::move(name));
+    }
+    return true;
+}
+
+std::unique_ptr<InputActionMap> InputActionAsset::ReadMap(const JsonCursor& jm, InputActionAsset& asset) {
+    std::string mapName, mapId;
+    if (!jm.ExpectObject() || !assets::RequireMember(jm, "name", mapName) || !assets::ReadMember(jm, "id", mapId))
+        return nullptr;
+    auto map = std::unique_ptr<InputActionMap>(new InputActionMap(asset, mapName, mapId));
+    if (!ReadActions(jm, *map) || !ReadBindings(jm, *map)) return nullptr;
+    return map;
+}
+
+bool InputActionAsset::ReadActions(const JsonCursor& jm, InputActionMap& map) {
+    const JsonCursor actions = jm["actions"];
+    if (!jm.Has("actions")) return actions.Fail("missing");
+    if (!actions.ExpectArray()) return false;
+    for (size_t a = 0; a < actions.Size(); ++a) {
+        const JsonCursor ja = actions.At(a);
+        if (!ja.ExpectObject()) return false;
+        std::string name, id, expected;
+        bool initialStateCheck = false;
+        if (!ja.Has("type")) return ja.FailAt("type", "missing");
+        auto type = ParseType(ja["type"]);
+        if (!type || !assets::RequireMember(ja, "name", name) ||
+            !ReadTexts(ja, {{"id", &id}, {"expectedControlType", &expected}}) ||
+            !assets::ReadMember(ja, "initialStateCheck", initialStateCheck))
+            return false;
+        if (name.empty()) return ja.FailAt("name", "empty");
+        if (map.FindAction(name)) return ja.FailAt("name", "'" + name + "' appears twice");
+        map._actions.push_back(
+            std::unique_ptr<InputAction>(new InputAction(map, name, id, *type, expected, initialStateCheck)));
+    }
+    return true;
+}
+
+// The composite head whose parts are being read, if any.
+struct InputActionAsset::CompositeInProgress {
+    InputAction::Source* source = nullptr;
+    InputAction* action = nullptr;
+};
+
+bool InputActionAsset::ReadBindings(const JsonCursor& jm, InputActionMap& map) {
+    const JsonCursor bindings = jm["bindings"];
+    if (!jm.Has("bindings")) return bindings.Fail("missing");
+    if (!bindings.ExpectArray()) return false;
+    CompositeInProgress composite;
+    for (size_t b = 0; b < bindings.Size(); ++b) {
+        const JsonCursor jb = bindings.At(b);
+        if (!jb.ExpectObject()) return false;
+        InputBinding binding;
+        if (!assets::RequireMember(jb, "path", binding.path) ||
+            !ReadTexts(jb, {{"name", &binding.name},
+                            {"id", &binding.id},
+                            {"interactions", &binding.interactions},
+                            {"processors", &binding.processors},
+                            {"groups", &binding.groups},
+                            {"action", &binding.action}}) ||
+            !assets::ReadMember(jb, "isComposite", binding.isComposite) ||
+            !assets::ReadMember(jb, "isPartOfComposite", binding.isPartOfComposite))
+            return false;
+        AddBinding(map, std::move(binding), composite, jb);
+    }
+    return true;
+}
+
+// A binding that cannot be used is logged and kept, unused, so binding indices match the file.
+void InputActionAsset::AddBinding(InputActionMap& map, InputBinding binding, CompositeInProgress& composite,
+                                  const JsonCursor& where) {
+    const std::string& source = where.File();
+    const std::string bf = where.Path();
+    const int index = int(map._bindings.size());
+    InputAction* action = map.FindAction(binding.action);
+    if (!binding.isPartOfComposite) composite = {};
+    if (!action && !binding.isPartOfComposite) {
+        Log::Warning("{}: {}.action: no action '{}' in map '{}'; binding ignored", source, bf, binding.action, map.name());
+    } else if (binding.isComposite) {
+        if (!IsVectorComposite(binding.path)) {
+            Log::Warning("{}: {}.path: unsupported composite '{}'; binding ignored", source, bf, binding.path);
+        } else {
+            InputAction::Source s;
+            s.binding = index;
+            s.composite = true;
+            action->_sources.push_back(s);
+            composite = {&action->_sources.back(), action};
+        }
+    } else if (binding.isPartOfComposite) {
+        int part = PartIndex(binding.name);
+        binding.control = ParseControlPath(binding.path);
+        if (!composite.source) {
+            Log::Warning("{}: {}: composite part without a composite; binding ignored", source, bf);
+        } else if (part < 0) {
+            Log::Warning("{}: {}.name: unknown composite part '{}' (up, down, left or right)", source, bf, binding.name);
+        } else if (!binding.control.IsValid()) {
+            Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", source, bf, binding.path);
+        } else {
+            composite.source->parts[size_t(part)] = binding.control;
+        }
+        action = composite.action;
+    } else {
+        binding.control = ParseControlPath(binding.path);
+        if (!binding.control.IsValid()) {
+            Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", source, bf, binding.path);
+        } else {
+            InputAction::Source s;
+            s.binding = index;
+            s.control = binding.control;
+            action->_sources.push_back(s);
+        }
+    }
+    if (action) action->_bindingIndices.push_back(index);
+    map._bindings.push_back(std::move(binding));
 }
 
 InputActionAsset::~InputActionAsset() {

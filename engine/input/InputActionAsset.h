@@ -8,6 +8,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine::assets {
+class JsonCursor;
+}
+
 namespace engine::input {
 
 class InputSystem;
@@ -63,6 +67,15 @@ public:
 private:
     friend class InputSystem;
     InputActionAsset() = default;
+
+    // The steps of FromJson; each reports what it cannot use and returns false (or nullptr).
+    struct CompositeInProgress;
+    static bool ReadControlSchemes(const assets::JsonCursor& root, InputActionAsset& asset);
+    static std::unique_ptr<InputActionMap> ReadMap(const assets::JsonCursor& map, InputActionAsset& asset);
+    static bool ReadActions(const assets::JsonCursor& map, InputActionMap& into);
+    static bool ReadBindings(const assets::JsonCursor& map, InputActionMap& into);
+    static void AddBinding(InputActionMap& map, InputBinding binding, CompositeInProgress& composite,
+                           const assets::JsonCursor& where);
 
     InputSystem* _system = nullptr; // cleared if the system goes first
     std::string _name;

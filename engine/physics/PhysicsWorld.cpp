@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody2D.h"
 
+#include <box2d/b2_distance.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -452,6 +454,71 @@ std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius,
     box.upperBound = {local.x + radius, local.y + radius};
     _impl->world.QueryAABB(&cb, box);
     return out;
+}
+
+namespace {
+
+// Static geometry, bodies moved only by code, and bodies pinned in place: what a contact cannot push.
+bool Immovable(b2Body& body) {
+    if (body.GetType() != b2_dynamicBody) return true;
+    const auto* link = reinterpret_cast<const BodyLink*>(body.GetUserData().pointer);
+    return link && link->rigidbody && (link->rigidbody->Constraints() & FREEZE_POSITION) == FREEZE_POSITION;
+}
+
+} // namespace
+
+bool PhysicsWorld::BodyOverlapsAt(const Rigidbody2D& body, Vec2 position, float degrees, uint32_t layerMask,
+                                  float tolerance, OverlapWith with) const {
+    const BodyLink* link = body._link;
+    if (!link || link->owner != _impl.get() || !Finite(position) || !std::isfinite(degrees)) return false;
+    const SimulationFrame& frame = _impl->frame;
+    const b2Transform at(frame.PointIn(position), b2Rot((degrees - frame.degrees) * DEG2RAD));
+    struct Callback : b2QueryCallback {
+        const b2Body* self;
+        b2Fixture* mine;
+        const b2Transform* at;
+        const CollisionMatrix* matrix;
+        uint32_t mask;
+        float tolerance;
+        bool immovableOnly;
+        bool overlaps = false;
+        bool ReportFixture(b2Fixture* f) override {
+            const Collider* c = ColliderOf(f);
+            const Collider* own = ColliderOf(mine);
+            if (!c || !own || f->GetBody() == self || f->IsSensor() || !((mask >> c->Layer()) & 1u) ||
+                !matrix->Collides(own->Layer(), c->Layer()) || (immovableOnly && !Immovable(*f->GetBody())))
+                return true;
+            for (int child = 0; child < f->GetShape()->GetChildCount() && !overlaps; ++child) {
+                b2DistanceInput input;
+                input.proxyA.Set(mine->GetShape(), 0);
+                input.proxyB.Set(f->GetShape(), child);
+                input.transformA = *at;
+                input.transformB = f->GetBody()->GetTransform();
+                input.useRadii = false; // core shapes, so the depth inside the rounded skins can be told
+                b2SimplexCache cache;
+                cache.count = 0;
+                b2DistanceOutput out;
+                b2Distance(&out, &cache, &input);
+                const float depth = input.proxyA.m_radius + input.proxyB.m_radius - out.distance;
+                overlaps = out.distance < 10.0f * b2_epsilon || depth > tolerance;
+            }
+            return !overlaps;
+        }
+    } cb;
+    cb.self = link->body;
+    cb.at = &at;
+    cb.matrix = &_impl->matrix;
+    cb.mask = layerMask;
+    cb.tolerance = std::max(0.0f, tolerance);
+    cb.immovableOnly = with == OverlapWith::Immovable;
+    for (b2Fixture* mine = link->body->GetFixtureList(); mine && !cb.overlaps; mine = mine->GetNext()) {
+        if (mine->IsSensor() || !ColliderOf(mine)) continue;
+        cb.mine = mine;
+        b2AABB box;
+        mine->GetShape()->ComputeAABB(&box, at, 0);
+        _impl->world.QueryAABB(&cb, box);
+    }
+    return cb.overlaps;
 }
 
 Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers) const {

@@ -15,6 +15,7 @@ class Node;
 namespace engine::physics {
 
 class Collider;
+class Rigidbody2D;
 
 /// The physics system (order SystemOrder::Physics). The Box2D world may simulate in the frame of one
 /// node (a turning level's root, see PhysicsFrame): bodies under it keep their poses relative to it, so
@@ -60,6 +61,14 @@ public:
                                             bool includeTriggers = true) const;
     Collider* OverlapCircle(Vec2 center, float radius, uint32_t layerMask = ALL_LAYERS,
                             bool includeTriggers = true) const;
+    /// What BodyOverlapsAt counts: every solid collider, or only those a contact cannot push aside
+    /// (static geometry, kinematic bodies, bodies frozen on both axes).
+    enum class OverlapWith { Everything, Immovable };
+    /// Whether the body's solid shapes, moved to that world pose, would sink deeper than `tolerance`
+    /// into a solid collider of another body on the masked layers that its own layers meet. Lets code
+    /// that turns or moves a body by hand check the new pose first.
+    bool BodyOverlapsAt(const Rigidbody2D& body, Vec2 position, float degrees, uint32_t layerMask = ALL_LAYERS,
+                        float tolerance = 0.01f, OverlapWith with = OverlapWith::Everything) const;
 
     size_t BodyCount() const;
     void OnPhysicsStep(float step) override;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsInternal.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::physics {
@@ -160,6 +161,44 @@ void Rigidbody2D::AddImpulse(Vec2 i) {
 void Rigidbody2D::AddTorque(float t) {
     if (_link && std::isfinite(t)) _link->body->ApplyTorque(t, true);
 }
+float Rigidbody2D::ReachAlong(Vec2 direction, float degrees) const {
+    if (!_link || !Finite(direction) || !std::isfinite(degrees) || direction.SqrLength() == 0) return 0;
+    // Shapes are in body space; turning the direction into it spares turning every vertex.
+    const Vec2 d = direction.Normalized().Rotated(-degrees);
+    float reach = 0;
+    bool any = false;
+    for (b2Fixture* f = _link->body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        const b2Shape* shape = f->GetShape();
+        float best = -INFINITY;
+        switch (shape->GetType()) {
+        case b2Shape::e_circle: {
+            const b2Vec2 c = static_cast<const b2CircleShape*>(shape)->m_p;
+            best = d.x * c.x + d.y * c.y;
+            break;
+        }
+        case b2Shape::e_polygon: {
+            const auto* polygon = static_cast<const b2PolygonShape*>(shape);
+            for (int i = 0; i < polygon->m_count; ++i)
+                best = std::max(best, d.x * polygon->m_vertices[i].x + d.y * polygon->m_vertices[i].y);
+            break;
+        }
+        case b2Shape::e_chain: {
+            const auto* chain = static_cast<const b2ChainShape*>(shape);
+            for (int i = 0; i < chain->m_count; ++i)
+                best = std::max(best, d.x * chain->m_vertices[i].x + d.y * chain->m_vertices[i].y);
+            break;
+        }
+        default:
+            continue;
+        }
+        best += shape->m_radius;
+        reach = any ? std::max(reach, best) : best;
+        any = true;
+    }
+    return any ? reach : 0;
+}
+
 bool Rigidbody2D::IsAwake() const { return _link && _link->body->IsAwake(); }
 void Rigidbody2D::WakeUp() {
     if (_link) _link->body->SetAwake(true);

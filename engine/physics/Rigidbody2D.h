@@ -74,6 +74,9 @@ public:
     bool IsAwake() const;
     void WakeUp();
     bool IsSimulated() const { return _link != nullptr; }
+    /// How far its solid shapes reach from its position along a world direction, were it turned to
+    /// `degrees`; 0 while it is not simulated or has no solid shapes.
+    float ReachAlong(Vec2 direction, float degrees) const;
     /// Held on one axis only (a joint along a world axis).
     bool HoldsOneAxis() const {
         const int held = _constraints & FREEZE_POSITION;

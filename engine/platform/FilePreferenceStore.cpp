@@ -1,11 +1,15 @@
 #include "engine/platform/FilePreferenceStore.h"
 
+#include "engine/assets/PathRules.h"
+#include "engine/assets/TextNumbers.h"
 #include "engine/core/Log.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -82,17 +86,21 @@ ReadResult ReadRecord(const fs::path& path) {
         r.problem = bytes.empty() ? "file is empty" : "header is missing";
         return r;
     }
-    char tag[8] = {};
-    unsigned long long length = 0;
-    char hash[17] = {};
-    const std::string header = bytes.substr(0, eol);
-    if (std::sscanf(header.c_str(), "%7s %llu %16s", tag, &length, hash) != 3 || std::strcmp(tag, HEADER_TAG) != 0) {
+    // "<tag> <length> <checksum>", as Encode writes it.
+    const std::string_view header = std::string_view(bytes).substr(0, eol);
+    const size_t first = header.find(' ');
+    const size_t second = first == std::string_view::npos ? first : header.find(' ', first + 1);
+    std::optional<uint64_t> length;
+    if (second != std::string_view::npos && header.substr(0, first) == HEADER_TAG)
+        length = assets::ParseUnsigned(header.substr(first + 1, second - first - 1));
+    if (!length) {
         r.problem = "header is not readable";
         return r;
     }
+    const std::string_view hash = header.substr(second + 1);
     std::string value = bytes.substr(eol + 1);
-    if (value.size() != length) {
-        r.problem = "text is " + std::to_string(value.size()) + " bytes, header says " + std::to_string(length);
+    if (value.size() != *length) {
+        r.problem = "text is " + std::to_string(value.size()) + " bytes, header says " + std::to_string(*length);
         return r;
     }
     if (Hex16(Fnv1a64(value)) != hash) {
@@ -174,8 +182,7 @@ std::string FilePreferenceStore::FileNameFor(const std::string& key) {
     std::string readable;
     for (unsigned char c : key) {
         if (readable.size() >= 48) break;
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                          c == '-';
+        const bool safe = assets::IsPlainNameChar(static_cast<char>(c)) || c == '-';
         readable.push_back(safe ? static_cast<char>(c) : '_');
     }
     return readable + "-" + Hex16(Fnv1a64(key)) + ".pref";

@@ -1,8 +1,8 @@
 #include "engine/platform/OptionParser.h"
 
+#include "engine/assets/TextNumbers.h"
 #include "engine/core/Assert.h"
 
-#include <charconv>
 #include <limits>
 
 namespace engine::platform {
@@ -32,13 +32,11 @@ void OptionParser::AddFlag(const std::string& name, const std::string& help, boo
 void OptionParser::AddInteger(const std::string& name, const std::string& valueName, const std::string& help,
                               int64_t min, int64_t max, std::function<void(int64_t)> store) {
     Add({name, valueName, help, [name, min, max, store = std::move(store)](const std::string& text) {
-             int64_t value = 0;
-             const char* end = text.data() + text.size();
-             auto [ptr, ec] = std::from_chars(text.data(), end, value);
-             if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max)
+             auto value = assets::ParseWholeNumber(text, min, max);
+             if (!value)
                  return name + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
                         ", not '" + text + "'";
-             store(value);
+             store(*value);
              return std::string();
          }});
 }
@@ -46,13 +44,11 @@ void OptionParser::AddInteger(const std::string& name, const std::string& valueN
 void OptionParser::AddUnsigned(const std::string& name, const std::string& valueName, const std::string& help,
                                uint64_t& target) {
     Add({name, valueName, help, [name, &target](const std::string& text) {
-             uint64_t value = 0;
-             const char* end = text.data() + text.size();
-             auto [ptr, ec] = std::from_chars(text.data(), end, value);
-             if (text.empty() || ec != std::errc() || ptr != end)
+             auto value = assets::ParseUnsigned(text);
+             if (!value)
                  return name + " needs a whole number from 0 to " +
                         std::to_string(std::numeric_limits<uint64_t>::max()) + ", not '" + text + "'";
-             target = value;
+             target = *value;
              return std::string();
          }});
 }

@@ -7,8 +7,10 @@
 
 #include "Code/Infrastructure/Services/Accessibility/IAccessibilityService.h"
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
+#include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 #include "Code/Infrastructure/Services/StaticData/IStaticDataService.h"
 #include "Code/Runtime/Systems/Hints/SolutionMoves.h"
+#include "Code/UI/Components/BoostersHUD.h"
 #include "Code/UI/Windows/PauseMenu/PauseMenuWindow.h"
 
 #include "engine/input/InputRecording.h"
@@ -120,14 +122,23 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     ASSERT_TRUE(view->IsActiveSelf());
     EXPECT_FALSE(pause->GetNode().Find("SafeArea/Panel")->IsActiveSelf());
     engine::Node* marker = pause->GetNode().Find("Marker");
-    EXPECT_EQ(marker->IsActiveSelf(), c.shown == Kind::Tap);
+    const bool marked = c.shown == Kind::Tap || c.shown == Kind::Pull;
+    EXPECT_EQ(marker->IsActiveSelf(), marked);
     for (const char* name : {"Clockwise", "CounterClockwise"})
         EXPECT_EQ(view->Find(name)->IsActiveSelf(), std::string(name) == c.node) << name;
-    engine::Node* shown = c.shown == Kind::Tap ? marker : view->Find(c.node);
+    engine::Node* shown = marked ? marker : view->Find(c.node);
     if (c.shown == Kind::Tap) {
         const auto* rect = shown->GetComponent<engine::ui::RectTransform>();
         EXPECT_NEAR(rect->anchoredPosition.x, (expected.x - 0.5f) * 1920, 0.1);
         EXPECT_NEAR(rect->anchoredPosition.y, (0.5f - expected.y) * 1080, 0.1);
+    }
+    if (c.shown == Kind::Pull) { // over the puller's button, wherever the layout puts it
+        auto* boosters = game.Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>().BoostersHUD();
+        ASSERT_NE(boosters, nullptr);
+        const engine::Vec2 button = game.ScreenCentre(boosters->PullingButton()->GetNode());
+        const engine::Vec2 at = game.ScreenCentre(*shown);
+        EXPECT_NEAR(at.x, button.x, 1);
+        EXPECT_NEAR(at.y, button.y, 1);
     }
     if (c.shown == Kind::Turn) { // over the wheel, on the side the layout puts it
         EXPECT_EQ(game.ScreenCentre(*shown).x < 1920 / 2, c.leftHanded);
@@ -148,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, PauseHint,
                          testing::Values(HintCase{"Level02", 0, Kind::Turn, "Clockwise"},
                                          HintCase{"Level02", 0, Kind::Turn, "Clockwise", true},
                                          HintCase{"Level03", 1, Kind::Turn, "CounterClockwise"},
-                                         HintCase{"Level04", 1, Kind::Tap, "Marker"}),
+                                         HintCase{"Level04", 1, Kind::Tap, "Marker"},
+                                         HintCase{"Level15", 3, Kind::Pull, "Marker"}),
                          [](const testing::TestParamInfo<HintCase>& p) { return p.param.Name(); });
 
 TEST(PauseHintScenario, WithoutTheCoinsTheHintTakesNothingAndShowsNothing) {

@@ -94,21 +94,7 @@ protected:
     Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService& Context() {
         return game->ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>();
     }
-    engine::Node* Find(const std::string& path) {
-        engine::Node* current = nullptr;
-        size_t start = 0;
-        for (;;) {
-            size_t slash = path.find('/', start);
-            std::string head = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            engine::Node* next = nullptr;
-            const auto& candidates = current ? current->Children() : world.ActiveScene().Roots();
-            for (auto& n : candidates)
-                if (n->Name() == head) next = n.get();
-            if (!next || slash == std::string::npos) return next;
-            current = next;
-            start = slash + 1;
-        }
-    }
+    engine::Node* Find(const std::string& path) { return world.ActiveScene().Find(path); }
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) world.Tick(0.02f);
     }

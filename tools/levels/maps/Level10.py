@@ -18,3 +18,4 @@ PICTURE = """
 ======================
 """
 TITLE = "The rival"
+NAILS = 1  # the solution needs 1

@@ -24,6 +24,7 @@ PICTURE = """
 ====================
 """
 TITLE = "Everything at once"
+NAILS = 2  # the solution needs 2
 
 
 def adjust(builder):

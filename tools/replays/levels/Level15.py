@@ -1,4 +1,4 @@
-"""Level15: nail blue where it stands, tip so red slides up against it, level the level, pull blue's nail
+"""Level15: nail blue where it stands, tip so red slides up against it, tip back a little past level, pull blue's nail
 with the level's puller, nail red, and tip again so blue runs on to its pit."""
 from solution import Solution
 
@@ -10,12 +10,12 @@ def solution():
     s.wait(60)
     s.turn(-40)
     s.wait(200)
-    s.turn(40)
-    s.wait(100)
+    s.turn(45)               # a little past level: no state of the solution comes twice, so the hint
+    s.wait(100)              # always knows which move is next
     s.tap_puller()           # the latest nail, blue's, comes out
     s.wait(60)
     s.tap_tile(11.5, 11.5)   # red, on its place
     s.wait(60)
-    s.turn(-40)
+    s.turn(-45)
     s.wait(300)
     return s

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/physics/Collision.h"
 
 namespace engine::assets {
@@ -19,7 +20,8 @@ class NormalDetectorComponent final : public engine::Component {
     void UpdateRotation();
     /// Ray from the body straight down in world space; the hit may have no collider.
     engine::physics::RaycastHit HitToSurface() const;
-    /// Turns the character's up direction onto the hit's normal, then locks the rotation again.
+    /// Turns the character's up direction onto the hit's normal, lifted clear of that surface, then locks
+    /// the rotation again; a pose that would sink him into ground leaves him as he is.
     void SetupNewRotation(const engine::physics::RaycastHit& hit);
     /// World rotation about z of (angle - angleOffset) degrees.
     void SwitchRotation(float angle, float angleOffset);
@@ -33,6 +35,9 @@ class NormalDetectorComponent final : public engine::Component {
     void OnPhysicsStep() override;
 
   private:
+    /// Where his centre goes so that, turned to `rotation`, nothing of him is below the hit's surface.
+    engine::Vec2 ClearOfSurface(const engine::physics::RaycastHit& hit, float rotation) const;
+
     int _groundLayerMask = 0;
     int _switchNormalAngle = 45;
     float _raycastLength = 1.5f;

@@ -137,6 +137,7 @@ void ObjectNailComponent::RemoveNail() {
         balance->ClearNailingObject();
     }
     balance->ClearLastNailedObject();
+    balance->CountPulledNail();
     balance->UpdateNailedObjects(-1);
     if (auto* boosters = _sceneContextService->BoostersHUD()) boosters->ShowPullersAmount();
     const auto* progress = _persistentProgressService->Progress();

@@ -124,6 +124,36 @@ TEST(NormalDetectorComponent, StandsTheCharacterOnTheGroundBelowFromFortyFiveDeg
     }
 }
 
+TEST(NormalDetectorComponent, StandingUpFromLyingOnTheGroundLiftsHimClearOfItAlongItsNormal) {
+    struct Case {
+        float groundTilt, lying; // his rotation relative to the ground: on his side
+    };
+    const Case cases[] = {{0, 90}, {0, -90}, {30, 90}, {-20, -70}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.groundTilt << " " << c.lying);
+        CharacterRig rig;
+        const engine::Vec2 up = engine::Vec2{0, 1}.Rotated(c.groundTilt);
+        rig.Box(-up * 0.5f, {20, 1}, c.groundTilt); // its top face passes through the origin
+        // Lying on the surface: his capsule's side (half its width) rests on it.
+        const engine::Vec2 start = up * 0.3f;
+        rig.Spawn(start);
+        rig.body->SetGravityScale(0);
+        rig.normal->SetEnabled(false); // snapped below by hand, so the pose it asks for can be read
+        rig.TurnTo(c.groundTilt + c.lying);
+        rig.Steps(1);
+        rig.normal->UpdateRotation();
+        // The pose he is given, before the physics has had a chance to push him out of anything.
+        const engine::Vec2 lifted = rig.character->Position().XY();
+        EXPECT_NEAR(engine::DeltaAngle(c.groundTilt, rig.character->Rotation()), 0, 0.01f) << "stood up on it";
+        EXPECT_NEAR(engine::Vec2::Dot(lifted - start, up), 0.3f, 0.01f) << "his feet on the surface, not 0.3 in it";
+        EXPECT_NEAR(engine::Vec2::Cross(up, lifted - start), 0, 0.01f) << "lifted straight out, not sideways";
+        EXPECT_FALSE(rig.physics.BodyOverlapsAt(*rig.body, lifted, rig.character->Rotation(),
+                                                1u << testing_support::GROUND_LAYER, 0.01f));
+        rig.Steps(1);
+        EXPECT_LT((rig.body->Position() - lifted).Length(), 0.01f) << "nothing for the physics to correct";
+    }
+}
+
 TEST(WallCheckComponent, TurnsOntoAWallAheadOnlyBetweenTwentyAndSixtyDegreesInclusive) {
     struct Case {
         float rotation;

@@ -3,12 +3,10 @@
 // objects the test lays out. World units: one tile each, the room's centre at the origin, so the tile in
 // column c and row r (from the top) has its centre at (c - 6.5, 4.5 - r); the floor's top is at y -4.
 // A null renderer gives the camera (1920 x 1080), so taps land where a player would tap.
-#include "game/Level/LevelFixture.h"
+#include "support/PlayedRoom.h"
 
 #include "Code/Infrastructure/Services/ProjectData/IProjectDataService.h"
 #include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
-#include "Code/Infrastructure/StateMachine/GameStateMachine.h"
-#include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Player/PlayerCharacter.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
@@ -18,8 +16,6 @@
 #include "Code/UI/Windows/WinLose/LoseWindow.h"
 #include "Code/UI/Windows/WinLose/WinWindow.h"
 
-#include "engine/input/InputSystem.h"
-#include "engine/input/SyntheticInput.h"
 #include "engine/platform/MemoryAnalyticsReporter.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -56,28 +52,16 @@ inline json Room(json objects) {
     return map;
 }
 
-class PuzzleRoom : public leveltest::LevelFixture {
+class PuzzleRoom : public testing_support::PlayedRoom {
 protected:
     /// Boots the game and plays the room through the level-loading state, as a continue would.
     void Play(json objects, const std::string& name = "PuzzleRoom") {
         static engine::render::NullRenderer renderer(1920, 1080); // outlives every test's world
         world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
         WriteMap(name, Room(std::move(objects)));
-        Start();
-        RunFrames(1); // the boot asks for the saved level; this request replaces it
-        game->StartLevel(name);
-        for (int i = 0; i < 600 && !Playing(); ++i) RunFrames(1);
-        ASSERT_TRUE(Playing());
-        ASSERT_EQ(world.ActiveScene().Name(), name);
+        PlayLevel(name);
+        if (HasFatalFailure()) return;
         RunFrames(40); // everything settles
-    }
-    void TearDown() override { _input.reset(); }
-
-    bool Playing() {
-        auto& machine = static_cast<Tamblor::Code::Infrastructure::StateMachine::GameStateMachine&>(
-            game->ProjectContainer().Resolve<Tamblor::Code::Infrastructure::StateMachine::IGameStateMachine>());
-        return dynamic_cast<Tamblor::Code::Infrastructure::StateMachine::States::GameLoopState*>(machine.ActiveState()) !=
-               nullptr;
     }
     template <class T> T& Service() { return game->ProjectContainer().Resolve<T>(); }
     Services::ProjectData::IProjectDataService& Wallet() { return Service<Services::ProjectData::IProjectDataService>(); }
@@ -96,10 +80,7 @@ protected:
         return static_cast<int>(std::count_if(reporter.Events().begin(), reporter.Events().end(),
                                               [&](const auto& e) { return e.name == name; }));
     }
-    engine::input::SyntheticInput& Touch() {
-        if (!_input) _input = std::make_unique<engine::input::SyntheticInput>(*world.GetSystem<engine::input::InputSystem>());
-        return *_input;
-    }
+    engine::input::SyntheticInput& Touch() { return Input(); }
     /// A finger pressed and lifted on a world point, as the camera shows it now.
     void Tap(engine::Vec2 worldPoint) {
         const engine::Vec2 screen = world.GetSystem<engine::render::RenderSystem>()->GetCamera().WorldToScreen(worldPoint);
@@ -111,16 +92,6 @@ protected:
     /// A point of the room (its own frame, before any turn) in the world.
     engine::Vec2 InRoom(engine::Vec2 local) { return Rotator().GetNode().TransformPoint(local); }
     engine::Vec2 RoomPoint(engine::Vec2 worldPoint) { return Rotator().GetNode().InverseTransformPoint(worldPoint); }
-    template <class F> bool Until(F condition, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            RunFrames(1);
-        }
-        return condition();
-    }
-
-private:
-    std::unique_ptr<engine::input::SyntheticInput> _input;
 };
 
 } // namespace puzzletest

@@ -89,7 +89,7 @@ TEST(SolutionMoves, DragsBecomeTurnsTapsBecomeNailsAndEachMoveKnowsTheStateBefor
                                             {285, 1, 0, 3},    // the last move
                                             {90, 0, 0, std::nullopt}, // turned elsewhere: off the path
                                             {0, 0, 1, std::nullopt}}) // no going back past a shown move
-        EXPECT_EQ(NextMove(moves, c.angle, c.nails, c.from), c.next) << c.angle << " " << c.nails << " " << c.from;
+        EXPECT_EQ(NextMove(moves, c.angle, c.nails, 0, c.from), c.next) << c.angle << " " << c.nails << " " << c.from;
 }
 
 TEST(SolutionMoves, Level04sSolutionIsATipANailAndATurnOver) {
@@ -105,4 +105,46 @@ TEST(SolutionMoves, Level04sSolutionIsATipANailAndATurnOver) {
     EXPECT_EQ(moves[2].kind, Kind::Turn);
     EXPECT_FLOAT_EQ(moves[2].degrees, -90);
     EXPECT_EQ(moves[2].nailsBefore, 1);
+}
+
+// Level15 nails a crate, pulls the nail with the puller's button and nails the other: the tap on the
+// button is a pull, and every state the solution passes through points the hint at the move after it,
+// so a player who follows the hints never goes round in a loop.
+TEST(SolutionMoves, Level15sPullerTapIsAPullAndEveryStepPointsAtTheNextMove) {
+    std::string error;
+    auto rec = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Level15.jsonl", error);
+    ASSERT_TRUE(rec) << error;
+    const auto moves = ReadSolutionMoves(*rec);
+    const std::vector<Kind> kinds{Kind::Tap, Kind::Turn, Kind::Turn, Kind::Pull, Kind::Tap, Kind::Turn};
+    ASSERT_EQ(moves.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(moves[i].kind, kinds[i]) << "move " << i;
+    EXPECT_EQ(moves[3].nailsBefore, 1);
+    EXPECT_EQ(moves[4].nailsBefore, 0) << "the pull took the nail out";
+    EXPECT_EQ(moves[4].pullsBefore, 1);
+
+    float angle = 0;
+    int nails = 0, pulls = 0;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(NextMove(moves, angle, nails, pulls, 0), std::optional<size_t>(i)) << "before move " << i;
+        switch (moves[i].kind) {
+        case Kind::Turn: angle = std::fmod(angle + moves[i].degrees + 360.f, 360.f); break;
+        case Kind::Tap: ++nails; break;
+        case Kind::Pull: --nails, ++pulls; break;
+        case Kind::Key: break;
+        }
+    }
+    EXPECT_EQ(NextMove(moves, angle, nails, pulls, 0), std::nullopt) << "solved: nothing left to show";
+}
+
+TEST(SolutionMoves, ATapBesideThePullersButtonIsANail) {
+    std::vector<engine::input::RecordedEvent> rec;
+    uint64_t frame = 450;
+    Tap(rec, frame, 1757, 390);        // the button's centre
+    Tap(rec, frame, 1757 - 70, 390 + 70); // inside its corner
+    Tap(rec, frame, 1757, 390 + 80);   // just below it: a crate drawn there
+    const auto moves = ReadSolutionMoves(rec);
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[0].kind, Kind::Pull);
+    EXPECT_EQ(moves[1].kind, Kind::Pull);
+    EXPECT_EQ(moves[2].kind, Kind::Tap);
 }

@@ -3,11 +3,9 @@
 // walls all round, the builder spawned at the left on the floor, a red crate in the middle and the exit
 // door at the right. World units: the floor's top is at y -4, the ceiling at 4, the inner wall faces at x -5
 // and 5.
-#include "game/Level/LevelFixture.h"
+#include "support/PlayedRoom.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
-#include "Code/Infrastructure/StateMachine/GameStateMachine.h"
-#include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Code/Runtime/Components/GroundCheckComponent.h"
 #include "Code/Runtime/Components/KillableObjectComponent.h"
 #include "Code/Runtime/Components/Movement/MirrorComponent.h"
@@ -22,12 +20,11 @@
 #include "Input/PlayerInput.h"
 
 #include "engine/assets/TemplateInstantiator.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/SyntheticInput.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace buildertest {
 
@@ -40,28 +37,19 @@ inline constexpr float STANDING_Y = FLOOR_TOP + 0.6f;
 /// Open floor at the left of the room, clear of the crate and the door.
 inline constexpr float OPEN_X = -3.5f;
 
-class BuilderRoom : public leveltest::LevelFixture {
+class BuilderRoom : public testing_support::PlayedRoom {
   protected:
+    /// The map of tests/fixtures/levels played, without its extension.
+    virtual std::string RoomName() const { return "BuilderRoom"; }
+
     void SetUp() override {
-        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/BuilderRoom.tmj",
-                                   Content() / "levels/BuilderRoom.tmj");
-        Start();
-        RunFrames(1); // the boot asks for the saved level; this request replaces it
-        game->StartLevel("BuilderRoom");
-        for (int i = 0; i < 600 && !Playing(); ++i)
-            RunFrames(1);
-        ASSERT_TRUE(Playing());
-        ASSERT_EQ(world.ActiveScene().Name(), "BuilderRoom");
+        const std::string room = RoomName();
+        std::filesystem::copy_file(TAMBLOR_TEST_FIXTURES_DIR "/levels/" + room + ".tmj",
+                                   Content() / ("levels/" + room + ".tmj"));
+        PlayLevel(room);
+        if (HasFatalFailure()) return;
         ASSERT_NE(Player(), nullptr);
         RunFrames(30); // he lands from his spawn height
-    }
-    void TearDown() override { _input.reset(); }
-
-    bool Playing() {
-        auto& machine = static_cast<Infrastructure::StateMachine::GameStateMachine&>(
-            game->ProjectContainer().Resolve<Infrastructure::StateMachine::IGameStateMachine>());
-        return dynamic_cast<Infrastructure::StateMachine::States::GameLoopState*>(machine.ActiveState()) !=
-               nullptr;
     }
     Runtime::Player::PlayerCharacter* Player() { return Context().PlayerCharacter(); }
     engine::Node& Builder() { return Player()->GetNode(); }
@@ -76,12 +64,7 @@ class BuilderRoom : public leveltest::LevelFixture {
         return game->ProjectContainer().Resolve<Tamblor::Input::PlayerInput>();
     }
     Runtime::Environment::MapRotator& Rotator() { return *Context().MapRotator(); }
-    engine::input::SyntheticInput& Keys() {
-        if (!_input)
-            _input = std::make_unique<engine::input::SyntheticInput>(
-                *world.GetSystem<engine::input::InputSystem>());
-        return *_input;
-    }
+    engine::input::SyntheticInput& Keys() { return Input(); }
     engine::Node* Crate() { return Find("Map/Crates")->Child(0); }
 
     /// Puts him at rest at (x, y), upright unless told, and lets one frame pass.
@@ -100,17 +83,6 @@ class BuilderRoom : public leveltest::LevelFixture {
         options.position = engine::Vec3(at);
         return engine::assets::TemplateInstantiator::Instantiate(world, *made, options);
     }
-    /// Frames until the condition holds, at most `limit`; true if it held.
-    template <class F> bool Until(F condition, int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (condition()) return true;
-            RunFrames(1);
-        }
-        return condition();
-    }
-
-  private:
-    std::unique_ptr<engine::input::SyntheticInput> _input;
 };
 
 } // namespace buildertest

@@ -62,6 +62,100 @@ BlueprintWriteResult Fail(const std::string& file, const std::string& field, con
     return r;
 }
 
+// A laid-out crate: numbered ones are written first in their order, the rest in map order, as the level
+// builder orders crates.
+struct Laid {
+    const json* object;
+    std::string kind;
+    long long order;
+};
+
+// The crates of the layout layer, in the order their positions are written; a failed result when one
+// cannot be used.
+std::optional<std::vector<Laid>> ReadLaidCrates(const json& layout, const std::string& fileName,
+                                                const std::string& layoutLayer, BlueprintWriteResult& failure) {
+    std::vector<Laid> crates;
+    for (size_t i = 0; i < layout["objects"].size(); ++i) {
+        const json& object = layout["objects"][i];
+        const std::string where = "layer \"" + layoutLayer + "\" objects[" + std::to_string(i) + "]";
+        if (!object.is_object()) return failure = Fail(fileName, where, "an object is a JSON object"), std::nullopt;
+        if (ClassOf(object) != "Crate") continue;
+        const json* kind = Property(object, "kind");
+        if (!kind || !kind->is_string() || kind->get<std::string>().empty())
+            return failure = Fail(fileName, where + " property \"kind\"", "a laid-out crate needs its kind"), std::nullopt;
+        for (const char* key : {"x", "y"}) {
+            engine::assets::DataErrors bad;
+            if (!object.contains(key) || !engine::assets::JsonCursor(object[key], fileName, bad).AsFloat(-1e7f, 1e7f))
+                return failure = Fail(fileName, where + "." + key, "a number of the map's size is needed"), std::nullopt;
+        }
+        const json* number = Property(object, "objectID");
+        const long long order = number ? Id(*number, LLONG_MAX) : LLONG_MAX;
+        crates.push_back({&object, kind->get<std::string>(), order});
+    }
+    std::stable_sort(crates.begin(), crates.end(), [](const Laid& a, const Laid& b) { return a.order < b.order; });
+    return crates;
+}
+
+bool HasObjects(const json& layer) { return layer.is_object() && layer.contains("objects") && layer["objects"].is_array(); }
+
+// Above every id in use and the map's own counter, so written positions never share an id.
+long long NextObjectId(const json& map, const json& layers) {
+    long long nextId = map.contains("nextobjectid") ? Id(map["nextobjectid"], 1) : 1;
+    for (const json& layer : layers) {
+        if (!HasObjects(layer)) continue;
+        for (const json& o : layer["objects"])
+            if (o.is_object() && o.contains("id")) nextId = std::max(nextId, Id(o["id"], 0) + 1);
+    }
+    return nextId;
+}
+
+// A position over the crate's place, for its kind, numbered `counter` as the tracker counts them.
+json PositionFor(const Laid& crate, long long id, int counter) {
+    const json& c = *crate.object;
+    json position = {{"id", id},
+                     {"name", ""},
+                     {"type", "BlueprintPosition"},
+                     {"x", c["x"]},
+                     {"y", c["y"]},
+                     {"width", Num(c, "width", 0.0)},
+                     {"height", Num(c, "height", 0.0)},
+                     {"rotation", Num(c, "rotation", 0.0)},
+                     {"visible", true}};
+    if (c.contains("gid")) position["gid"] = c["gid"];
+    position["properties"] = json::array({{{"name", "kind"}, {"type", "string"}, {"value", crate.kind}},
+                                          {{"name", "objectID"}, {"type", "int"}, {"value", counter}},
+                                          {{"name", "_positionID"}, {"type", "string"}, {"value", std::to_string(counter)}}});
+    return position;
+}
+
+// Every old position goes, wherever it was; the layout's own objects stay for the next round.
+void RemoveOldPositions(json& layers) {
+    for (json& layer : layers) {
+        if (!HasObjects(layer)) continue;
+        json kept = json::array();
+        for (json& o : layer["objects"])
+            if (!(o.is_object() && ClassOf(o) == "BlueprintPosition")) kept.push_back(std::move(o));
+        layer["objects"] = std::move(kept);
+    }
+}
+
+json& AddPositionsLayer(json& map, json& layers) {
+    long long layerId = map.contains("nextlayerid") ? Id(map["nextlayerid"], 1) : 1;
+    for (const json& layer : layers)
+        if (layer.is_object() && layer.contains("id")) layerId = std::max(layerId, Id(layer["id"], 0) + 1);
+    layers.push_back({{"id", layerId},
+                      {"name", BLUEPRINT_POSITIONS_LAYER},
+                      {"type", "objectgroup"},
+                      {"draworder", "topdown"},
+                      {"opacity", 1},
+                      {"visible", true},
+                      {"x", 0},
+                      {"y", 0},
+                      {"objects", json::array()}});
+    map["nextlayerid"] = layerId + 1;
+    return layers.back();
+}
+
 } // namespace
 
 BlueprintWriteResult WriteBlueprint(const std::string& mapText, const std::string& fileName, const std::string& layoutLayer) {
@@ -74,102 +168,30 @@ BlueprintWriteResult WriteBlueprint(const std::string& mapText, const std::strin
     auto layers = map.find("layers");
     if (layers == map.end() || !layers->is_array()) return Fail(fileName, "layers", "a map has a list of layers");
 
-    json* layout = nullptr;
-    json* positions = nullptr;
+    const json* layout = nullptr;
+    json* positions = nullptr; // stays valid: no layer is added or removed before the positions go in
     for (json& layer : *layers) {
-        if (!layer.is_object() || Str(layer, "type") != "objectgroup") continue;
-        if (!layer.contains("objects") || !layer["objects"].is_array()) continue;
+        if (!HasObjects(layer) || Str(layer, "type") != "objectgroup") continue;
         const std::string name = Str(layer, "name");
         if (name == layoutLayer && !layout) layout = &layer;
         if (name == BLUEPRINT_POSITIONS_LAYER && !positions) positions = &layer;
     }
     if (!layout) return Fail(fileName, "layers", "no object layer \"" + layoutLayer + "\" with the crate layout");
+    BlueprintWriteResult failure;
+    std::optional<std::vector<Laid>> crates = ReadLaidCrates(*layout, fileName, layoutLayer, failure);
+    if (!crates) return failure;
 
-    // The laid-out crates, numbered ones first in their order, the rest in map order, as the level
-    // builder orders crates.
-    struct Laid {
-        const json* object;
-        std::string kind;
-        long long order;
-    };
-    std::vector<Laid> crates;
-    for (size_t i = 0; i < (*layout)["objects"].size(); ++i) {
-        const json& object = (*layout)["objects"][i];
-        const std::string where = "layer \"" + layoutLayer + "\" objects[" + std::to_string(i) + "]";
-        if (!object.is_object()) return Fail(fileName, where, "an object is a JSON object");
-        if (ClassOf(object) != "Crate") continue;
-        const json* kind = Property(object, "kind");
-        if (!kind || !kind->is_string() || kind->get<std::string>().empty())
-            return Fail(fileName, where + " property \"kind\"", "a laid-out crate needs its kind");
-        for (const char* key : {"x", "y"}) {
-            engine::assets::DataErrors bad;
-            if (!object.contains(key) || !engine::assets::JsonCursor(object[key], fileName, bad).AsFloat(-1e7f, 1e7f))
-                return Fail(fileName, where + "." + key, "a number of the map's size is needed");
-        }
-        const json* number = Property(object, "objectID");
-        const long long order = number ? Id(*number, LLONG_MAX) : LLONG_MAX;
-        crates.push_back({&object, kind->get<std::string>(), order});
-    }
-    std::stable_sort(crates.begin(), crates.end(), [](const Laid& a, const Laid& b) { return a.order < b.order; });
-
-    long long nextId = map.contains("nextobjectid") ? Id(map["nextobjectid"], 1) : 1;
-    for (json& layer : *layers) {
-        if (!layer.is_object() || !layer.contains("objects") || !layer["objects"].is_array()) continue;
-        for (const json& o : layer["objects"])
-            if (o.is_object() && o.contains("id")) nextId = std::max(nextId, Id(o["id"], 0) + 1);
-    }
-
+    long long nextId = NextObjectId(map, *layers);
     std::vector<json> written;
-    int counter = 0;
-    for (const Laid& crate : crates) {
-        const json& c = *crate.object;
-        json position = {{"id", nextId++},
-                         {"name", ""},
-                         {"type", "BlueprintPosition"},
-                         {"x", c["x"]},
-                         {"y", c["y"]},
-                         {"width", Num(c, "width", 0.0)},
-                         {"height", Num(c, "height", 0.0)},
-                         {"rotation", Num(c, "rotation", 0.0)},
-                         {"visible", true}};
-        if (c.contains("gid")) position["gid"] = c["gid"];
-        position["properties"] = json::array({{{"name", "kind"}, {"type", "string"}, {"value", crate.kind}},
-                                              {{"name", "objectID"}, {"type", "int"}, {"value", counter}},
-                                              {{"name", "_positionID"}, {"type", "string"}, {"value", std::to_string(counter)}}});
-        written.push_back(std::move(position));
-        ++counter;
-    }
-
-    // Every old position goes, wherever it was; the layout's own objects stay for the next round.
-    for (json& layer : *layers) {
-        if (!layer.is_object() || !layer.contains("objects") || !layer["objects"].is_array()) continue;
-        json kept = json::array();
-        for (json& o : layer["objects"])
-            if (!(o.is_object() && ClassOf(o) == "BlueprintPosition")) kept.push_back(std::move(o));
-        layer["objects"] = std::move(kept);
-    }
-    if (!positions) {
-        long long layerId = map.contains("nextlayerid") ? Id(map["nextlayerid"], 1) : 1;
-        for (const json& layer : *layers)
-            if (layer.is_object() && layer.contains("id")) layerId = std::max(layerId, Id(layer["id"], 0) + 1);
-        layers->push_back({{"id", layerId},
-                           {"name", BLUEPRINT_POSITIONS_LAYER},
-                           {"type", "objectgroup"},
-                           {"draworder", "topdown"},
-                           {"opacity", 1},
-                           {"visible", true},
-                           {"x", 0},
-                           {"y", 0},
-                           {"objects", json::array()}});
-        map["nextlayerid"] = layerId + 1;
-        positions = &layers->back();
-    }
+    for (const Laid& crate : *crates) written.push_back(PositionFor(crate, nextId++, static_cast<int>(written.size())));
+    RemoveOldPositions(*layers);
+    if (!positions) positions = &AddPositionsLayer(map, *layers);
     for (json& p : written) (*positions)["objects"].push_back(std::move(p));
     map["nextobjectid"] = nextId;
 
     BlueprintWriteResult result;
     result.ok = true;
-    result.positionsWritten = counter;
+    result.positionsWritten = static_cast<int>(written.size());
     result.mapText = map.dump(1);
     result.mapText += '\n';
     return result;

@@ -30,6 +30,7 @@ void LevelBalance::Init(const Infrastructure::StaticData::BalanceStaticData& dat
     _pullerPurchaseAmount = data.PullerPurchaseAmount();
     _battleNumberToSkip = data.LevelBattleNumberToSkip();
     _levelPullers = 0;
+    _pulledNails = 0;
     ApplyLevelRules();
     _lastNailedObject.clear();
     InitNailsCount();

@@ -65,6 +65,9 @@ public:
     int32_t PullerPurchaseAmount() const { return _pullerPurchaseAmount; }
     int32_t ButtleNumberToSkip() const { return _battleNumberToSkip; }
     int32_t TotalNailedObjects() const { return _totalNailedObjects; }
+    /// Nails pulled out in this level so far (the hint tells a pull-and-nail-again from the nail before it).
+    int32_t PulledNails() const { return _pulledNails; }
+    void CountPulledNail() { ++_pulledNails; }
     ObjectNailComponent* CurrentNailingObject() const { return _currentNailingObject.Get(); }
     /// Nailed crates in nailing order, those still alive.
     std::vector<ObjectNailComponent*> LastNailedObject() const;
@@ -88,6 +91,7 @@ private:
     int32_t _nailPurchaseAmount = 0;
     int32_t _removeNailCost = 0;
     int32_t _totalNailedObjects = 0;
+    int32_t _pulledNails = 0;
     int32_t _pullerPurchaseAmount = 0;
     int32_t _battleNumberToSkip = 0;
     engine::Handle<ObjectNailComponent> _currentNailingObject;

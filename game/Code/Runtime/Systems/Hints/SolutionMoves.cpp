@@ -9,6 +9,11 @@ namespace {
 constexpr float SCREEN_W = 1920.f, SCREEN_H = 1080.f;
 constexpr float TAP_SLOP = 12.f;   // pixels a tapping finger may wander
 constexpr float ANGLE_SLOP = 3.f;  // less than the wheel's 5-degree step
+// The nail puller's button as Level/UI/Boosters lays it out on that screen: 150 px square, 88 px in
+// from the right edge, 150 px above the middle.
+constexpr float PULLER_X = SCREEN_W - 88.f - 75.f, PULLER_Y = SCREEN_H / 2 - 150.f, PULLER_HALF = 75.f;
+
+bool OnPuller(float x, float y) { return std::fabs(x - PULLER_X) <= PULLER_HALF && std::fabs(y - PULLER_Y) <= PULLER_HALF; }
 
 float Wrap(float degrees) {
     float a = std::fmod(degrees, 360.f);
@@ -57,10 +62,11 @@ std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::Rec
     std::vector<SolutionMove> moves;
     std::map<SDL_FingerID, std::vector<Point>> strokes;
     float angle = 0;
-    int nails = 0;
+    int nails = 0, pulls = 0;
     auto add = [&](SolutionMove move) {
         move.angleBefore = angle;
         move.nailsBefore = nails;
+        move.pullsBefore = pulls;
         if (move.kind == SolutionMove::Kind::Turn && !moves.empty() && moves.back().kind == SolutionMove::Kind::Turn &&
             (moves.back().degrees > 0) == (move.degrees > 0)) {
             moves.back().degrees += move.degrees;
@@ -69,6 +75,10 @@ std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::Rec
         }
         if (move.kind == SolutionMove::Kind::Turn) angle = Wrap(angle + move.degrees);
         if (move.kind == SolutionMove::Kind::Tap) ++nails;
+        if (move.kind == SolutionMove::Kind::Pull) {
+            --nails;
+            ++pulls;
+        }
     };
     for (const auto& recorded : recording) {
         const SDL_Event& e = recorded.event;
@@ -80,7 +90,8 @@ std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::Rec
             float travel = 0;
             for (const auto& p : stroke) travel = std::max(travel, std::hypot(p.x - stroke[0].x, p.y - stroke[0].y));
             if (travel <= TAP_SLOP) {
-                add({.kind = SolutionMove::Kind::Tap, .x = stroke.back().x / SCREEN_W, .y = stroke.back().y / SCREEN_H});
+                const auto kind = OnPuller(stroke.back().x, stroke.back().y) ? SolutionMove::Kind::Pull : SolutionMove::Kind::Tap;
+                add({.kind = kind, .x = stroke.back().x / SCREEN_W, .y = stroke.back().y / SCREEN_H});
             } else if (const float swept = SweptDegrees(stroke); swept != 0) {
                 add({.kind = SolutionMove::Kind::Turn, .degrees = swept});
             }
@@ -92,10 +103,10 @@ std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::Rec
     return moves;
 }
 
-std::optional<size_t> NextMove(const std::vector<SolutionMove>& moves, float angle, int nails, size_t from) {
+std::optional<size_t> NextMove(const std::vector<SolutionMove>& moves, float angle, int nails, int pulls, size_t from) {
     for (size_t i = from; i < moves.size(); ++i) {
         const SolutionMove& m = moves[i];
-        if (m.nailsBefore != nails) continue;
+        if (m.nailsBefore != nails || m.pullsBefore != pulls) continue;
         if (AngleBetween(m.angleBefore, angle) <= ANGLE_SLOP) return i;
         // Part of the way through a turn (one made of several drags, or a whole turn) is still on it.
         if (m.kind == SolutionMove::Kind::Turn) {

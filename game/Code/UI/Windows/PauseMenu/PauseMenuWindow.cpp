@@ -13,12 +13,14 @@
 #include "Code/Runtime/Environment/MapRotator.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/Runtime/Tutorial/SceneTutorialHandleler.h"
+#include "Code/UI/Components/BoostersHUD.h"
 
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -97,7 +99,8 @@ std::optional<Runtime::Systems::Hints::SolutionMove> PauseMenuWindow::NextHintMo
     const float angle = Runtime::Systems::Hints::LevelAngleOfRotator(_sceneContext->MapRotator()->TargetAngle().z);
     auto* balance = _sceneContext->LevelBalance();
     const int nails = balance ? static_cast<int>(balance->LastNailedObject().size()) : 0;
-    const auto next = Runtime::Systems::Hints::NextMove(_solution, angle, nails, 0);
+    const int pulls = balance ? balance->PulledNails() : 0;
+    const auto next = Runtime::Systems::Hints::NextMove(_solution, angle, nails, pulls, 0);
     if (!next) return std::nullopt;
     return _solution[*next];
 }
@@ -109,6 +112,24 @@ void PauseMenuWindow::RefreshHintButton() {
         b->interactable = offered && _projectData && _projectData->GetCoins() >= HintCost();
     }
     if (auto* label = _hintLabel.Get()) label->text = "Hint  (" + std::to_string(HintCost()) + " coins)";
+}
+
+// The puller's button sits wherever the boosters' layout (and the player's handedness) put it: the
+// marker goes over its centre as drawn, in this window's canvas units from the screen's middle.
+void PauseMenuWindow::PlaceMarkerOverPuller() {
+    auto* boosters = _sceneContext ? _sceneContext->BoostersHUD() : nullptr;
+    engine::ui::Button* puller = boosters ? boosters->PullingButton() : nullptr;
+    engine::Node* marker = _hintMarker.Get();
+    if (!puller || !marker) return;
+    const engine::Node& button = puller->GetNode();
+    auto* buttonRect = button.GetComponent<engine::ui::RectTransform>();
+    auto* buttonCanvas = button.GetComponentInParent<engine::ui::Canvas>();
+    auto* markerRect = marker->GetComponent<engine::ui::RectTransform>();
+    auto* canvas = marker->GetComponentInParent<engine::ui::Canvas>();
+    if (!buttonRect || !buttonCanvas || !markerRect || !canvas || canvas->ScaleFactor() <= 0) return;
+    const engine::Vec2 at = buttonCanvas->UiToScreen(button.TransformPoint(buttonRect->Rect().Center()));
+    const engine::Vec2 middle = canvas->ScreenPixels() * 0.5f;
+    markerRect->anchoredPosition = {(at.x - middle.x) / canvas->ScaleFactor(), (middle.y - at.y) / canvas->ScaleFactor()};
 }
 
 void PauseMenuWindow::ShowHint() {
@@ -133,6 +154,9 @@ void PauseMenuWindow::ShowHint() {
             if (auto* marker = _hintMarker.Get())
                 if (auto* rect = marker->GetComponent<engine::ui::RectTransform>())
                     rect->anchoredPosition = {(move->x - 0.5f) * 1920.f, (0.5f - move->y) * 1080.f};
+        } else if (move->kind == Kind::Pull) {
+            caption = "Next: pull the latest nail with the puller";
+            PlaceMarkerOverPuller();
         } else {
             caption = "Next: push with the builder";
         }
@@ -152,7 +176,7 @@ void PauseMenuWindow::ShowHint() {
     if (auto* back = _hintResumeButton.Get()) toSide(&back->GetNode(), !leftHanded);
     show(_hintArrowClockwise, move && move->kind == Kind::Turn && move->degrees < 0);
     show(_hintArrowCounterClockwise, move && move->kind == Kind::Turn && move->degrees > 0);
-    show(_hintMarker, move && move->kind == Kind::Tap);
+    show(_hintMarker, move && (move->kind == Kind::Tap || move->kind == Kind::Pull));
     if (auto* text = _hintCaption.Get()) text->text = caption;
     show(_panel, false);
     show(_hintView, true);

@@ -70,6 +70,7 @@ protected:
     void InjectFrom(engine::di::Container& container) override;
 
 private:
+    void PlaceMarkerOverPuller();
     void Resume();
 
     engine::Handle<engine::ui::Button> _restartButton;

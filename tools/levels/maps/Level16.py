@@ -1,0 +1,28 @@
+"""Level16, tools and the rival together: a hammer hangs over the builder and an anvil over the far end of
+the rival's trough. Tipped right first, the hammer falls on the builder. Tipped left as the rival walks back
+to the step, the anvil slides off its shelf and falls along the step's face on to him (an anvil does not
+break on a wall); the crate that slid home by the left wall is nailed, and a tip right slides the builder
+down the step and along the trough into the door, the anvil running ahead of him to the end wall."""
+PICTURE = """
+======================
+=....................=
+=....*...............=
+=.............o......=
+=.............A......=
+=.............#......=
+=.H..................=
+=.#..................=
+=....................=
+=..o.....*...........=
+=Rr.S................=
+=#######...E..*..o.Do=
+======================
+"""
+TITLE = "Two hazards"
+NAILS = 1  # the solution needs 1
+
+
+def adjust(builder):
+    # On the shelf's right edge: the least tip to the right drops it on the builder's head.
+    hammer = next(o for o in builder.layers["Props"] if o["type"] == "Hammer")
+    hammer["x"] += 13

@@ -1,0 +1,34 @@
+"""Level20, the finale: six crates and every trick once. Under the roof, two boxes: a purple crate with a
+pool at the far end of its run, and a blue crate behind a goose and a pit. On the shelf the builder pushes
+the yellow crate on to its place; below, the rival walks the pit between the stack and the door at the
+mixer's foot, as in "Set in concrete"."""
+PICTURE = """
+======================
+=.........#..........=
+=.....o...#...o......=
+=........p#B......O.b=
+=#P.############..###=
+=####################=
+=....................=
+=..*..o......Y.yS..*.=
+=...........######...=
+=oH..................=
+=###......*..........=
+=.....##...........rR=
+=.....M.D.o........bB=
+=#Gg##....E..########=
+=####################=
+======================
+"""
+TITLE = "Topping out"
+NAILS = 3  # the solution needs 3
+
+
+def adjust(builder):
+    # Sunk half a tile, the spout pours at the rival's middle and into the pit's far wall.
+    mixer = next(o for o in builder.layers["Props"] if o["type"] == "Mixer")
+    mixer["y"] += 24
+    row = builder.rows[12]
+    builder.rows[12] = row[:6] + "#" + row[7:]
+    # Wet concrete in the purple crate's pit, under its place (the picture has one character a tile).
+    builder._object("Props", "ConcretePool", 2 * 32, 4 * 32 + 3.2, w=64, h=28.8, name="ConcretePool0")
