@@ -9,12 +9,13 @@
 //   BM_YardBridgeStep    the physics system's steps alone over that same tumble
 //   BM_YardBareStep      a bare Box2D world holding copies of the same bodies, shapes and filters,
 //                        turned the same way (gravity turned into the level's frame, bodies woken)
-//   BM_YardStepRatio     the game's physics phase and the bare copy's step side by side in the same
+//   BM_YardStepRatio     the game's physics phase and bare copies' steps side by side in the same
 //                        frames; "hooks" is the part spent in the components' step hooks and
 //                        physics-loop tweens before the physics system runs; "toi" counts Box2D's
-//                        time-of-impact queries a step in each world: while the level turns, the
-//                        snapped, walking characters keep the game's world in continuous-collision
-//                        sub-steps the undriven copy never takes, and that is where its extra time goes
+//                        time-of-impact queries a step in each world. "ratio" is against a copy whose
+//                        characters are given the game's walking velocities and snaps each step;
+//                        "ratio_undriven" against one left to the physics, whose rivals stand still
+//                        instead of walking over the set concrete and so solve fewer contacts
 #include "../tests/support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -32,7 +33,9 @@
 
 #include <chrono>
 #include <ctime>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 // Box2D 2.4 keeps its time-of-impact counters as exported globals without declaring them.
 extern B2_API int32 b2_toiCalls;
@@ -73,10 +76,20 @@ struct Yard {
     static float TumbleAngle(int i) { return i < TURN_STEPS ? 180.0f - 5.0f * static_cast<float>(i + 1) : 0.0f; }
 };
 
-// A bare Box2D copy of the world's bodies, with the collision matrix as its only filter.
+// A bare Box2D copy of the world's bodies, with the collision matrix as its only filter. The game walks
+// its characters (patrols set their velocity, snaps turn them); Drive gives the copy's characters the
+// same motion, read from the game after its components' step hooks, so both worlds step the same scene.
 struct Bare : b2ContactFilter {
     const engine::physics::CollisionMatrix& matrix;
     b2World world;
+    struct Driven {
+        b2Body* game;
+        b2Body* copy;
+        b2Transform pose{};
+        b2Vec2 velocity{};
+    };
+    std::vector<Driven> characters;
+
     explicit Bare(engine::physics::PhysicsWorld& source)
         : matrix(source.Matrix()), world(source.Internal().world.GetGravity()) {
         world.SetContactFilter(this);
@@ -105,10 +118,37 @@ struct Bare : b2ContactFilter {
                 fd.userData.pointer = static_cast<uintptr_t>(c ? c->Layer() : 0);
                 copy->CreateFixture(&fd);
             }
+            // The characters are the dynamic bodies that never turn by contact.
+            if (b->GetType() == b2_dynamicBody && b->IsFixedRotation()) characters.push_back({b, copy});
         }
     }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         return matrix.Collides(static_cast<int>(a->GetUserData().pointer), static_cast<int>(b->GetUserData().pointer));
+    }
+    /// Notes how the game left its characters for the coming step: their velocities, and their nodes'
+    /// poses in the level's frame (a snap is still a pending teleport on the node).
+    void Record(engine::physics::PhysicsWorld& source) {
+        const engine::Node* frame = source.Frame();
+        for (Driven& d : characters) {
+            d.velocity = d.game->GetLinearVelocity();
+            const auto* link = reinterpret_cast<const engine::physics::BodyLink*>(d.game->GetUserData().pointer);
+            if (!frame || !link) {
+                d.pose = d.game->GetTransform();
+                continue;
+            }
+            // Against the frame node as it stands now: the physics system follows it only when it runs.
+            const engine::Vec2 at = frame->InverseTransformPoint(link->node->Position().XY());
+            d.pose.Set({at.x, at.y}, (link->node->Rotation() - frame->Rotation()) * engine::DEG2RAD);
+        }
+    }
+    /// Gives the copy's characters the motion noted; a pose is set only where the game moved one by hand.
+    void Drive() {
+        for (Driven& d : characters) {
+            const b2Transform& now = d.copy->GetTransform();
+            if (b2DistanceSquared(now.p, d.pose.p) > 1e-6f || std::abs(now.q.GetAngle() - d.pose.q.GetAngle()) > 1e-4f)
+                d.copy->SetTransform(d.pose.p, d.pose.q.GetAngle());
+            d.copy->SetLinearVelocity(d.velocity);
+        }
     }
 };
 
@@ -248,21 +288,62 @@ void BM_YardBareStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * MEASURED_STEPS);
 }
 
-// The game's physics phase and the bare copy's step side by side, frame by frame, so both run with the
+// Notes, after the components' step hooks and before the physics system, how the game drives its
+// characters this step.
+struct DriveRecorder final : engine::WorldSystem {
+    Bare& copy;
+    engine::physics::PhysicsWorld& source;
+    DriveRecorder(Bare& c, engine::physics::PhysicsWorld& s) : copy(c), source(s) {}
+    void OnPhysicsStep(float) override { copy.Record(source); }
+};
+
+/// One bare copy turned as the level turns; its own step's CPU time and time-of-impact queries.
+struct TimedCopy {
+    std::unique_ptr<Bare> bare;
+    bool driven;
+    float angle = 180;
+    double ms = 0, stillMs = 0;
+    int64_t toi = 0;
+    void Step(int i) {
+        const float next = Yard::TumbleAngle(i);
+        const int32 toiBefore = b2_toiCalls;
+        if (driven) bare->Drive(); // untimed: in the game these are the hooks' own writes
+        const double start = ThreadCpuMs();
+        if (next != angle) {
+            // What the bridge does when the level turns: gravity turned into its frame, everyone woken.
+            angle = next;
+            bare->world.SetGravity(b2Mul(b2Rot(-angle * engine::DEG2RAD), b2Vec2(0, -9.81f)));
+            for (b2Body* b = bare->world.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+        }
+        bare->world.Step(STEP, 8, 3);
+        const double spent = ThreadCpuMs() - start;
+        ms += spent;
+        if (i >= TURN_STEPS) stillMs += spent;
+        toi += b2_toiCalls - toiBefore;
+    }
+};
+
+// The game's physics phase and bare copies' steps side by side, frame by frame, so all run with the
 // caches the rest of the frame leaves them (the machine is shared, so figures move from run to run;
-// the ratio of the two moves much less).
+// the ratios move much less). The ratio is against the copy whose characters walk and snap as the
+// game's do; "ratio_undriven" is against a copy whose characters are left to the physics alone, which
+// stand still or sleep where the game's walk over the set concrete, so that copy has fewer contacts to
+// solve than the same scene in the game.
 void BM_YardStepRatio(benchmark::State& state) {
-    double game = 0, bare = 0, hooks = 0;
-    int64_t toiGame = 0, toiBare = 0;
-    double gameStill = 0, bareStill = 0; // once the level stands still again
+    double game = 0, hooks = 0, gameStill = 0; // gameStill: once the level stands still again
+    int64_t toiGame = 0;
+    TimedCopy driven{nullptr, true}, undriven{nullptr, false};
     for (auto _ : state) {
         state.PauseTiming();
         auto yard = std::make_unique<Yard>(true);
-        auto copy = std::make_unique<Bare>(*yard->physics);
+        driven.bare = std::make_unique<Bare>(*yard->physics);
+        driven.angle = 180;
+        undriven.bare = std::make_unique<Bare>(*yard->physics);
+        undriven.angle = 180;
         auto& watch = yard->game.world.AddSystem<StepWatch>(engine::SystemOrder::Physics + 1);
         yard->game.world.AddSystem<StartWatch>(engine::SystemOrder::Render + 1000, watch);
         auto& mid = yard->game.world.AddSystem<MidWatch>(engine::SystemOrder::Physics - 1, watch);
-        float angle = 180;
+        yard->game.world.AddSystem<DriveRecorder>(engine::SystemOrder::Physics - 1, *driven.bare, *yard->physics);
         for (int i = 0; i < MEASURED_STEPS; ++i) {
             yard->map->SetLocalRotation(Yard::TumbleAngle(i));
             const int32 toiBefore = b2_toiCalls;
@@ -270,34 +351,27 @@ void BM_YardStepRatio(benchmark::State& state) {
             yard->Tick();
             if (i >= TURN_STEPS) gameStill += watch.total - gameBefore;
             toiGame += b2_toiCalls - toiBefore;
-            const float next = Yard::TumbleAngle(i);
-            const int32 bareToiBefore = b2_toiCalls;
-            const double start = ThreadCpuMs();
-            if (next != angle) {
-                angle = next;
-                copy->world.SetGravity(b2Mul(b2Rot(-angle * engine::DEG2RAD), b2Vec2(0, -9.81f)));
-                for (b2Body* b = copy->world.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
-            }
-            copy->world.Step(STEP, 8, 3);
-            bare += ThreadCpuMs() - start;
-            if (i >= TURN_STEPS) bareStill += ThreadCpuMs() - start;
-            toiBare += b2_toiCalls - bareToiBefore;
+            driven.Step(i);
+            undriven.Step(i);
         }
         game += watch.total;
         hooks += mid.total;
         state.SetIterationTime(watch.total / 1000.0);
-        copy.reset();
+        driven.bare.reset();
+        undriven.bare.reset();
         yard.reset();
         state.ResumeTiming();
     }
     const double steps = static_cast<double>(state.iterations() * MEASURED_STEPS);
     state.counters["game_step_ms"] = game / steps;
-    state.counters["bare_step_ms"] = bare / steps;
-    state.counters["ratio"] = game / bare;
-    state.counters["ratio_still"] = gameStill / bareStill;
+    state.counters["bare_step_ms"] = driven.ms / steps;
+    state.counters["ratio"] = game / driven.ms;
+    state.counters["ratio_still"] = gameStill / driven.stillMs;
+    state.counters["ratio_undriven"] = game / undriven.ms;
     state.counters["hooks_ms"] = hooks / steps;
     state.counters["toi_game"] = static_cast<double>(toiGame) / steps;
-    state.counters["toi_bare"] = static_cast<double>(toiBare) / steps;
+    state.counters["toi_bare"] = static_cast<double>(driven.toi) / steps;
+    state.counters["toi_undriven"] = static_cast<double>(undriven.toi) / steps;
 }
 
 BENCHMARK(BM_YardStepRatio)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

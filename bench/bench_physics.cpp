@@ -20,6 +20,9 @@
 #include <memory>
 #include <string>
 
+// Box2D 2.4 keeps its time-of-impact counters as exported globals without declaring them.
+extern B2_API int32 b2_toiCalls;
+
 using namespace engine;
 
 namespace {
@@ -152,6 +155,25 @@ struct Bare {
     }
 };
 
+/// The same bare world turned the bridge's way: gravity turns into the level's frame, every body keeps
+/// its world velocity and is woken, nothing is teleported. What the bridge costs beyond this is ours.
+struct BareInFrame : Bare {
+    using Bare::Bare;
+    void Step(bool turn) {
+        if (turn) {
+            const float d = -TURN_PER_STEP * DEG2RAD;
+            levelAngle += d;
+            world.SetGravity(b2Mul(b2Rot(-levelAngle), b2Vec2(0, -9.81f)));
+            const b2Rot back(-d);
+            for (b2Body* b : bodies) {
+                b->SetLinearVelocity(b2Mul(back, b->GetLinearVelocity()));
+                b->SetAwake(true);
+            }
+        }
+        world.Step(STEP, 8, 3);
+    }
+};
+
 std::string Label(benchmark::State& state) {
     return std::to_string(state.range(1)) + " bodies, " + (state.range(0) ? "level turning" : "falling and settling");
 }
@@ -175,23 +197,33 @@ template <class W> void Run(benchmark::State& state) {
 
 void BM_Bridge(benchmark::State& s) { Run<Bridge>(s); }
 void BM_BareBox2D(benchmark::State& s) { Run<Bare>(s); }
+void BM_BareInFrame(benchmark::State& s) { Run<BareInFrame>(s); }
 
-// Both worlds in one run, interleaved, as a ratio bridge / bare (1.0 = no overhead).
+// The worlds in one run, interleaved, as ratios: bridge / bare (1.0 = no overhead), and bridge / the bare
+// world simulating in the frame, which is Box2D's own share of the bridge's step.
 void BM_Ratio(benchmark::State& state) {
     const bool turn = state.range(0) != 0;
     const Layout room(static_cast<int>(state.range(1)));
     const auto outlines = RoomOutlines(room);
-    double bridgeTime = 0, bareTime = 0;
+    double bridgeTime = 0, bareTime = 0, frameTime = 0;
+    int64_t bridgeToi = 0, bareToi = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         Bridge bridge(room, outlines);
         Bare bare(room, outlines);
+        BareInFrame inFrame(room, outlines);
         for (int i = 0; i < STEPS; ++i) {
+            const int32 toi0 = b2_toiCalls;
             auto t0 = Clock::now();
             bridge.Step(turn);
             auto t1 = Clock::now();
+            const int32 toi1 = b2_toiCalls;
             bare.Step(turn);
             auto t2 = Clock::now();
+            bridgeToi += toi1 - toi0;
+            bareToi += b2_toiCalls - toi1;
+            inFrame.Step(turn);
+            frameTime += std::chrono::duration<double>(Clock::now() - t2).count();
             bridgeTime += std::chrono::duration<double>(t1 - t0).count();
             bareTime += std::chrono::duration<double>(t2 - t1).count();
         }
@@ -199,6 +231,11 @@ void BM_Ratio(benchmark::State& state) {
     state.counters["bridge_us_per_step"] = bridgeTime * 1e6 / (state.iterations() * STEPS);
     state.counters["bare_us_per_step"] = bareTime * 1e6 / (state.iterations() * STEPS);
     state.counters["ratio"] = bareTime > 0 ? bridgeTime / bareTime : 0;
+    state.counters["frame_us_per_step"] = frameTime * 1e6 / (state.iterations() * STEPS);
+    state.counters["ratio_to_frame"] = frameTime > 0 ? bridgeTime / frameTime : 0;
+    // Time-of-impact queries a step: the continuous solver is most of either world's time.
+    state.counters["toi_bridge"] = static_cast<double>(bridgeToi) / static_cast<double>(state.iterations() * STEPS);
+    state.counters["toi_bare"] = static_cast<double>(bareToi) / static_cast<double>(state.iterations() * STEPS);
     state.SetLabel(Label(state));
 }
 
@@ -210,4 +247,5 @@ static void Cases(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Bridge)->Apply(Cases);
 BENCHMARK(BM_BareBox2D)->Apply(Cases);
+BENCHMARK(BM_BareInFrame)->Apply(Cases);
 BENCHMARK(BM_Ratio)->Apply(Cases);

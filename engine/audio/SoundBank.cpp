@@ -7,9 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <SDL_thread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 namespace engine::audio {
 
@@ -54,11 +58,10 @@ void ReadWhen(const JsonCursor& w, const std::vector<ParameterDesc>& parameters,
     if (!known) w.Fail("names the unknown parameter '" + entry.whenParameter + "'");
 }
 
-// One entry of an event's "sounds": a file name, or {"file", "volume", "when"}. Nothing for an entry left out;
-// a file that cannot be loaded stays in, silent. Clips are read once per file.
+// One entry of an event's "sounds": a file name, or {"file", "volume", "when"}, and the file's path inside
+// the sound folder. Nothing for an entry left out; its clip is loaded later, with the others.
 std::optional<SoundEntry> ReadSound(const JsonCursor& s, const std::vector<ParameterDesc>& parameters,
-                                    const std::string& soundDir,
-                                    std::map<std::string, std::shared_ptr<const AudioClip>>& clips) {
+                                    const std::string& soundDir, std::string& resolvedPath) {
     SoundEntry entry;
     if (s.Value().is_string()) {
         entry.file = *s.AsString();
@@ -79,16 +82,7 @@ std::optional<SoundEntry> ReadSound(const JsonCursor& s, const std::vector<Param
         s.Fail(message);
         return std::nullopt;
     }
-    std::string error;
-    auto cached = clips.find(entry.file);
-    if (cached != clips.end()) {
-        entry.clip = cached->second;
-    } else {
-        entry.clip = AudioClip::LoadWav(file->string(), error);
-        clips[entry.file] = entry.clip;
-    }
-    if (!entry.clip)
-        s.Fail("\"" + entry.file + "\" cannot be loaded (" + (error.empty() ? "see above" : error) + "); it stays silent");
+    resolvedPath = file->string();
     return entry;
 }
 
@@ -101,6 +95,13 @@ std::string ParentPath(const std::string& busPath) {
 }
 
 } // namespace
+
+struct SoundBank::PendingClip {
+    assets::JsonCursor sound; // for the message when it cannot be read
+    std::string event;
+    size_t index;
+    std::string file, path;
+};
 
 void SoundBank::Reset() {
     _busPaths = {"bus:/"};
@@ -144,7 +145,7 @@ bool SoundBank::LoadFromText(const std::string& text, const std::string& sourceN
     if (!root["events"].IsObject()) {
         root.FailAt("events", "missing or not an object");
     } else {
-        std::map<std::string, std::shared_ptr<const AudioClip>> clips; // a file used by several events loads once
+        std::vector<PendingClip> pending;
         const JsonCursor events = root["events"];
         for (auto it = events.Value().begin(); it != events.Value().end(); ++it) {
             const JsonCursor e = events[it.key()];
@@ -153,8 +154,9 @@ bool SoundBank::LoadFromText(const std::string& text, const std::string& sourceN
                 continue;
             }
             if (!e.ExpectObject()) continue;
-            ReadEvent(e, it.key(), soundDir, clips);
+            ReadEvent(e, it.key(), soundDir, pending);
         }
+        LoadClips(pending);
     }
     if (!errors.Empty())
         Log::Warning("Sound bank {}: {} entries cannot be used as written; a bad member keeps its default",
@@ -194,7 +196,7 @@ void SoundBank::ReadBuses(const JsonCursor& root) {
 }
 
 void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const std::string& soundDir,
-                          std::map<std::string, std::shared_ptr<const AudioClip>>& clips) {
+                          std::vector<PendingClip>& pending) {
     EventDesc desc;
     desc.path = path;
     if (e.Has("bus")) {
@@ -223,10 +225,51 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
     if (!sounds.IsArray()) {
         sounds.Fail("missing or not a list; the event is silent");
     } else {
-        for (size_t i = 0; i < sounds.Size(); ++i)
-            if (auto entry = ReadSound(sounds.At(i), desc.parameters, soundDir, clips)) desc.sounds.push_back(std::move(*entry));
+        for (size_t i = 0; i < sounds.Size(); ++i) {
+            const JsonCursor s = sounds.At(i);
+            std::string resolved;
+            auto entry = ReadSound(s, desc.parameters, soundDir, resolved);
+            if (!entry) continue;
+            pending.push_back({s, path, desc.sounds.size(), entry->file, resolved});
+            desc.sounds.push_back(std::move(*entry));
+        }
     }
     _events.emplace(path, std::move(desc));
+}
+
+void SoundBank::LoadClips(const std::vector<PendingClip>& pending) {
+    // Each file once (several events may play it), read by a few threads at a time: the long music
+    // and ambience files would otherwise hold up the first frame one after another.
+    struct Loaded {
+        std::string path;
+        std::shared_ptr<const AudioClip> clip;
+        std::string error;
+    };
+    std::map<std::string, Loaded> files;
+    for (const PendingClip& p : pending) files.emplace(p.file, Loaded{p.path, nullptr, {}});
+    std::vector<Loaded*> work;
+    for (auto& [name, loaded] : files) work.push_back(&loaded);
+    std::atomic<size_t> next{0};
+    auto reader = [&] {
+        for (size_t i = next++; i < work.size(); i = next++) work[i]->clip = AudioClip::LoadWav(work[i]->path, work[i]->error);
+    };
+    const size_t threads = std::min<size_t>(work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back([&reader] {
+            reader();
+            SDL_TLSCleanup(); // SDL keeps its error text per thread; a thread it did not start must free it
+        });
+    reader();
+    for (std::thread& t : helpers) t.join();
+
+    for (const PendingClip& p : pending) {
+        const Loaded& loaded = files.at(p.file);
+        _events.at(p.event).sounds.at(p.index).clip = loaded.clip;
+        if (!loaded.clip)
+            p.sound.Fail("\"" + p.file + "\" cannot be loaded (" + (loaded.error.empty() ? "see above" : loaded.error) +
+                         "); it stays silent");
+    }
 }
 
 } // namespace engine::audio

@@ -66,8 +66,11 @@ public:
 private:
     void Reset();
     void ReadBuses(const assets::JsonCursor& root);
+    /// A sound whose file is read once every event is known (the files are read side by side).
+    struct PendingClip;
     void ReadEvent(const assets::JsonCursor& e, const std::string& path, const std::string& soundDir,
-                   std::map<std::string, std::shared_ptr<const AudioClip>>& clips);
+                   std::vector<PendingClip>& pending);
+    void LoadClips(const std::vector<PendingClip>& pending);
     std::vector<std::string> _busPaths{"bus:/"};
     std::vector<int> _busParents{-1};
     std::map<std::string, EventDesc> _events;

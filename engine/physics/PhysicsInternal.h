@@ -88,6 +88,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     /// (later it could not be named), and nothing else queued about it is kept.
     void ForgetDying(const Collider* dying, size_t firstNew);
 
+    /// World pose of the parent the last write-back went under, with the turn that takes world offsets
+    /// into it; bodies mostly share a parent, so its sine and cosine are worked out once a step.
+    struct ParentPose {
+        const Node* node = nullptr;
+        uint64_t version = 0;
+        Vec3 position{}, scale{};
+        float degrees = 0, cos = 1, sin = 0;
+    };
+    const ParentPose& PoseOf(const Node& parent);
+
     b2World world;
     Vec2 gravity;                   // in world space; Box2D holds it turned into the frame
     Handle<Node> frameNode;
@@ -100,6 +110,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     std::vector<ContactEvent> events;
     // Touching fixture pairs per collider pair, so multi-shape colliders report one begin and one end.
     std::map<std::pair<const Collider*, const Collider*>, int> touching;
+    ParentPose lastParent;
     int velocityIterations = 8;
     int positionIterations = 3;
 };

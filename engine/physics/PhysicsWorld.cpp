@@ -134,11 +134,39 @@ void PhysicsWorld::Impl::Teleport(BodyLink& link) {
     if (link.freezeJoint && link.rigidbody) link.rigidbody->ApplyConstraints(); // re-anchor at the new pose
 }
 
+const PhysicsWorld::Impl::ParentPose& PhysicsWorld::Impl::PoseOf(const Node& parent) {
+    if (lastParent.node == &parent && lastParent.version == parent.TransformVersion()) return lastParent;
+    lastParent.node = &parent;
+    lastParent.version = parent.TransformVersion();
+    lastParent.position = parent.Position();
+    lastParent.scale = parent.LossyScale();
+    lastParent.degrees = parent.Rotation();
+    // The same angle Node::SetPosition turns by, so the local pose comes out to the same bits.
+    const float r = -lastParent.degrees * DEG2RAD;
+    lastParent.cos = std::cos(r);
+    lastParent.sin = std::sin(r);
+    return lastParent;
+}
+
 void PhysicsWorld::Impl::WriteBack(BodyLink& link) {
     const Vec2 p = frame.PointOut(link.body->GetPosition());
+    const float degrees = DeltaAngle(0, frame.degrees + link.body->GetAngle() * RAD2DEG);
     Node& node = *link.node;
-    node.SetPosition(Vec3(p.x, p.y, node.Position().z));
-    node.SetRotation(DeltaAngle(0, frame.degrees + link.body->GetAngle() * RAD2DEG));
+    const Node* parent = node.Parent();
+    if (!parent) {
+        node.SetLocalPosition(Vec3(p.x, p.y, node.LocalPosition().z));
+        node.SetLocalRotation(degrees);
+        MarkSynced(link);
+        return;
+    }
+    // Node::SetPosition and SetRotation, without their sine and cosine for every body: written straight
+    // into the local pose under the parent; depth (z) is not the physics' business.
+    const ParentPose& pose = PoseOf(*parent);
+    const float dx = p.x - pose.position.x, dy = p.y - pose.position.y;
+    const float lx = pose.cos * dx - pose.sin * dy, ly = pose.sin * dx + pose.cos * dy;
+    auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : 0.0f; };
+    node.SetLocalPosition(Vec3(safeDiv(lx, pose.scale.x), safeDiv(ly, pose.scale.y), node.LocalPosition().z));
+    node.SetLocalRotation(degrees - pose.degrees);
     MarkSynced(link);
 }
 
@@ -380,6 +408,7 @@ void PhysicsWorld::OnPhysicsStep(float step) {
         if (link.teleport || link.node->TransformVersion() - link.version != expected) s.Teleport(link);
     }
     s.world.Step(step, s.velocityIterations, s.positionIterations);
+    s.lastParent.node = nullptr; // nodes may have come and gone since the last write-back
     for (BodyLink* link : s.links)
         if (link->body->GetType() != b2_staticBody && link->body->IsAwake()) s.WriteBack(*link);
     s.Dispatch();

@@ -172,6 +172,20 @@ fs::path KeepDamagedAside(const fs::path& file) {
     return target;
 }
 
+// Makes the good main file the backup. A hard link keeps the main file in place until the caller
+// renames the new text over it.
+void KeepBackup(const std::string& key, const fs::path& main, const fs::path& backup, const std::string& mainText) {
+    const fs::path backupTemp = WithSuffix(main, ".bak.tmp");
+    ::unlink(backupTemp.c_str());
+    std::string error;
+    bool linked = ::link(main.c_str(), backupTemp.c_str()) == 0;
+    if (!linked) linked = WriteSynced(backupTemp, Encode(mainText), error);
+    if (!linked || ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
+        Log::Warning("Preference '{}': could not keep a backup of {}", key, main.string());
+        ::unlink(backupTemp.c_str());
+    }
+}
+
 } // namespace
 
 FilePreferenceStore::FilePreferenceStore(fs::path folder) : _folder(std::move(folder)) {}
@@ -225,6 +239,18 @@ bool FilePreferenceStore::Set(const std::string& key, const std::string& value) 
     const fs::path temp = WithSuffix(main, ".tmp");
     const fs::path backup = WithSuffix(main, ".bak");
 
+    // The same text already kept whole is not written again: services save the same record several
+    // times while the game starts, and each write waits for the device twice. The backup still ends as
+    // a write would leave it (the text before this one, which is this one).
+    const ReadResult current = ReadRecord(main);
+    if (current.status == ReadStatus::Good && current.value == value) {
+        const ReadResult kept = ReadRecord(backup);
+        if (kept.status == ReadStatus::Good && kept.value == value) return true;
+        KeepBackup(key, main, backup, current.value);
+        SyncFolder(_folder);
+        return true;
+    }
+
     std::string error;
     if (!WriteSynced(temp, Encode(value), error)) {
         Log::Error("Preference '{}': cannot write {}: {}; the previous value is kept", key, temp.string(), error);
@@ -235,23 +261,13 @@ bool FilePreferenceStore::Set(const std::string& key, const std::string& value) 
     // The current file becomes the backup only if it is good; a damaged one must not replace the last
     // good copy, and its bytes are moved aside rather than written over. A hard link keeps the main file
     // in place until the rename below.
-    const ReadStatus status = ReadRecord(main).status;
+    const ReadStatus status = current.status;
     if (status == ReadStatus::Damaged) {
         const fs::path kept = KeepDamagedAside(main);
         if (!kept.empty())
             Log::Warning("Preference '{}': {} was damaged; its bytes are kept as {}", key, main.string(), kept.string());
     } else if (status == ReadStatus::Good) {
-        const fs::path backupTemp = WithSuffix(main, ".bak.tmp");
-        ::unlink(backupTemp.c_str());
-        bool linked = ::link(main.c_str(), backupTemp.c_str()) == 0;
-        if (!linked) {
-            ReadResult current = ReadRecord(main);
-            linked = current.status == ReadStatus::Good && WriteSynced(backupTemp, Encode(current.value), error);
-        }
-        if (!linked || ::rename(backupTemp.c_str(), backup.c_str()) != 0) {
-            Log::Warning("Preference '{}': could not keep a backup of {}", key, main.string());
-            ::unlink(backupTemp.c_str());
-        }
+        KeepBackup(key, main, backup, current.value);
     }
 
     if (::rename(temp.c_str(), main.c_str()) != 0) {

@@ -75,6 +75,19 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
     for (; i < n; ++i) d[i] = Blend(s[i], d[i]);
 }
 
+constexpr int64_t STREAM_BYTES = 4 << 20;
+
+// Copies a row with stores that bypass the caches.
+void StreamRow(const uint32_t* s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i < n && (reinterpret_cast<uintptr_t>(d + i) & 15) != 0; ++i) d[i] = s[i];
+    for (; i + 4 <= n; i += 4)
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+#endif
+    for (; i < n; ++i) d[i] = s[i];
+}
+
 // The region of a picture as read by a turned quad: texels outside it repeat its edge.
 struct Region {
     const uint32_t* base; // its top-left texel
@@ -205,12 +218,20 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
     if (!ClipTo(to, clip, dst)) return;
     const uint32_t* s = src.data + (from.y + to.y - y) * src.pitch + from.x + (to.x - x);
     uint32_t* d = dst.data + to.y * dst.pitch + to.x;
+    // A copy larger than the caches (a full-view backdrop) goes past them: reading the old frame in
+    // only to overwrite it costs as much as the copy.
+    const bool stream = !blend && int64_t{to.w} * to.h * 4 > STREAM_BYTES;
     for (int row = 0; row < to.h; ++row, s += src.pitch, d += dst.pitch) {
         if (blend)
             BlendRow(s, d, to.w);
+        else if (stream)
+            StreamRow(s, d, to.w);
         else
             std::memcpy(d, s, static_cast<size_t>(to.w) * 4);
     }
+#if defined(__SSE2__)
+    if (stream) _mm_sfence();
+#endif
 }
 
 void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend, Sampling sampling) {

@@ -2,6 +2,7 @@
 // empty store as `tamblor --level LevelNN --replay` does: the level must be won, its blueprint full,
 // the win window up and the stored record advanced. One test per level, so they run side by side.
 #include "support/GameHarness.h"
+#include "support/RecordedRun.h"
 #include "support/ShippedLevels.h"
 
 #include "Code/Infrastructure/Data/SceneID.h"
@@ -26,6 +27,7 @@
 
 using testing_support::GameHarness;
 using testing_support::LevelsWithSolutions;
+using testing_support::RecordedRun;
 namespace GameProcess = Tamblor::Code::Runtime::Systems::GameProcess;
 using Tamblor::Code::Infrastructure::Data::SceneID;
 using Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService;
@@ -53,27 +55,14 @@ TEST_P(LevelSolution, TheRecordedInputWinsFromAnEmptyStore) {
     const auto id = Tamblor::Code::Infrastructure::Data::FromText<SceneID>(level);
     ASSERT_TRUE(id) << level << " is not a level of the game";
 
+    RecordedRun run;
+    GameHarness& game = run.game;
     std::string error;
-    auto recording = engine::input::InputRecordingFormat::Load(
-        std::string(TAMBLOR_CONTENT_DIR) + "/replays/" + level + ".jsonl", error);
-    ASSERT_TRUE(recording) << error;
-    ASSERT_FALSE(recording->empty());
-    const uint64_t lastFrame = recording->back().frame;
-
-    engine::render::NullRenderer renderer(1920, 1080); // the camera and canvas of the headless game
-    GameHarness game;
-    game.world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
-    game.Game().SetStartLevel(level);
-    ASSERT_TRUE(game.Start());
-    game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                     *game.world.GetSystem<engine::input::InputSystem>(),
-                                                     std::move(*recording));
+    const bool won = run.PlayUntilWon(level, std::string(TAMBLOR_CONTENT_DIR) + "/replays/" + level + ".jsonl", error);
+    ASSERT_TRUE(error.empty()) << error;
     auto& context = game.Resolve<ISceneContextService>();
-    auto won = [&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; };
-    game.Until([&] { return won() || game.world.GetTime().FrameCount() > lastFrame + 600; },
-               static_cast<int>(lastFrame) + 700);
     ASSERT_EQ(game.SceneName(), level);
-    ASSERT_TRUE(won()) << level << ": not won " << game.world.GetTime().FrameCount() << " frames in";
+    ASSERT_TRUE(won) << level << ": not won " << game.world.GetTime().FrameCount() << " frames in";
     game.Frames(30); // nothing after the win changes the outcome
 
     auto* tracker = game.world.ActiveScene().Find("LevelLogic")->GetComponent<GameProcess::PlacementTracker>();

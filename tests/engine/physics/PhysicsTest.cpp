@@ -253,6 +253,50 @@ TEST_F(PhysicsFixture, RotationIsReportedNearZeroWhenUpright) {
     EXPECT_NEAR(rb->AngularVelocity(), 360, 1.0f);
 }
 
+TEST_F(PhysicsFixture, MovedBodiesWriteTheirPoseBackUnderAnyParent) {
+    struct Case {
+        const char* what;
+        Vec3 parentAt;
+        float parentDegrees;
+        Vec3 parentScale;
+        bool parentIsABody;
+    };
+    const Case cases[] = {
+        {"at the root", {}, 0, {1, 1, 1}, false},
+        {"under a moved, turned parent", {3, -2, 0}, 35, {1, 1, 1}, false},
+        {"under a scaled, mirrored parent", {-1, 4, 0}, -120, {-2, 0.5f, 1}, false},
+        {"under another falling body", {0, 6, 0}, 10, {1, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.AddSystem<PhysicsWorld>(SystemOrder::Physics);
+        Node* parent = nullptr;
+        if (c.parentAt != Vec3{} || c.parentIsABody) {
+            parent = w.CreateNode("Parent");
+            parent->SetPosition(c.parentAt);
+            parent->SetRotation(c.parentDegrees);
+            parent->SetLocalScale(c.parentScale);
+            if (c.parentIsABody) {
+                parent->AddComponent<CircleCollider>(0.2f)->SetLayer(1);
+                parent->AddComponent<Rigidbody2D>();
+            }
+        }
+        Node* n = w.CreateNode("Spinner", parent);
+        n->SetPosition({0.5f, 1, 7});
+        n->AddComponent<CircleCollider>(0.3f);
+        auto* rb = n->AddComponent<Rigidbody2D>();
+        rb->SetAngularVelocity(90);
+        rb->SetVelocity({1, 2});
+        for (int i = 0; i < 20; ++i) w.Tick(Time::DEFAULT_FIXED_STEP);
+        EXPECT_GT((rb->Position() - Vec2{0.5f, 1}).Length(), 0.3f) << "it moved";
+        EXPECT_NEAR(n->Position().x, rb->Position().x, 1e-4f);
+        EXPECT_NEAR(n->Position().y, rb->Position().y, 1e-4f);
+        EXPECT_NEAR(n->Position().z, 7, 1e-4f) << "depth is left as it was";
+        EXPECT_NEAR(DeltaAngle(n->Rotation(), rb->Rotation()), 0, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsFixture, LayersMatrixAndQueries) {
     std::string error;
     auto matrix = CollisionMatrix::Parse(R"({"layers":["Default","Ground","Ghost"],"ignore":[["Ghost","Ground"]]})",

@@ -70,6 +70,33 @@ TEST(PreferenceStore, FileStoreKeepsTextAcrossInstancesAndDeleteLeavesNoBackupBe
     EXPECT_TRUE(fs::is_empty(folder.Path()));
 }
 
+TEST(PreferenceStore, TheSameTextStoredAgainIsNotRewrittenAndTheBackupStillEndsAsAWriteLeavesIt) {
+    TempFolder folder;
+    FilePreferenceStore store(folder.Path());
+    const fs::path main = store.FileFor("PlayerProgress");
+    const fs::path backup = main.string() + ".bak";
+    ASSERT_TRUE(store.Set("PlayerProgress", "first"));
+    ASSERT_TRUE(store.Set("PlayerProgress", "second"));
+    EXPECT_EQ(FilePreferenceStore(folder.Path()).Get("PlayerProgress"), "second");
+    const auto written = fs::last_write_time(main);
+    const std::string bytes = ReadBytes(main);
+    // The same text again: the file is left as it is; the backup becomes the text before this
+    // "write" (the same text), as a real write would have left it.
+    ASSERT_TRUE(store.Set("PlayerProgress", "second"));
+    EXPECT_EQ(ReadBytes(main), bytes);
+    EXPECT_EQ(fs::last_write_time(main), written);
+    EXPECT_EQ(ReadBytes(backup), bytes);
+    ASSERT_TRUE(store.Set("PlayerProgress", "second"));
+    EXPECT_EQ(ReadBytes(backup), bytes);
+    // A damaged main file is never taken for the same text: the write happens and repairs it.
+    WriteBytes(main, "junk");
+    ASSERT_TRUE(store.Set("PlayerProgress", "second"));
+    EXPECT_EQ(ReadBytes(main), bytes);
+    ASSERT_TRUE(store.Set("PlayerProgress", "third"));
+    WriteBytes(main, "junk");
+    EXPECT_EQ(FilePreferenceStore(folder.Path()).Get("PlayerProgress"), "second") << "the backup of a real write";
+}
+
 TEST(PreferenceStore, WriteInterruptedBeforeTheRenameLeavesThePreviousValue) {
     TempFolder folder;
     FilePreferenceStore store(folder.Path());

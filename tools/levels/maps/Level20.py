@@ -1,7 +1,8 @@
 """Level20, the finale: six crates and every trick once. Under the roof, two boxes: a purple crate with a
 pool at the far end of its run, and a blue crate behind a goose and a pit. On the shelf the builder pushes
-the yellow crate on to its place; below, the rival walks the pit between the stack and the door at the
-mixer's foot, as in "Set in concrete"."""
+the yellow crate on to its place; below, the rival walks a pit two deep between the stack and the door at
+the mixer's foot. Turned past a quarter clockwise, the rival is set in concrete and the rest of the lumps
+fill his pit to a bridge; tipped back the other way, the builder slides over it into the door."""
 PICTURE = """
 ======================
 =.........#..........=
@@ -17,7 +18,7 @@ PICTURE = """
 =.....##...........rR=
 =.....M.D.o........bB=
 =#Gg##....E..########=
-=####################=
+=#####.......########=
 ======================
 """
 TITLE = "Topping out"
@@ -28,6 +29,9 @@ def adjust(builder):
     # Sunk half a tile, the spout pours at the rival's middle and into the pit's far wall.
     mixer = next(o for o in builder.layers["Props"] if o["type"] == "Mixer")
     mixer["y"] += 24
+    # A little left, so the door is round the builder wherever the mixer's back stops him.
+    door = next(o for o in builder.layers["Props"] if o["type"] == "ExitDoor")
+    door["x"] -= 10
     row = builder.rows[12]
     builder.rows[12] = row[:6] + "#" + row[7:]
     # Wet concrete in the purple crate's pit, under its place (the picture has one character a tile).

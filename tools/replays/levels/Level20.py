@@ -13,11 +13,11 @@ def solution():
     s.tap_tile(13.5, 7.5)
     s.wait(60)
     s.turn(-95)
-    s.wait(140)
+    s.wait(400)
     s.tap_tile(20.5, 12.5)
     s.wait(60)
     s.tap_tile(20.5, 11.5)
     s.wait(60)
-    s.turn(135)
+    s.turn(140)
     s.wait(300)
     return s
