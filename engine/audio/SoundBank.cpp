@@ -9,6 +9,10 @@
 
 #include <SDL_thread.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -262,6 +266,10 @@ void SoundBank::LoadClips(const std::vector<PendingClip>& pending) {
         });
     reader();
     for (std::thread& t : helpers) t.join();
+#if defined(__GLIBC__)
+    // The readers' malloc arenas still hold the files' raw bytes, freed once converted: give them back.
+    if (!helpers.empty()) malloc_trim(0);
+#endif
 
     for (const PendingClip& p : pending) {
         const Loaded& loaded = files.at(p.file);

@@ -48,6 +48,21 @@ struct ReadResult {
     std::string problem;
 };
 
+struct Header {
+    uint64_t length = 0;
+    std::string_view checksum;
+};
+
+// "<tag> <length> <checksum>", as Encode writes it.
+std::optional<Header> ReadHeader(std::string_view line) {
+    const size_t first = line.find(' ');
+    const size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    if (second == std::string_view::npos || line.substr(0, first) != HEADER_TAG) return std::nullopt;
+    const std::optional<uint64_t> length = assets::ParseUnsigned(line.substr(first + 1, second - first - 1));
+    if (!length) return std::nullopt;
+    return Header{*length, line.substr(second + 1)};
+}
+
 ReadResult ReadRecord(const fs::path& path) {
     ReadResult r;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -86,24 +101,17 @@ ReadResult ReadRecord(const fs::path& path) {
         r.problem = bytes.empty() ? "file is empty" : "header is missing";
         return r;
     }
-    // "<tag> <length> <checksum>", as Encode writes it.
-    const std::string_view header = std::string_view(bytes).substr(0, eol);
-    const size_t first = header.find(' ');
-    const size_t second = first == std::string_view::npos ? first : header.find(' ', first + 1);
-    std::optional<uint64_t> length;
-    if (second != std::string_view::npos && header.substr(0, first) == HEADER_TAG)
-        length = assets::ParseUnsigned(header.substr(first + 1, second - first - 1));
-    if (!length) {
+    const std::optional<Header> header = ReadHeader(std::string_view(bytes).substr(0, eol));
+    if (!header) {
         r.problem = "header is not readable";
         return r;
     }
-    const std::string_view hash = header.substr(second + 1);
     std::string value = bytes.substr(eol + 1);
-    if (value.size() != *length) {
-        r.problem = "text is " + std::to_string(value.size()) + " bytes, header says " + std::to_string(*length);
+    if (value.size() != header->length) {
+        r.problem = "text is " + std::to_string(value.size()) + " bytes, header says " + std::to_string(header->length);
         return r;
     }
-    if (Hex16(Fnv1a64(value)) != hash) {
+    if (Hex16(Fnv1a64(value)) != header->checksum) {
         r.problem = "checksum does not match";
         return r;
     }

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace engine::render {
 
@@ -33,6 +34,8 @@ public:
     /// Draws the quad (its source already in texture pixels); false when it is not one drawn here
     /// (tinted, or a texture whose pixels cannot be read), so the caller draws it the SDL way.
     bool Draw(const Texture& texture, const DrawQuad& quad, bool blend);
+    /// Blends a whole streaming texture 1:1 at (x, y) (a text); false when it is not one drawn here.
+    bool Blend(SDL_Texture* texture, int x, int y);
 
 private:
     RectI Clip() const;

@@ -78,7 +78,17 @@ SDL_Texture* FontCache::Get(SDL_Renderer* renderer, const std::string& text, flo
     if (!font) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* texture = nullptr;
+    if (_readable) {
+        // TTF draws blended text in ARGB8888 already.
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        if (texture && (surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+                        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0)) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+    }
+    if (!texture) texture = SDL_CreateTextureFromSurface(renderer, surface);
     w = surface->w;
     h = surface->h;
     SDL_FreeSurface(surface);

@@ -30,6 +30,8 @@ public:
     /// Uses this font file from now on; false (and a log line naming the file) if it cannot be opened.
     bool SetFontFile(const std::string& path);
     bool HasFont() const { return !_fontPath.empty(); }
+    /// Texts become streaming ARGB8888 textures, whose pixels the software renderer reads to draw them itself.
+    void SetReadableTextures(bool readable) { _readable = readable; }
 
     Vec2 Measure(const std::string& text, float sizePixels);
     /// A texture of the text for this SDL renderer (owned by the cache), or nullptr; w and h are its size.
@@ -51,6 +53,7 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> _index;
     bool _ttfReady = false;
     bool _warned = false;
+    bool _readable = false;
 };
 
 } // namespace engine::render

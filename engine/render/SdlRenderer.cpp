@@ -65,6 +65,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
     if (_software) {
         _scaled = std::make_unique<ScaledCopyCache>(_renderer);
         _direct = std::make_unique<DirectDraw>(_renderer, *_scaled);
+        _fonts.SetReadableTextures(true);
     }
 }
 
@@ -384,8 +385,12 @@ void SdlRenderer::DrawText(const std::string& text, float sizePixels, Vec2 pos, 
     SDL_Texture* t = _fonts.Get(_renderer, text, sizePixels, color, w, h);
     if (!t) return;
     float x = align == TextAlign::Left ? pos.x : align == TextAlign::Center ? pos.x - w * 0.5f : pos.x - w;
-    SDL_SetTextureAlphaMod(t, color.a);
     SDL_FRect dst{std::round(x), std::round(pos.y), static_cast<float>(w), static_cast<float>(h)};
+    if (color.a == 255 && _direct && _direct->Blend(t, static_cast<int>(dst.x), static_cast<int>(dst.y))) {
+        ++_drawCount;
+        return;
+    }
+    SDL_SetTextureAlphaMod(t, color.a);
     SDL_RenderCopyF(_renderer, t, nullptr, &dst);
     DrewThroughSdl();
     ++_drawCount;

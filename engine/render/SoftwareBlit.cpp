@@ -10,7 +10,9 @@
 
 namespace engine::render::software {
 
-uint32_t Blend(uint32_t s, uint32_t d) {
+namespace {
+
+inline uint32_t BlendPixel(uint32_t s, uint32_t d) {
     const uint32_t a = s >> 24;
     if (a == 0) return d;
     if (a == 255) return s;
@@ -22,6 +24,10 @@ uint32_t Blend(uint32_t s, uint32_t d) {
     const uint32_t alpha = (a * 255 >> 8) + ((d >> 24) * na >> 8);
     return rb | (g << 8) | (alpha << 24);
 }
+
+} // namespace
+
+uint32_t Blend(uint32_t s, uint32_t d) { return BlendPixel(s, d); }
 
 namespace {
 
@@ -72,7 +78,7 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), mixed);
     }
 #endif
-    for (; i < n; ++i) d[i] = Blend(s[i], d[i]);
+    for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
 constexpr int64_t STREAM_BYTES = 4 << 20;
@@ -153,7 +159,7 @@ void Row(const Region r, uint32_t* __restrict d, int count, int32_t u, int32_t v
         else
             texel = CLAMP ? r.At(u >> 16, v >> 16) : r.base[(v >> 16) * r.pitch + (u >> 16)];
         if constexpr (BLEND)
-            d[i] = Blend(texel, d[i]);
+            d[i] = BlendPixel(texel, d[i]);
         else
             d[i] = texel;
     }
@@ -234,8 +240,42 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
 #endif
 }
 
+namespace {
+
+// An edge of a quad from its upper end, so two quads sharing it find the same crossings.
+struct Edge {
+    float top, bottom, x, slope;
+};
+
+std::array<Edge, 4> EdgesOf(const std::array<Vec2, 4>& c) {
+    std::array<Edge, 4> edges;
+    for (size_t i = 0; i < 4; ++i) {
+        Vec2 a = c[i], b = c[(i + 1) % 4];
+        if (a.y > b.y) std::swap(a, b);
+        edges[i] = {a.y, b.y, a.x, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f};
+    }
+    return edges;
+}
+
+// The rows whose pixel centres the quad may cover, across the whole clip.
+RectI RowsOf(const std::array<Vec2, 4>& c, RectI clip, const Pixels& dst) {
+    float top = c[0].y, bottom = c[0].y;
+    for (const Vec2& p : c) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int first = static_cast<int>(std::ceil(top - 0.5f));
+    const int x = std::max(clip.x, 0);
+    return {x, first, std::min(clip.x + clip.w, dst.width) - x, static_cast<int>(std::ceil(bottom - 0.5f)) - first};
+}
+
+} // namespace
+
 void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend, Sampling sampling) {
     if (from.w <= 0 || from.h <= 0) return;
+    // A corner far off any screen (or not a number) is a broken transform, not a picture to fill.
+    for (const Vec2& p : c)
+        if (!(std::fabs(p.x) < 1e6f && std::fabs(p.y) < 1e6f)) return;
     // Screen pixel -> place in the region: p = c0 + s * (c1 - c0) + t * (c3 - c0).
     const Vec2 ex{c[1].x - c[0].x, c[1].y - c[0].y}, ey{c[3].x - c[0].x, c[3].y - c[0].y};
     const float det = ex.x * ey.y - ex.y * ey.x;
@@ -245,29 +285,9 @@ void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels 
     const int32_t du = static_cast<int32_t>(uPerX * 65536.0f), dv = static_cast<int32_t>(vPerX * 65536.0f);
 
     const Region region(src, from);
-    RectI box{0, 0, 0, 0};
-    {
-        float top = c[0].y, bottom = c[0].y;
-        for (const Vec2& p : c) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        box.y = static_cast<int>(std::ceil(top - 0.5f));
-        box.h = static_cast<int>(std::ceil(bottom - 0.5f)) - box.y;
-        box.x = std::max(clip.x, 0);
-        box.w = std::min(clip.x + clip.w, dst.width) - box.x;
-        if (!ClipTo(box, clip, dst)) return;
-    }
-    // Each edge from its upper end, so two quads sharing it find the same crossings.
-    struct Edge {
-        float top, bottom, x, slope;
-    };
-    std::array<Edge, 4> edges;
-    for (size_t i = 0; i < 4; ++i) {
-        Vec2 a = c[i], b = c[(i + 1) % 4];
-        if (a.y > b.y) std::swap(a, b);
-        edges[i] = {a.y, b.y, a.x, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f};
-    }
+    RectI box = RowsOf(c, clip, dst);
+    if (!ClipTo(box, clip, dst)) return;
+    const std::array<Edge, 4> edges = EdgesOf(c);
     for (int y = box.y; y < box.y + box.h; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         float left = 1e30f, right = -1e30f;

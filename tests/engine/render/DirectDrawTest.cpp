@@ -1,5 +1,5 @@
 // Pictures drawn straight into the software target against SDL drawing them itself.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareBlit.h"
 #include "engine/render/Texture.h"
@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -186,4 +187,17 @@ TEST(DirectDraw, HalfClearTurnedQuadsSharingCornersCoverEachPixelOnce) {
         }
     EXPECT_GT(once, 4000);
     EXPECT_EQ(other, 0);
+}
+
+TEST(DirectDraw, AQuadWithBrokenCornersDrawsNothing) {
+    std::vector<Uint32> target(static_cast<size_t>(W * H), 0xFF000000u);
+    const std::vector<Uint32> white(16, 0xFFFFFFFFu);
+    const float nan = std::nanf("");
+    for (const std::array<Vec2, 4>& corners :
+         {std::array<Vec2, 4>{Vec2{nan, 0}, Vec2{10, 0}, Vec2{10, 10}, Vec2{0, 10}},
+          std::array<Vec2, 4>{Vec2{-3e9f, -3e9f}, Vec2{3e9f, -3e9f}, Vec2{3e9f, 3e9f}, Vec2{-3e9f, 3e9f}},
+          std::array<Vec2, 4>{Vec2{5, 5}, Vec2{5, 5}, Vec2{5, 5}, Vec2{5, 5}}})
+        software::DrawQuad({white.data(), 4, 4, 4}, {0, 0, 4, 4}, corners, {target.data(), W, W, H}, {0, 0, W, H}, false,
+                           software::Sampling::Linear);
+    EXPECT_EQ(std::count(target.begin(), target.end(), 0xFF000000u), W * H);
 }

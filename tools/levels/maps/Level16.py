@@ -1,8 +1,9 @@
 """Level16, tools and the rival together: a hammer hangs over the builder and an anvil over the far end of
-the rival's trough. Tipped right first, the hammer falls on the builder. Tipped left as the rival walks back
-to the step, the anvil slides off its shelf and falls along the step's face on to him (an anvil does not
-break on a wall); the crate that slid home by the left wall is nailed, and a tip right slides the builder
-down the step and along the trough into the door, the anvil running ahead of him to the end wall."""
+the rival's trough. Tipped right first, the hammer falls on the builder. Tipped left, the anvil slides off its
+shelf and falls along the step's face (an anvil does not break on a wall), on the rival if he is at the step.
+The crate that slid home by the left wall is nailed, and a tip right slides the builder down the step and
+along the trough into the door, the anvil running ahead of him to the end wall; a rival it missed is swept
+into the corner past the door, the anvil between him and the builder."""
 PICTURE = """
 ======================
 =....................=
