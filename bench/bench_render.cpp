@@ -172,6 +172,44 @@ private:
     FontCache _fonts;
 };
 
+// Each of our frames follows raw SDL's, whose target and textures have pushed ours out of the caches;
+// a second frame of ours right after the first shows the cost when frames follow each other as in
+// the game. The thread's own processor time too: on a busy machine the wall clock also counts the time
+// the thread waited for a processor.
+void TimeAgainstRawSdl(benchmark::State& state, World& world, RawSdl& raw, const std::vector<Call>& calls, Color clear) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    double ours = 0, oursAgain = 0, plain = 0, oursCpu = 0, plainCpu = 0;
+    for (auto _ : state) {
+        const double c0 = cpuMs();
+        const auto t0 = Clock::now();
+        world.Tick(1.0f / 60.0f);
+        const auto t1 = Clock::now();
+        oursCpu += cpuMs() - c0;
+        world.Tick(1.0f / 60.0f);
+        const auto t2 = Clock::now();
+        const double c2 = cpuMs();
+        raw.Replay(calls, clear);
+        const auto t3 = Clock::now();
+        plainCpu += cpuMs() - c2;
+        ours += ms(t0, t1);
+        oursAgain += ms(t1, t2);
+        plain += ms(t2, t3);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours / n;
+    state.counters["ours_next_frame_ms"] = oursAgain / n;
+    state.counters["ours_cpu_ms"] = oursCpu / n;
+    state.counters["raw_sdl_cpu_ms"] = plainCpu / n;
+    state.counters["raw_sdl_ms"] = plain / n;
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+}
+
 void BM_LevelFrame_Software1080p(benchmark::State& state) {
     const float turn = static_cast<float>(state.range(0));
     std::string error;
@@ -199,42 +237,7 @@ void BM_LevelFrame_Software1080p(benchmark::State& state) {
     RawSdl raw;
     raw.Replay(calls, renderer.Clear()); // loads its textures outside the timing
 
-    // Each of our frames follows raw SDL's, whose target and textures have pushed ours out of the caches;
-    // a second frame of ours right after the first shows the cost when frames follow each other as in
-    // the game.
-    using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    // The thread's own processor time too: on a busy machine the wall clock also counts the time the
-    // thread waited for a processor.
-    auto cpuMs = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    double ours = 0, oursAgain = 0, plain = 0, oursCpu = 0, plainCpu = 0;
-    for (auto _ : state) {
-        const double c0 = cpuMs();
-        const auto t0 = Clock::now();
-        world.Tick(1.0f / 60.0f);
-        const auto t1 = Clock::now();
-        oursCpu += cpuMs() - c0;
-        world.Tick(1.0f / 60.0f);
-        const auto t2 = Clock::now();
-        const double c2 = cpuMs();
-        raw.Replay(calls, renderer.Clear());
-        const auto t3 = Clock::now();
-        plainCpu += cpuMs() - c2;
-        ours += ms(t0, t1);
-        oursAgain += ms(t1, t2);
-        plain += ms(t2, t3);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = ours / n;
-    state.counters["ours_next_frame_ms"] = oursAgain / n;
-    state.counters["ours_cpu_ms"] = oursCpu / n;
-    state.counters["raw_sdl_cpu_ms"] = plainCpu / n;
-    state.counters["raw_sdl_ms"] = plain / n;
-    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+    TimeAgainstRawSdl(state, world, raw, calls, renderer.Clear());
     state.counters["quads"] = static_cast<double>(std::count_if(calls.begin(), calls.end(), [](const Call& c) {
         return c.kind == Call::Kind::Quad;
     }));

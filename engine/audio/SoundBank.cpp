@@ -9,6 +9,10 @@
 
 #include <SDL_thread.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -58,10 +62,10 @@ void ReadWhen(const JsonCursor& w, const std::vector<ParameterDesc>& parameters,
     if (!known) w.Fail("names the unknown parameter '" + entry.whenParameter + "'");
 }
 
-// One entry of an event's "sounds": a file name, or {"file", "volume", "when"}. Nothing for an entry left out;
-// `path` is then where its file is (read later, with every other file of the bank).
+// One entry of an event's "sounds": a file name, or {"file", "volume", "when"}, and the file's path inside
+// the sound folder. Nothing for an entry left out; its clip is loaded later, with the others.
 std::optional<SoundEntry> ReadSound(const JsonCursor& s, const std::vector<ParameterDesc>& parameters,
-                                    const std::string& soundDir, std::string& path) {
+                                    const std::string& soundDir, std::string& resolvedPath) {
     SoundEntry entry;
     if (s.Value().is_string()) {
         entry.file = *s.AsString();
@@ -82,7 +86,7 @@ std::optional<SoundEntry> ReadSound(const JsonCursor& s, const std::vector<Param
         s.Fail(message);
         return std::nullopt;
     }
-    path = file->string();
+    resolvedPath = file->string();
     return entry;
 }
 
@@ -226,11 +230,12 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
         sounds.Fail("missing or not a list; the event is silent");
     } else {
         for (size_t i = 0; i < sounds.Size(); ++i) {
-            std::string file;
-            if (auto entry = ReadSound(sounds.At(i), desc.parameters, soundDir, file)) {
-                pending.push_back({sounds.At(i), path, desc.sounds.size(), entry->file, file});
-                desc.sounds.push_back(std::move(*entry));
-            }
+            const JsonCursor s = sounds.At(i);
+            std::string resolved;
+            auto entry = ReadSound(s, desc.parameters, soundDir, resolved);
+            if (!entry) continue;
+            pending.push_back({s, path, desc.sounds.size(), entry->file, resolved});
+            desc.sounds.push_back(std::move(*entry));
         }
     }
     _events.emplace(path, std::move(desc));
@@ -261,6 +266,10 @@ void SoundBank::LoadClips(const std::vector<PendingClip>& pending) {
         });
     reader();
     for (std::thread& t : helpers) t.join();
+#if defined(__GLIBC__)
+    // The readers' malloc arenas still hold the files' raw bytes, freed once converted: give them back.
+    if (!helpers.empty()) malloc_trim(0);
+#endif
 
     for (const PendingClip& p : pending) {
         const Loaded& loaded = files.at(p.file);

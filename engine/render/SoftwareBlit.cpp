@@ -240,6 +240,37 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
 #endif
 }
 
+namespace {
+
+// An edge of a quad from its upper end, so two quads sharing it find the same crossings.
+struct Edge {
+    float top, bottom, x, slope;
+};
+
+std::array<Edge, 4> EdgesOf(const std::array<Vec2, 4>& c) {
+    std::array<Edge, 4> edges;
+    for (size_t i = 0; i < 4; ++i) {
+        Vec2 a = c[i], b = c[(i + 1) % 4];
+        if (a.y > b.y) std::swap(a, b);
+        edges[i] = {a.y, b.y, a.x, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f};
+    }
+    return edges;
+}
+
+// The rows whose pixel centres the quad may cover, across the whole clip.
+RectI RowsOf(const std::array<Vec2, 4>& c, RectI clip, const Pixels& dst) {
+    float top = c[0].y, bottom = c[0].y;
+    for (const Vec2& p : c) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int first = static_cast<int>(std::ceil(top - 0.5f));
+    const int x = std::max(clip.x, 0);
+    return {x, first, std::min(clip.x + clip.w, dst.width) - x, static_cast<int>(std::ceil(bottom - 0.5f)) - first};
+}
+
+} // namespace
+
 void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend, Sampling sampling) {
     if (from.w <= 0 || from.h <= 0) return;
     // A corner far off any screen (or not a number) is a broken transform, not a picture to fill.
@@ -254,29 +285,9 @@ void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels 
     const int32_t du = static_cast<int32_t>(uPerX * 65536.0f), dv = static_cast<int32_t>(vPerX * 65536.0f);
 
     const Region region(src, from);
-    RectI box{0, 0, 0, 0};
-    {
-        float top = c[0].y, bottom = c[0].y;
-        for (const Vec2& p : c) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        box.y = static_cast<int>(std::ceil(top - 0.5f));
-        box.h = static_cast<int>(std::ceil(bottom - 0.5f)) - box.y;
-        box.x = std::max(clip.x, 0);
-        box.w = std::min(clip.x + clip.w, dst.width) - box.x;
-        if (!ClipTo(box, clip, dst)) return;
-    }
-    // Each edge from its upper end, so two quads sharing it find the same crossings.
-    struct Edge {
-        float top, bottom, x, slope;
-    };
-    std::array<Edge, 4> edges;
-    for (size_t i = 0; i < 4; ++i) {
-        Vec2 a = c[i], b = c[(i + 1) % 4];
-        if (a.y > b.y) std::swap(a, b);
-        edges[i] = {a.y, b.y, a.x, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f};
-    }
+    RectI box = RowsOf(c, clip, dst);
+    if (!ClipTo(box, clip, dst)) return;
+    const std::array<Edge, 4> edges = EdgesOf(c);
     for (int y = box.y; y < box.y + box.h; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         float left = 1e30f, right = -1e30f;

@@ -2,7 +2,7 @@
 // level restarted from the lose window and won by its shipped touch recording. The analytics log it
 // writes, one JSON object a line, holds the run's events in order with their base parameters; with
 // analytics switched off the same run writes nothing.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/AnalyticsLog.h"
 #include "support/GameHarness.h"
 #include "support/GameProcess.h"

@@ -92,6 +92,20 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
             EXPECT_FALSE(IsBlack(hud.At(bar / 2, s.screen.height / 3)));
             EXPECT_FALSE(IsBlack(hud.At(s.screen.width - bar / 2, s.screen.height / 3)));
         }
+        // The backdrop's crane stands beside the room, never behind it: the room is framed in the middle
+        // square of the picture, so no crane paint may show there (it would poke out around the walls).
+        const auto cranePaint = [&](int fromX, int toX) {
+            int count = 0;
+            for (int y = 0; y < s.screen.height; y += 2)
+                for (int x = std::max(0, fromX); x < std::min(s.screen.width, toX); x += 2) {
+                    const SDL_Color c = hud.At(x, y);
+                    count += std::abs(c.r - 0xf6) < 5 && std::abs(c.g - 0xc6) < 5 && std::abs(c.b - 0x67) < 5;
+                }
+            return count;
+        };
+        const int squareLeft = (s.screen.width - s.screen.height) / 2;
+        EXPECT_GT(cranePaint(0, squareLeft), 100) << "the crane is drawn, beside the room";
+        EXPECT_EQ(cranePaint(squareLeft, squareLeft + s.screen.height), 0) << "crane paint behind the room";
     }
     // Left-handed: the wheel and the boosters change sides, and the HUD with them.
     game.Resolve<Services::Accessibility::IAccessibilityService>().SetLeftHanded(true);

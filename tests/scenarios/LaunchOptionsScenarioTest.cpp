@@ -1,5 +1,5 @@
 // --level and --map start the game where the command line says, through the real executable.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include "engine/platform/FilePreferenceStore.h"

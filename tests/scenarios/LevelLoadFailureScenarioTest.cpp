@@ -1,6 +1,6 @@
 // The saved level points at a map that cannot be built: the boot must tell the player, take them to the
 // menu, set nothing up on a scene that is not there, and the menu's Play must reach a playable level.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"

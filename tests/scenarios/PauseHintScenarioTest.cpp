@@ -38,8 +38,9 @@ struct HintCase {
     Kind shown;
     const char* node; // what the hint view shows
     bool leftHanded = false;
+    const char* tag = ""; // tells two cases of one level apart
     std::string Name() const {
-        return std::string(level) + (leftHanded ? "_LeftHanded" : "");
+        return std::string(level) + tag + (leftHanded ? "_LeftHanded" : "");
     }
 };
 
@@ -135,10 +136,10 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     if (c.shown == Kind::Pull) { // over the puller's button, wherever the layout puts it
         auto* boosters = game.Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>().BoostersHUD();
         ASSERT_NE(boosters, nullptr);
-        const engine::Vec2 button = game.ScreenCentre(boosters->PullingButton()->GetNode());
+        const engine::Vec2 puller = game.ScreenCentre(boosters->PullingButton()->GetNode());
         const engine::Vec2 at = game.ScreenCentre(*shown);
-        EXPECT_NEAR(at.x, button.x, 1);
-        EXPECT_NEAR(at.y, button.y, 1);
+        EXPECT_NEAR(at.x, puller.x, 1);
+        EXPECT_NEAR(at.y, puller.y, 1);
     }
     if (c.shown == Kind::Turn) { // over the wheel, on the side the layout puts it
         EXPECT_EQ(game.ScreenCentre(*shown).x < 1920 / 2, c.leftHanded);
@@ -160,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, PauseHint,
                                          HintCase{"Level02", 0, Kind::Turn, "Clockwise", true},
                                          HintCase{"Level03", 1, Kind::Turn, "CounterClockwise"},
                                          HintCase{"Level04", 1, Kind::Tap, "Marker"},
-                                         HintCase{"Level15", 3, Kind::Pull, "Marker"}),
+                                         HintCase{"Level15", 3, Kind::Pull, "Marker"},
+                                         // After the pull the level has counted it: the next nail is shown.
+                                         HintCase{"Level15", 4, Kind::Tap, "Marker", false, "_AfterThePull"}),
                          [](const testing::TestParamInfo<HintCase>& p) { return p.param.Name(); });
 
 TEST(PauseHintScenario, WithoutTheCoinsTheHintTakesNothingAndShowsNothing) {

@@ -1,5 +1,5 @@
 // A recording made by turning the level with the keys plays back to the same place every time.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include <SDL_keyboard.h>

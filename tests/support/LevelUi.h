@@ -7,7 +7,7 @@
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Input/PlayerInput.h"
 
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The designer's report tool, run on a small log: the figures per level and a PNG.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "AudioMeter.h"
+#include "support/AudioMeter.h"
 #include "engine/audio/Mixer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "AudioTestBank.h"
+#include "support/AudioTestBank.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "../assets/TempContent.h"
+#include "support/TempContent.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationSystem.h"

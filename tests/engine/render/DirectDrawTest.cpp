@@ -1,5 +1,5 @@
 // Pictures drawn straight into the software target against SDL drawing them itself.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareBlit.h"
 #include "engine/render/Texture.h"

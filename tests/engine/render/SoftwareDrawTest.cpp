@@ -1,6 +1,6 @@
 // The software renderer's shortcuts (copies scaled once, textures in the target's format, turned tiles as
 // triangles) against SDL drawing the same picture the plain way, pixel by pixel.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"

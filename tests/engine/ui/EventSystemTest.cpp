@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"

@@ -3,8 +3,8 @@
 // Whatever a file holds, a reader never throws; it names the file (and the field, where there is one);
 // a strict reader refuses the file, a tolerant one (the save, the static data, the audio files) goes on
 // with what it could use.
-#include "engine/assets/AssetTestTypes.h"
-#include "engine/assets/TempContent.h"
+#include "support/AssetTestTypes.h"
+#include "support/TempContent.h"
 
 #include "Code/Extensions/Utils.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The real game on a throw-away copy of the content, so tests can add maps and templates of their own.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // A world with input, UI, templates in a scratch content folder and a container holding the UI factory,
 // the injecting factory and stand-ins for the services windows receive.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "support/NullAnalytics.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"

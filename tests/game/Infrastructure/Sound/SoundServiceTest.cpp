@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/audio/AudioMeter.h"
+#include "support/AudioMeter.h"
 
 #include <gtest/gtest.h>
 

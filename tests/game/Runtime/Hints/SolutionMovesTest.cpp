@@ -149,9 +149,10 @@ TEST(SolutionMoves, EveryStepOfEveryShippedSolutionPointsTheHintAtTheNextMove) {
         for (size_t i = 0; i < moves.size(); ++i) {
             // A push leaves no trace in what the hint reads (angle, nails, pulls): after one the hint
             // still shows the push (Level07), so the step after a push is not checked here.
-            if (i == 0 || moves[i - 1].kind != Kind::Key)
+            if (i == 0 || moves[i - 1].kind != Kind::Key) {
                 EXPECT_EQ(NextMove(moves, state.angle, state.nails, state.pulls, 0), std::optional<size_t>(i))
                     << level << ", before move " << i;
+            }
             state.After(moves[i]);
         }
     }
