@@ -58,7 +58,8 @@ void ReadWhen(const JsonCursor& w, const std::vector<ParameterDesc>& parameters,
     }
     entry.whenParameter = w.Value().begin().key();
     if (auto v = w[entry.whenParameter].AsFloat()) entry.whenValue = *v;
-    bool known = std::any_of(parameters.begin(), parameters.end(), [&](auto& p) { return p.name == entry.whenParameter; });
+    bool known =
+        std::any_of(parameters.begin(), parameters.end(), [&](auto& p) { return p.name == entry.whenParameter; });
     if (!known) w.Fail("names the unknown parameter '" + entry.whenParameter + "'");
 }
 
@@ -163,8 +164,8 @@ bool SoundBank::LoadFromText(const std::string& text, const std::string& sourceN
         LoadClips(pending);
     }
     if (!errors.Empty())
-        Log::Warning("Sound bank {}: {} entries cannot be used as written; a bad member keeps its default",
-                     sourceName, errors.Count());
+        Log::Warning("Sound bank {}: {} entries cannot be used as written; a bad member keeps its default", sourceName,
+                     errors.Count());
     errors.LogWarnings();
     return true;
 }
@@ -221,7 +222,8 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
         if (auto n = e["maxInstances"].AsInt(0, 256)) desc.maxInstances = *n;
     }
     if (e.Has("choose")) {
-        if (auto mode = assets::ParseEnum<ChooseMode>(e["choose"], {{"all", ChooseMode::All}, {"random", ChooseMode::Random}}))
+        if (auto mode =
+                assets::ParseEnum<ChooseMode>(e["choose"], {{"all", ChooseMode::All}, {"random", ChooseMode::Random}}))
             desc.choose = *mode;
     }
     if (e.Has("parameters") && e["parameters"].ExpectObject()) desc.parameters = ReadParameters(e["parameters"]);
@@ -255,7 +257,8 @@ void SoundBank::LoadClips(const std::vector<PendingClip>& pending) {
     for (auto& [name, loaded] : files) work.push_back(&loaded);
     std::atomic<size_t> next{0};
     auto reader = [&] {
-        for (size_t i = next++; i < work.size(); i = next++) work[i]->clip = AudioClip::LoadWav(work[i]->path, work[i]->error);
+        for (size_t i = next++; i < work.size(); i = next++)
+            work[i]->clip = AudioClip::LoadWav(work[i]->path, work[i]->error);
     };
     const size_t threads = std::min<size_t>(work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4));
     std::vector<std::thread> helpers;

@@ -34,8 +34,7 @@ struct RulesRoom : testing_support::HudRoomContent {
     explicit RulesRoom(const std::vector<nlohmann::json>& properties) {
         const auto file = Path() / "levels" / (std::string(LEVEL) + ".tmj");
         nlohmann::json map = nlohmann::json::parse(std::ifstream(file));
-        for (const auto& p : properties)
-            map["properties"].push_back(p);
+        for (const auto& p : properties) map["properties"].push_back(p);
         std::ofstream(file) << map.dump(1);
     }
 };
@@ -48,8 +47,7 @@ nlohmann::json IntProperty(const std::string& name, int value) {
 struct RulesRun {
     /// `walletPullers`: what the stored wallet holds when the level starts.
     explicit RulesRun(const RulesRoom& room, int walletPullers = 0)
-        : game(std::make_unique<engine::platform::MemoryPreferenceStore>(), room.Path(),
-               HarnessScreen{960, 540, {}}) {
+        : game(std::make_unique<engine::platform::MemoryPreferenceStore>(), room.Path(), HarnessScreen{960, 540, {}}) {
         EXPECT_TRUE(game.Start());
         game.Frame(); // the boot
         if (walletPullers > 0) Wallet().AddPullers(walletPullers);
@@ -83,9 +81,7 @@ struct RulesRun {
     std::vector<ObjectNailComponent*> crates;
 };
 
-bool ArtBuilt() {
-    return std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json");
-}
+bool ArtBuilt() { return std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json"); }
 
 } // namespace
 
@@ -116,9 +112,7 @@ TEST(LevelNailRules, TheLevelsOwnPullerGoesBeforeTheWalletsAndIsNeverStored) {
     RulesRun run(room, 1);
     ASSERT_GE(run.crates.size(), 2u);
     auto& button = *run.ui.Context().BoostersHUD()->PullingButton();
-    auto badge = [&] {
-        return button.GetNode().Find("Amount/Label")->GetComponent<engine::ui::Text>()->text;
-    };
+    auto badge = [&] { return button.GetNode().Find("Amount/Label")->GetComponent<engine::ui::Text>()->text; };
     EXPECT_EQ(badge(), "2") << "the level's puller and the wallet's";
     EXPECT_EQ(run.NailLabel(), "3/3") << "no budget of its own: the record's";
 
