@@ -107,18 +107,7 @@ bool DirectDraw::Draw(const Texture& texture, const DrawQuad& q, bool blend) {
         software::Copy(source.pixels, seen, *_target, x + seen.x - q.source.x, y + seen.y - q.source.y, Clip(), blend);
         return true;
     }
-    std::array<Vec2, 4> at;
-    if (q.corners) {
-        at = *q.corners;
-    } else {
-        // Clockwise on screen about the centre of dest, as SDL turns a copy.
-        const Vec2 centre{q.dest.x + q.dest.w * 0.5f, q.dest.y + q.dest.h * 0.5f};
-        const float r = q.angleDegrees * DEG2RAD, c = std::cos(r), s = std::sin(r);
-        const float hw = q.dest.w * 0.5f, hh = q.dest.h * 0.5f;
-        const Vec2 offsets[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-        for (size_t i = 0; i < 4; ++i)
-            at[i] = {centre.x + offsets[i].x * c - offsets[i].y * s, centre.y + offsets[i].x * s + offsets[i].y * c};
-    }
+    std::array<Vec2, 4> at = q.Corners();
     // A mirrored picture puts the source's corners at the other side of the quad.
     if (q.flipX) at = {at[1], at[0], at[3], at[2]};
     if (q.flipY) at = {at[3], at[2], at[1], at[0]};

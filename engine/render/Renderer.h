@@ -27,6 +27,9 @@ struct DrawQuad {
     /// bottom-left), when the caller has them exactly: neighbours that share corners then meet without a
     /// seam. dest and angleDegrees must still describe the same quad.
     std::optional<std::array<Vec2, 4>> corners;
+
+    /// The screen corners in that order: the given ones, or dest turned clockwise about its centre.
+    std::array<Vec2, 4> Corners() const;
 };
 
 /// The drawing backend. Everything is in output pixels, which on a high-density screen are more than

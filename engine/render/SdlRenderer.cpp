@@ -308,19 +308,7 @@ void SdlRenderer::AddToBatch(SDL_Texture* t, const DrawQuad& q, SDL_BlendMode bl
         _batchTexture = t;
         _batchBlend = blend;
     }
-    std::array<Vec2, 4> at;
-    if (q.corners) {
-        at = *q.corners;
-    } else {
-        // Clockwise on screen about the centre of dest, as SDL_RenderCopyEx turns.
-        const Vec2 centre{q.dest.x + q.dest.w * 0.5f, q.dest.y + q.dest.h * 0.5f};
-        const float r = q.angleDegrees * DEG2RAD, c = std::cos(r), s = std::sin(r);
-        const float hw = q.dest.w * 0.5f, hh = q.dest.h * 0.5f;
-        const Vec2 offsets[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-        for (int i = 0; i < 4; ++i)
-            at[static_cast<size_t>(i)] = {centre.x + offsets[i].x * c - offsets[i].y * s,
-                                          centre.y + offsets[i].x * s + offsets[i].y * c};
-    }
+    std::array<Vec2, 4> at = q.Corners();
     int tw = 0, th = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
