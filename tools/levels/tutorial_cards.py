@@ -39,7 +39,7 @@ CARDS = {
                 ["crate_red", "concrete_pool_0", "blueprint_red"]),
     "Level15": ("Nail a crate to hold it back; the puller lets it go on",
                 ["crate_blue", "icon_nail", "icon_puller", "crate_blue", "blueprint_blue"]),
-    "Level16": ("An anvil does not break on a wall; mind the hammer",
+    "Level16": ("Turn left first: the ledge catches the anvil",
                 ["tool_anvil", "enemy_idle_0", "tool_hammer", "player_idle_0"]),
     "Level17": ("Keep turning one way: a crate can go all the way round",
                 ["crate_blue", "ui_wheel", "blueprint_blue"]),

@@ -1,25 +1,30 @@
-"""Level16, tools and the rival together: a hammer hangs over the builder and an anvil over the far end of
-the rival's trough. A lip on the hammer's right
-keeps it on its shelf when the level is tipped right, so it cannot fall on the builder. Tipped left, the anvil slides off its
-shelf and falls along the step's face (an anvil does not break on a wall), on the rival if he is at the step.
-The crate that slid home by the left wall is nailed, and a tip right slides the builder down the step and
-along the trough into the door, the anvil running ahead of him to the end wall; a rival it missed is swept
-into the corner past the door, the anvil between him and the builder."""
+"""Level16, two tools: the rival walks a pit under the door, a hammer waiting in the low tunnel at its end,
+and an anvil sits in a notch under the ceiling, open only to the left. Turned a quarter to the left, the
+rival falls against the pit's far wall and the hammer drops out of the tunnel on to him, the crate slides
+home into the corner and the builder falls on to the left wall under the ledge; upright again, the anvil
+drops down the wall on to the ledge, not on him, and he drops on to the nailed crate; a quick quarter
+turn to the right drops him across the room into the door. A small tip left and back first rolls him
+along the floor over the two stars there."""
 PICTURE = """
 ======================
+=...A#....o..........=
+=...#................=
+=..............o.....=
 =....................=
+=##..................=
+=..o.......S.........=
+=........#####.......=
 =....................=
-=.............o......=
-=.............A......=
-=.............#......=
-=.H#.................=
-=.#..................=
-=**..................=
-=..o.....o...........=
-=Rr.S................=
-=#######...E..*..o.Do=
+=......*....o...o....=
+=B..b..*..*..........=
+=#############..#####=
+=#############..E...H=
 ======================
 """
 TITLE = "Two hazards"
 NAILS = 1  # the solution needs 1
 
+
+def adjust(builder):
+    # The door stands on the right wall, over the rival's pit: upright once the level is turned a quarter right.
+    builder.door(18.5, 10.5, -90)
