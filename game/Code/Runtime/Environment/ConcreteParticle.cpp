@@ -87,8 +87,13 @@ bool ConcreteParticle::TrySetClearOfCharacters() {
             engine::Node& other = owner ? owner->GetNode() : c->GetNode();
             if (&other == &GetNode()) continue;
             if (TryEncase(other)) return true;
-            if (other.GetComponent<Enemy::EnemyCharacter>() || other.GetComponent<Components::MovementComponent>())
-                blocked = true; // in the air, or the builder, or a rival already encased: stay wet
+            // An enemy in the air, or the builder: stay wet. A rival already encased is a fixed block
+            // now, ground like any other, so the lump may set against (or into) it.
+            const bool pinned = owner && (owner->Constraints() & engine::physics::FREEZE_POSITION) ==
+                                             engine::physics::FREEZE_POSITION;
+            if (!pinned && (other.GetComponent<Enemy::EnemyCharacter>() ||
+                            other.GetComponent<Components::MovementComponent>()))
+                blocked = true;
         }
     }
     _waitingToSet = blocked;

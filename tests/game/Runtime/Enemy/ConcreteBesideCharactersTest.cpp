@@ -55,6 +55,8 @@ struct ConcreteBesideCharacters : CreatureRoom, ::testing::WithParamInterface<Lu
     }
 };
 
+struct ConcreteBesideCharactersRoom : ConcreteBesideCharacters {};
+
 TEST_P(ConcreteBesideCharacters, ALumpAgainstACharacterNeverSetsInsideHim) {
     const LumpCase c = GetParam();
     PlayWith(std::string(c.who) == "enemy");
@@ -85,6 +87,20 @@ TEST_P(ConcreteBesideCharacters, ALumpAgainstACharacterNeverSetsInsideHim) {
     ASSERT_TRUE(IsSet(lump)) << "the lump sets once nobody is in its way";
     EXPECT_NEAR(lump->Position().x, lying.x, 0.05f);
     EXPECT_FALSE(SetConcreteInside());
+}
+
+TEST_F(ConcreteBesideCharactersRoom, AnEncasedRivalIsGroundSoLumpsBesideHimStillSet) {
+    PlayWith(true);
+    character->GetComponent<EnemyCharacter>()->FreezeByConcreteLump();
+    RunFrames(2);
+    const engine::Vec2 at = Body(character).Position();
+    for (float side : {0.42f, -0.45f}) {
+        engine::Node* lump = Spawn("Level/ConcreteLump", {at.x + side, at.y - 0.25f});
+        ASSERT_NE(lump, nullptr);
+        Body(lump).SetRotation(45);
+        for (int i = 0; i < 60 && !IsSet(lump); ++i) RunFrames(1);
+        EXPECT_TRUE(IsSet(lump)) << "side " << side << ": not left wet forever against the block";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConcreteBesideCharacters,
