@@ -46,14 +46,14 @@ void ConcreteParticle::OnPhysicsStep() {
     const float speed = v.Length();
     if (speed > _maxVelocity) body->SetVelocity(v * (_maxVelocity / speed));
     // Lying on ground no new contact begins, so a lump held back by a character looks again itself.
-    if (_waitingToSet && TouchesSettingGround()) TrySetClearOfCharacters();
+    if (_waitingToSet && TouchesSettingGround()) TrySetClearOfCharacters(false);
 }
 
 void ConcreteParticle::OnCollisionEnter(const engine::physics::Collision& collision) {
     if (_gone || !collision.other) return;
     PlaySplash();
     if (CheckEnemyCollision(collision)) return;
-    if (Utils::IsLayerMaskHasLayer(_collisionLayer, collision.other->Layer())) TrySetClearOfCharacters();
+    if (Utils::IsLayerMaskHasLayer(_collisionLayer, collision.other->Layer())) TrySetClearOfCharacters(true);
 }
 
 void ConcreteParticle::OnTriggerEnter(engine::physics::Collider& other) {
@@ -76,7 +76,7 @@ bool ConcreteParticle::TryEncase(engine::Node& other) {
     return true;
 }
 
-bool ConcreteParticle::TrySetClearOfCharacters() {
+bool ConcreteParticle::TrySetClearOfCharacters(bool justLanded) {
     // Set concrete inside a character would trap him in a fixed block (and Box2D would spend its time
     // of impact budget prising them apart), so the set shape is checked against them first.
     auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
@@ -86,8 +86,8 @@ bool ConcreteParticle::TrySetClearOfCharacters() {
             engine::physics::Rigidbody2D* owner = c->AttachedRigidbody();
             engine::Node& other = owner ? owner->GetNode() : c->GetNode();
             if (&other == &GetNode()) continue;
-            if (TryEncase(other)) return true;
-            // An enemy in the air, or the builder: stay wet. A rival already encased is a fixed block
+            if (justLanded && TryEncase(other)) return true;
+            // An enemy in the air, the builder, or anyone beside a lump already lying wet: stay wet. A rival already encased is a fixed block
             // now, ground like any other, so the lump may set against (or into) it.
             const bool pinned = owner && (owner->Constraints() & engine::physics::FREEZE_POSITION) ==
                                              engine::physics::FREEZE_POSITION;

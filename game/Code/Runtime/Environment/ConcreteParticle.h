@@ -19,7 +19,7 @@ namespace Tamblor::Code::Runtime::Environment {
 /// One lump of wet concrete poured by a mixer. Flying, it is a small speed-limited body; on solid level
 /// geometry it sets into a fixed piece of ground; on an enemy standing on ground it encases the enemy
 /// and vanishes. It never sets into a character: a lump whose set shape would overlap a grounded enemy
-/// encases him, and one that would overlap anyone else stays wet until it lies clear of them. Every
+/// as it lands encases him, and one that would overlap anyone else stays wet until it lies clear. Every
 /// contact splashes, and so does the component's end (setting, vanishing, the scene).
 class ConcreteParticle final : public engine::Component {
 public:
@@ -42,8 +42,9 @@ private:
     bool CheckEnemyCollision(const engine::physics::Collision& collision);
     /// Encases (or, if dead, just meets) an enemy standing on ground and vanishes; false otherwise.
     bool TryEncase(engine::Node& other);
-    /// Sets here unless the set shape would overlap a character; true when the lump is gone.
-    bool TrySetClearOfCharacters();
+    /// Sets here unless the set shape would overlap a character; true when the lump is gone. Only a
+    /// lump that has just landed encases (like one hitting him); one lying wet only waits for room.
+    bool TrySetClearOfCharacters(bool justLanded);
     bool TouchesSettingGround() const;
     std::vector<engine::Vec2> SetShapeInWorld() const;
     void TransformToConcrete();
