@@ -19,8 +19,8 @@ bool ConnectInput(engine::platform::Application& app, const std::string& recordP
         return false;
     }
     if (replay) {
-        out.replay = &world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER, *input,
-                                                                  std::move(*replay));
+        out.replay =
+            &world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER, *input, std::move(*replay));
         return true;
     }
     if (!recordPath.empty()) {

@@ -117,8 +117,8 @@ int PlayGame(engine::platform::Application& app, Tamblor::Code::Infrastructure::
 }
 
 /// Opens the gallery's pages; false after logging why. `input` must outlive the run.
-bool OpenGallery(engine::platform::Application& app, Tamblor::Code::Infrastructure::Game& game, const AppOptions& options,
-                 AppInput& input, const std::string& title) {
+bool OpenGallery(engine::platform::Application& app, Tamblor::Code::Infrastructure::Game& game,
+                 const AppOptions& options, AppInput& input, const std::string& title) {
     using namespace engine::platform;
     engine::World& world = app.GetWorld();
     // The pages show content without the game running: systems, art and bindings only.
@@ -126,13 +126,11 @@ bool OpenGallery(engine::platform::Application& app, Tamblor::Code::Infrastructu
     // crates and the door the level's blueprint, which the gallery keeps empty.
     if (!game.BuildProjectContext()) return false;
     engine::Node* blueprint = world.CreateNode("GalleryBlueprint", world.PersistentScene());
-    game.ProjectContainer()
-        .Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>()
-        .FromInstance(blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
+    game.ProjectContainer().Bind<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>().FromInstance(
+        blueprint->AddComponent<Tamblor::Code::Runtime::Systems::GameProcess::PlacementTracker>());
     // The tutorial's hints talk to a level's wheel: the gallery lends them one that turns nothing.
-    game.ProjectContainer()
-        .Bind<Tamblor::Code::UI::Components::RotateComponent>()
-        .FromInstance(blueprint->AddComponent<Tamblor::Code::UI::Components::RotateComponent>());
+    game.ProjectContainer().Bind<Tamblor::Code::UI::Components::RotateComponent>().FromInstance(
+        blueprint->AddComponent<Tamblor::Code::UI::Components::RotateComponent>());
     std::string inputError;
     if (!ConnectInput(app, options.record, nullptr, input, inputError)) { // the UI page answers to the pointer
         engine::Log::Error("{}: {}", title, inputError);
@@ -145,7 +143,8 @@ bool OpenGallery(engine::platform::Application& app, Tamblor::Code::Infrastructu
     AddAnimationGalleryPages(gallery, GALLERY_ANIMATOR);
     AddUiGalleryPages(gallery);
     AddTileMapGalleryPages(gallery, game.Content(), {GALLERY_MAPS.begin(), GALLERY_MAPS.end()}, GALLERY_MAP_SCENE);
-    AddTemplateGalleryPages(gallery, game.Templates(), game.Content(), Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
+    AddTemplateGalleryPages(gallery, game.Templates(), game.Content(),
+                            Tamblor::Code::Infrastructure::Game::TEMPLATES_FOLDER);
     AddCharacterGalleryPages(gallery, game.Templates());
     if (options.headless) gallery.SetAutoAdvance(HEADLESS_GALLERY_PAGE_SECONDS);
     app.OnSdlEvent.Subscribe(&gallery, [&gallery](const SDL_Event& e) { gallery.HandleSdlEvent(e); });
@@ -210,11 +209,14 @@ int main(int argc, char** argv) {
     RegisterAppOptions(parser, options);
     const OptionParser::Result parsed = parser.Parse(argc, argv);
     switch (parsed.outcome) {
-    case OptionParser::Outcome::ShowHelp: std::fputs(parser.HelpText().c_str(), stdout); return 0;
+    case OptionParser::Outcome::ShowHelp:
+        std::fputs(parser.HelpText().c_str(), stdout);
+        return 0;
     case OptionParser::Outcome::Error:
         std::fprintf(stderr, "tamblor: %s\nTry 'tamblor --help' for the options.\n", parsed.error.c_str());
         return OptionParser::USAGE_EXIT_CODE;
-    case OptionParser::Outcome::Run: break;
+    case OptionParser::Outcome::Run:
+        break;
     }
     return RunGame(options);
 }

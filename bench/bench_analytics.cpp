@@ -35,16 +35,22 @@ void BM_JsonLineWrittenAndFlushed(benchmark::State& state) {
     const auto file = std::filesystem::temp_directory_path() / "tamblor_bench_analytics.jsonl";
     std::filesystem::remove(file);
     engine::platform::SystemUtcClock clock;
-    engine::platform::AnalyticsReporter::Parameters parameters = {
-        {"execution_time", "1:30"}, {"stars_collected", "2"}, {"session_number", "5"},
-        {"battle_number", "3"}, {"level", "4"}, {"used_skip", "False"},
-        {"ProfileID", "5e9de674-afe8-499b-8c12-637f9f2ced6d"}, {"Date", "13:02 23 December, 2026"},
-        {"SessionNumber", "5"}, {"Level", "4"}, {"SceneName", "Level04"}};
+    engine::platform::AnalyticsReporter::Parameters parameters = {{"execution_time", "1:30"},
+                                                                  {"stars_collected", "2"},
+                                                                  {"session_number", "5"},
+                                                                  {"battle_number", "3"},
+                                                                  {"level", "4"},
+                                                                  {"used_skip", "False"},
+                                                                  {"ProfileID", "5e9de674-afe8-499b-8c12-637f9f2ced6d"},
+                                                                  {"Date", "13:02 23 December, 2026"},
+                                                                  {"SessionNumber", "5"},
+                                                                  {"Level", "4"},
+                                                                  {"SceneName", "Level04"}};
     {
         engine::platform::JsonLinesAnalyticsReporter reporter(file, clock);
         for (auto _ : state) reporter.ReportEvent("level_completed", parameters);
-        state.counters["bytes/event"] = static_cast<double>(std::filesystem::file_size(file)) /
-                                        static_cast<double>(state.iterations());
+        state.counters["bytes/event"] =
+            static_cast<double>(std::filesystem::file_size(file)) / static_cast<double>(state.iterations());
     }
     std::filesystem::remove(file);
 }

@@ -17,7 +17,8 @@ std::shared_ptr<AudioClip> Tone(int channels, float hz) {
     clip->channels = channels;
     for (int i = 0; i < AudioClip::SAMPLE_RATE; ++i)
         for (int c = 0; c < channels; ++c)
-            clip->samples.push_back(AudioClip::FromFloat(0.1f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE)));
+            clip->samples.push_back(
+                AudioClip::FromFloat(0.1f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE)));
     return clip;
 }
 
@@ -39,18 +40,19 @@ void BM_Mixer(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.counters["realtime_x"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["realtime_x"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Mixer)->Arg(1)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The game's bank offline, 32 looping events with positions, updated at 60 frames per second; one
 // iteration is one second.
 void BM_Engine32GameLoops(benchmark::State& state) {
-    auto engine = AudioEngine::Create(
-        {std::string(TAMBLOR_CONTENT_DIR) + "/audio/bank.json", std::string(TAMBLOR_GENERATED_DIR) + "/audio", OutputMode::Silent});
-    const char* loops[] = {"event:/Player/Footsteps", "event:/Objects/CrateFalling", "event:/Player/Push",
-                           "event:/Enemy/Footsteps", "event:/Goose/Scream", "event:/Level/Rotation",
-                           "event:/Ambience/Level", "event:/Music/Game"};
+    auto engine = AudioEngine::Create({std::string(TAMBLOR_CONTENT_DIR) + "/audio/bank.json",
+                                       std::string(TAMBLOR_GENERATED_DIR) + "/audio", OutputMode::Silent});
+    const char* loops[] = {
+        "event:/Player/Footsteps", "event:/Objects/CrateFalling", "event:/Player/Push",    "event:/Enemy/Footsteps",
+        "event:/Goose/Scream",     "event:/Level/Rotation",       "event:/Ambience/Level", "event:/Music/Game"};
     std::vector<EventInstance> instances;
     for (int v = 0; instances.size() < 32; ++v) {
         EventInstance i = engine->CreateInstance(loops[v % 8]);

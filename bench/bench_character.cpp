@@ -51,12 +51,9 @@ struct Room {
         Box({0, -0.5f}, {width, 1});
         Box({-width / 2 - 0.5f, 5}, {1, 10});
         Box({width / 2 + 0.5f, 5}, {1, 10});
-        for (float x = -width / 2 + 1; x < width / 2; x += 4)
-            Box({x, 0.5f}, {1, 1});
-        for (int i = 0; i < count; ++i)
-            Add({-width / 2 + 2.0f + 2.0f * static_cast<float>(i), 1.6f}, withComponents);
-        for (int i = 0; i < 50; ++i)
-            world.Tick(Time::DEFAULT_FIXED_STEP); // everyone lands and rests
+        for (float x = -width / 2 + 1; x < width / 2; x += 4) Box({x, 0.5f}, {1, 1});
+        for (int i = 0; i < count; ++i) Add({-width / 2 + 2.0f + 2.0f * static_cast<float>(i), 1.6f}, withComponents);
+        for (int i = 0; i < 50; ++i) world.Tick(Time::DEFAULT_FIXED_STEP); // everyone lands and rests
     }
 
     void Add(Vec2 at, bool withComponents) {
@@ -97,8 +94,7 @@ void BM_CharacterComponentsPerStep(benchmark::State& state) {
         for (Character& c : room.characters) {
             c.wall->FindWallNormal();
             benchmark::DoNotOptimize(c.normal->HitToSurface());
-            for (int i = 0; i < 3; ++i)
-                benchmark::DoNotOptimize(c.ground->IsGrounded());
+            for (int i = 0; i < 3; ++i) benchmark::DoNotOptimize(c.ground->IsGrounded());
             benchmark::DoNotOptimize(
                 room.physics.OverlapCircle(c.body->Position() + Vec2{0.45f, -0.25f}, 0.2f, 1u << 2, false));
             c.movement->UpdateInput({1, 0});
@@ -106,9 +102,8 @@ void BM_CharacterComponentsPerStep(benchmark::State& state) {
         }
     }
     // Seconds per character-step, printed in microseconds by the report below.
-    state.counters["s_per_character"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s_per_character"] = benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CharacterComponentsPerStep)->Arg(1)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
 
@@ -116,8 +111,7 @@ BENCHMARK(BM_CharacterComponentsPerStep)->Arg(1)->Arg(2)->Arg(16)->Unit(benchmar
 // still; the difference between the two is what the components add inside a real step.
 void BM_WorldStep(benchmark::State& state, bool withComponents) {
     Room room(static_cast<int>(state.range(0)), withComponents);
-    for (auto _ : state)
-        room.world.Tick(Time::DEFAULT_FIXED_STEP);
+    for (auto _ : state) room.world.Tick(Time::DEFAULT_FIXED_STEP);
 }
 BENCHMARK_CAPTURE(BM_WorldStep, Characters, true)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WorldStep, BodiesOnly, false)->Arg(2)->Arg(16)->Unit(benchmark::kMicrosecond);

@@ -163,8 +163,7 @@ double ThreadCpuMs() {
 
 /// Frames of the real game, timed one by one on the thread's CPU clock; reports the mean and the
 /// slowest frame in ms.
-template <class Setup, class Each>
-void TimeFrames(benchmark::State& state, int frames, Setup setup, Each each) {
+template <class Setup, class Each> void TimeFrames(benchmark::State& state, int frames, Setup setup, Each each) {
     double slowest = 0, total = 0;
     int slowestAt = -1;
     int64_t count = 0;
@@ -196,15 +195,19 @@ void TimeFrames(benchmark::State& state, int frames, Setup setup, Each each) {
 }
 
 void BM_YardPouringFrame(benchmark::State& state) {
-    TimeFrames(state, POUR_STEPS, [] { return std::make_unique<Yard>(false); }, [](Yard& y, int) { y.Tick(); });
+    TimeFrames(
+        state, POUR_STEPS, [] { return std::make_unique<Yard>(false); }, [](Yard& y, int) { y.Tick(); });
 }
 
 void BM_YardTumbleFrame(benchmark::State& state) {
-    TimeFrames(state, MEASURED_STEPS, [] {
-        auto y = std::make_unique<Yard>(true);
-        y->Rotator()->RotateToAngle({0, 0, 0}, TURN_STEPS);
-        return y;
-    }, [](Yard& y, int) { y.Tick(); });
+    TimeFrames(
+        state, MEASURED_STEPS,
+        [] {
+            auto y = std::make_unique<Yard>(true);
+            y->Rotator()->RotateToAngle({0, 0, 0}, TURN_STEPS);
+            return y;
+        },
+        [](Yard& y, int) { y.Tick(); });
 }
 
 // Times the physics phase of each frame: from the last begin-frame hook (the start watch is the last

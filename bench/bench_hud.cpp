@@ -28,7 +28,8 @@ void BootToLevel(GameHarness& game) {
 void BM_PauseAndResume(benchmark::State& state) {
     GameHarness game;
     BootToLevel(game);
-    auto* loader = game.world.ActiveScene().Find("Pause")->GetComponent<Tamblor::Code::UI::Windows::PauseMenu::PauseMenuLoader>();
+    auto* loader =
+        game.world.ActiveScene().Find("Pause")->GetComponent<Tamblor::Code::UI::Windows::PauseMenu::PauseMenuLoader>();
     for (auto _ : state) {
         const auto start = Clock::now();
         loader->PauseMenuAction();

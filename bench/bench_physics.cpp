@@ -59,7 +59,8 @@ std::vector<std::vector<Vec2>> RoomOutlines(const Layout& room) {
     const std::string size = "\"width\":" + std::to_string(w) + ",\"height\":" + std::to_string(h);
     std::string json = "{" + size + R"(,"tilewidth":16,"tileheight":16,
         "tilesets":[{"firstgid":1,"tilecount":1,"tilewidth":16,"tileheight":16}],
-        "layers":[{"name":"Ground","type":"tilelayer",)" + size + R"(,"data":[)" + data + "]}]}";
+        "layers":[{"name":"Ground","type":"tilelayer",)" +
+                       size + R"(,"data":[)" + data + "]}]}";
     std::string error;
     auto map = tilemap::TileMapData::Parse(json, "bench.tmj", {}, error);
     return map ? map->GroundOutlines() : std::vector<std::vector<Vec2>>{};

@@ -75,7 +75,8 @@ public:
     }
     void DrawText(const std::string& text, float size, Vec2 pos, Color color, TextAlign align) override {
         if (calls)
-            calls->push_back({.kind = Call::Kind::Text, .color = color, .from = pos, .text = text, .size = size, .align = align});
+            calls->push_back(
+                {.kind = Call::Kind::Text, .color = color, .from = pos, .text = text, .size = size, .align = align});
         _inner.DrawText(text, size, pos, color, align);
     }
     Vec2 MeasureText(const std::string& text, float size) override { return _inner.MeasureText(text, size); }
@@ -110,7 +111,9 @@ public:
         SDL_RenderSetClipRect(_renderer, nullptr);
         SDL_RenderClear(_renderer);
         for (const Call& c : calls) switch (c.kind) {
-            case Call::Kind::Quad: Quad(c); break;
+            case Call::Kind::Quad:
+                Quad(c);
+                break;
             case Call::Kind::Fill: {
                 SDL_SetRenderDrawBlendMode(_renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(_renderer, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -124,8 +127,8 @@ public:
                 break;
             case Call::Kind::Clip:
                 if (c.clip) {
-                    const SDL_Rect r{static_cast<int>(c.clip->x), static_cast<int>(c.clip->y), static_cast<int>(c.clip->w),
-                                     static_cast<int>(c.clip->h)};
+                    const SDL_Rect r{static_cast<int>(c.clip->x), static_cast<int>(c.clip->y),
+                                     static_cast<int>(c.clip->w), static_cast<int>(c.clip->h)};
                     SDL_RenderSetClipRect(_renderer, &r);
                 } else {
                     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -135,7 +138,9 @@ public:
                 int w = 0, h = 0;
                 SDL_Texture* t = _fonts.Get(_renderer, c.text, c.size, c.color, w, h);
                 if (!t) break;
-                const float x = c.align == TextAlign::Left ? c.from.x : c.align == TextAlign::Center ? c.from.x - w * 0.5f : c.from.x - w;
+                const float x = c.align == TextAlign::Left     ? c.from.x
+                                : c.align == TextAlign::Center ? c.from.x - w * 0.5f
+                                                               : c.from.x - w;
                 SDL_SetTextureAlphaMod(t, c.color.a);
                 const SDL_FRect dst{std::round(x), std::round(c.from.y), static_cast<float>(w), static_cast<float>(h)};
                 SDL_RenderCopyF(_renderer, t, nullptr, &dst);
@@ -172,6 +177,47 @@ private:
     FontCache _fonts;
 };
 
+// Each of our frames follows raw SDL's, whose target and textures have pushed ours out of the caches;
+// a second frame of ours right after the first shows the cost when frames follow each other as in
+// the game. The thread's own processor time too: on a busy machine the wall clock also counts the time
+// the thread waited for a processor.
+void TimeAgainstRawSdl(benchmark::State& state, World& world, RawSdl& raw, const std::vector<Call>& calls,
+                       Color clear) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    };
+    double ours = 0, oursAgain = 0, plain = 0, oursCpu = 0, plainCpu = 0;
+    for (auto _ : state) {
+        const double c0 = cpuMs();
+        const auto t0 = Clock::now();
+        world.Tick(1.0f / 60.0f);
+        const auto t1 = Clock::now();
+        oursCpu += cpuMs() - c0;
+        world.Tick(1.0f / 60.0f);
+        const auto t2 = Clock::now();
+        const double c2 = cpuMs();
+        raw.Replay(calls, clear);
+        const auto t3 = Clock::now();
+        plainCpu += cpuMs() - c2;
+        ours += ms(t0, t1);
+        oursAgain += ms(t1, t2);
+        plain += ms(t2, t3);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours / n;
+    state.counters["ours_next_frame_ms"] = oursAgain / n;
+    state.counters["ours_cpu_ms"] = oursCpu / n;
+    state.counters["raw_sdl_cpu_ms"] = plainCpu / n;
+    state.counters["raw_sdl_ms"] = plain / n;
+    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+}
+
 void BM_LevelFrame_Software1080p(benchmark::State& state) {
     const float turn = static_cast<float>(state.range(0));
     std::string error;
@@ -199,45 +245,9 @@ void BM_LevelFrame_Software1080p(benchmark::State& state) {
     RawSdl raw;
     raw.Replay(calls, renderer.Clear()); // loads its textures outside the timing
 
-    // Each of our frames follows raw SDL's, whose target and textures have pushed ours out of the caches;
-    // a second frame of ours right after the first shows the cost when frames follow each other as in
-    // the game.
-    using Clock = std::chrono::steady_clock;
-    auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    // The thread's own processor time too: on a busy machine the wall clock also counts the time the
-    // thread waited for a processor.
-    auto cpuMs = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-    };
-    double ours = 0, oursAgain = 0, plain = 0, oursCpu = 0, plainCpu = 0;
-    for (auto _ : state) {
-        const double c0 = cpuMs();
-        const auto t0 = Clock::now();
-        world.Tick(1.0f / 60.0f);
-        const auto t1 = Clock::now();
-        oursCpu += cpuMs() - c0;
-        world.Tick(1.0f / 60.0f);
-        const auto t2 = Clock::now();
-        const double c2 = cpuMs();
-        raw.Replay(calls, renderer.Clear());
-        const auto t3 = Clock::now();
-        plainCpu += cpuMs() - c2;
-        ours += ms(t0, t1);
-        oursAgain += ms(t1, t2);
-        plain += ms(t2, t3);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["ours_ms"] = ours / n;
-    state.counters["ours_next_frame_ms"] = oursAgain / n;
-    state.counters["ours_cpu_ms"] = oursCpu / n;
-    state.counters["raw_sdl_cpu_ms"] = plainCpu / n;
-    state.counters["raw_sdl_ms"] = plain / n;
-    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
-    state.counters["quads"] = static_cast<double>(std::count_if(calls.begin(), calls.end(), [](const Call& c) {
-        return c.kind == Call::Kind::Quad;
-    }));
+    TimeAgainstRawSdl(state, world, raw, calls, renderer.Clear());
+    state.counters["quads"] = static_cast<double>(
+        std::count_if(calls.begin(), calls.end(), [](const Call& c) { return c.kind == Call::Kind::Quad; }));
     state.counters["drawables"] = static_cast<double>(rs.LastDrawableCount());
 }
 BENCHMARK(BM_LevelFrame_Software1080p)->Arg(0)->Arg(40)->ArgName("turn")->Unit(benchmark::kMillisecond);

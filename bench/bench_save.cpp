@@ -40,7 +40,8 @@ void BM_ProgressFromJson(benchmark::State& state) {
 BENCHMARK(BM_ProgressFromJson);
 
 void BM_SaveProgressToFileStore(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("tamblor-bench-" + std::to_string(std::random_device{}()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tamblor-bench-" + std::to_string(std::random_device{}()));
     {
         engine::platform::FilePreferenceStore store(folder);
         PersistentProgressService progress;

@@ -24,8 +24,7 @@ void BM_Tweens(benchmark::State& state) {
             .SetUpdate(i % 2 ? tween::UpdateMode::Frame : tween::UpdateMode::Physics);
     }
     world.Tick(1.0f / 60);
-    for (auto _ : state)
-        world.Tick(1.0f / 60);
+    for (auto _ : state) world.Tick(1.0f / 60);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_Tweens)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -46,8 +45,7 @@ void BM_Sequences(benchmark::State& state) {
             .SetLoops(-1);
     }
     world.Tick(1.0f / 60);
-    for (auto _ : state)
-        world.Tick(1.0f / 60);
+    for (auto _ : state) world.Tick(1.0f / 60);
     benchmark::DoNotOptimize(calls);
     state.SetItemsProcessed(state.iterations() * count);
 }
@@ -72,8 +70,7 @@ void BM_Routines(benchmark::State& state) {
         routine::StartRoutine(*owner, Pulse(&counter));
     }
     world.Tick(1.0f / 60);
-    for (auto _ : state)
-        world.Tick(1.0f / 60);
+    for (auto _ : state) world.Tick(1.0f / 60);
     benchmark::DoNotOptimize(counter);
     state.SetItemsProcessed(state.iterations() * count);
 }

@@ -20,9 +20,9 @@ namespace tools {
 struct ArtScene {
     std::unique_ptr<engine::render::TextureAtlas> atlas;
     engine::animation::AnimatorLibrary animators;
-    engine::Node* level = nullptr;           // the part that turns
-    std::set<std::string> shown;             // sprite names placed in the scene
-    std::vector<std::string> problems;       // missing sprites, animators or states
+    engine::Node* level = nullptr;     // the part that turns
+    std::set<std::string> shown;       // sprite names placed in the scene
+    std::vector<std::string> problems; // missing sprites, animators or states
 };
 
 namespace detail {
@@ -120,13 +120,16 @@ inline bool BuildArtScene(engine::World& world, engine::render::RenderSystem& rs
     auto place = [&](const std::string& sprite, float x, float y, int order = 10) {
         return detail::Place(world, s, level, sprite, at(x, y), order);
     };
-    auto animate = [&](const std::string& c, const std::string& st, float x, float y, float t = 0, bool mirror = false) {
+    auto animate = [&](const std::string& c, const std::string& st, float x, float y, float t = 0,
+                       bool mirror = false) {
         return detail::Animate(world, s, level, c, st, at(x, y), t, 20, mirror);
     };
 
     // Ground floor: doors, the builder pushing crates, the concrete corner and the rival.
     animate("door", "Closed", 2.0f, 3.0f);
-    animate("door", "Open", 3.7f, 3.0f, 0.3f)->GetComponent<engine::animation::Animator>()->SetBool("ExitAvalible", true);
+    animate("door", "Open", 3.7f, 3.0f, 0.3f)
+        ->GetComponent<engine::animation::Animator>()
+        ->SetBool("ExitAvalible", true);
     animate("character", "Idle", 5.4f, 2.75f);
     animate("character", "Run", 6.8f, 2.75f, 0.25f);
     animate("character", "Push", 8.3f, 2.75f, 0.3f);
@@ -193,7 +196,8 @@ inline bool BuildArtScene(engine::World& world, engine::render::RenderSystem& rs
         RectF vp = c.Viewport();
         float k = vp.h / 1080.0f; // HUD laid out for 1080 lines
         auto icon = [&](const char* name, float x, float y, float size) {
-            if (const Sprite* sp = atlas->Find(name)) r.DrawSprite(*sp, {vp.x + x * k, vp.y + y * k, size * k, size * k});
+            if (const Sprite* sp = atlas->Find(name))
+                r.DrawSprite(*sp, {vp.x + x * k, vp.y + y * k, size * k, size * k});
         };
         auto label = [&](const std::string& text, float x, float y, float size, TextAlign align = TextAlign::Left) {
             r.DrawText(text, size * k, {vp.x + (x + 2) * k, vp.y + (y + 3) * k}, {35, 38, 58, 200}, align);

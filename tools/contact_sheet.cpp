@@ -19,11 +19,11 @@ using namespace engine;
 
 namespace {
 constexpr int WIDTH = 1920;
-constexpr int CELL = 104;       // pixels per frame cell
-constexpr int ROW = 124;        // pixels per state row
-constexpr int LABEL = 300;      // pixels of label before the frames
+constexpr int CELL = 104;  // pixels per frame cell
+constexpr int ROW = 124;   // pixels per state row
+constexpr int LABEL = 300; // pixels of label before the frames
 constexpr int HEADER = 70;
-constexpr float PPU = 64;       // pixels per world unit on the 1x page
+constexpr float PPU = 64; // pixels per world unit on the 1x page
 
 struct Row {
     std::string controller, state, detail;
@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     renderer->Fonts().SetFontFile(std::string(TAMBLOR_GENERATED_DIR) + "/fonts/DejaVuSans.ttf");
-    auto atlas = render::TextureAtlas::Load(*renderer, std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json", 1, error);
+    auto atlas =
+        render::TextureAtlas::Load(*renderer, std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json", 1, error);
     if (!atlas) {
         std::fprintf(stderr, "contact_sheet: %s\n", error.c_str());
         return 1;
@@ -73,8 +74,8 @@ int main(int argc, char** argv) {
             int column = index / rowsPerColumn, row = index % rowsPerColumn;
             ++index;
             char detail[96];
-            std::snprintf(detail, sizeof detail, "%zu frame%s, %g fps, %s", st.frames.size(), st.frames.size() == 1 ? "" : "s", st.fps,
-                          st.loop ? "loop" : "once");
+            std::snprintf(detail, sizeof detail, "%zu frame%s, %g fps, %s", st.frames.size(),
+                          st.frames.size() == 1 ? "" : "s", st.fps, st.loop ? "loop" : "once");
             rows.push_back({name, st.name, detail, column, row});
             int n = static_cast<int>(st.frames.size());
             for (int i = 0; i < n; ++i) {

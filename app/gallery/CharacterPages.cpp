@@ -33,7 +33,7 @@ const CharacterAnimationName STATES[] = {CharacterAnimationName::Idle, Character
 
 /// Asks a character's animator component for one state every frame, the way his states do in play.
 class GalleryStateDriver final : public Component {
-  public:
+public:
     explicit GalleryStateDriver(CharacterAnimationName state) : _state(state) {}
     void OnFrame() override {
         auto* animator = GetComponent<PlayerAnimatorComponent>();
@@ -47,7 +47,7 @@ class GalleryStateDriver final : public Component {
         animator->PlayAnimation(_state);
     }
 
-  private:
+private:
     CharacterAnimationName _state;
     float _clock = 0;
 };
@@ -64,26 +64,26 @@ Node* Make(Scene& scene, assets::TemplateLibrary& templates, const std::string& 
 } // namespace
 
 void AddCharacterGalleryPages(platform::Gallery& gallery, assets::TemplateLibrary& templates) {
-    gallery.Add(CaptionedPage(
-        "Characters: the builder's states",
-        "each builder is the player template, its animator component asked for the state named below it",
-        [&templates](Scene& scene) {
-            const float count = static_cast<float>(std::size(STATES));
-            const float width = SPACING * count + 2.0f;
-            FrameView(scene, {-width / 2, GROUND_Y - 1.5f, width, 5.0f});
-            Node* ground = AddGround(scene, {0, GROUND_Y}, {width - 0.5f, 0.5f});
-            if (auto* box = ground->GetComponent<physics::BoxCollider>()) box->SetLayer(GROUND_LAYER);
-            for (size_t i = 0; i < std::size(STATES); ++i) {
-                const CharacterAnimationName state = STATES[i];
-                const float x = SPACING * (static_cast<float>(i) - (count - 1) / 2);
-                const float feet = GROUND_Y + 0.25f;
-                if (Node* builder = Make(scene, templates, "Characters/Player", {x - 0.3f, feet + 0.6f}))
-                    builder->AddComponent<GalleryStateDriver>(state);
-                if (state == CharacterAnimationName::Push || state == CharacterAnimationName::Nail)
-                    Make(scene, templates, "Level/Crate/Red", {x + 0.5f, feet + 0.48f});
-                Node* tag = scene.GetWorld().CreateNode("Label " + std::string(ToText(state)), scene);
-                tag->SetPosition({x, GROUND_Y - 0.7f, 0});
-                tag->AddComponent<GalleryLabel>(std::string(ToText(state)));
-            }
-        }));
+    gallery.Add(
+        CaptionedPage("Characters: the builder's states",
+                      "each builder is the player template, its animator component asked for the state named below it",
+                      [&templates](Scene& scene) {
+                          const float count = static_cast<float>(std::size(STATES));
+                          const float width = SPACING * count + 2.0f;
+                          FrameView(scene, {-width / 2, GROUND_Y - 1.5f, width, 5.0f});
+                          Node* ground = AddGround(scene, {0, GROUND_Y}, {width - 0.5f, 0.5f});
+                          if (auto* box = ground->GetComponent<physics::BoxCollider>()) box->SetLayer(GROUND_LAYER);
+                          for (size_t i = 0; i < std::size(STATES); ++i) {
+                              const CharacterAnimationName state = STATES[i];
+                              const float x = SPACING * (static_cast<float>(i) - (count - 1) / 2);
+                              const float feet = GROUND_Y + 0.25f;
+                              if (Node* builder = Make(scene, templates, "Characters/Player", {x - 0.3f, feet + 0.6f}))
+                                  builder->AddComponent<GalleryStateDriver>(state);
+                              if (state == CharacterAnimationName::Push || state == CharacterAnimationName::Nail)
+                                  Make(scene, templates, "Level/Crate/Red", {x + 0.5f, feet + 0.48f});
+                              Node* tag = scene.GetWorld().CreateNode("Label " + std::string(ToText(state)), scene);
+                              tag->SetPosition({x, GROUND_Y - 0.7f, 0});
+                              tag->AddComponent<GalleryLabel>(std::string(ToText(state)));
+                          }
+                      }));
 }

@@ -93,7 +93,7 @@ void AddTileMapGalleryPages(platform::Gallery& gallery, const assets::ContentRoo
                                   renderer->SetCells(render::CellsFromLayer(layer, firstGid));
                               }
                               // The caption takes the top of the view; the map goes below it.
-                const float height = (h + 2 * MARGIN) / (1 - CAPTION_SHARE);
-                FrameView(scene, {-w / 2 - MARGIN, -h / 2 - MARGIN, w + 2 * MARGIN, height});
+                              const float height = (h + 2 * MARGIN) / (1 - CAPTION_SHARE);
+                              FrameView(scene, {-w / 2 - MARGIN, -h / 2 - MARGIN, w + 2 * MARGIN, height});
                           }));
 }

@@ -15,8 +15,8 @@ namespace engine::animation {
 class Animator;
 class AnimatorController;
 
-/// Advances every active, enabled Animator of the active and persistent scenes on scaled time once per frame (add it with
-/// SystemOrder::Animation). A time scale of 0 holds every animation where it is.
+/// Advances every active, enabled Animator of the active and persistent scenes on scaled time once per frame (add it
+/// with SystemOrder::Animation). A time scale of 0 holds every animation where it is.
 class AnimationSystem : public WorldSystem {
 public:
     void OnFrame() override;

@@ -16,8 +16,10 @@ void Animator::OnCreated() {
     if (!_target) _target = GetComponentInChildren<render::SpriteRenderer>(true);
     if (!_controller && !_controllerName.empty()) {
         if (const AnimationSystem* system = GetWorld().GetSystem<AnimationSystem>()) {
-            if (auto found = system->FindController(_controllerName)) SetController(std::move(found), system->Atlas());
-            else Log::Warning("Animator on '{}': no animator controller '{}'", GetNode().Path(), _controllerName);
+            if (auto found = system->FindController(_controllerName))
+                SetController(std::move(found), system->Atlas());
+            else
+                Log::Warning("Animator on '{}': no animator controller '{}'", GetNode().Path(), _controllerName);
         }
     }
     ShowFrame();
@@ -182,10 +184,14 @@ bool Animator::IsInTransition(int layer) const {
 bool Animator::Holds(const TransitionCondition& c) const {
     float v = _values[static_cast<size_t>(c.parameter)];
     switch (c.mode) {
-    case ConditionMode::If: return v != 0;
-    case ConditionMode::IfNot: return v == 0;
-    case ConditionMode::Greater: return v > c.threshold;
-    case ConditionMode::Less: return v < c.threshold;
+    case ConditionMode::If:
+        return v != 0;
+    case ConditionMode::IfNot:
+        return v == 0;
+    case ConditionMode::Greater:
+        return v > c.threshold;
+    case ConditionMode::Less:
+        return v < c.threshold;
     }
     return false;
 }
@@ -262,8 +268,10 @@ void Animator::ShowFrame() {
     render::SpriteRenderer* target = _target.Get();
     if (!target) return;
     const render::Sprite* s = CurrentSprite();
-    if (s && s->IsValid()) target->SetSprite(*s);
-    else if (_controller) target->ClearSprite();
+    if (s && s->IsValid())
+        target->SetSprite(*s);
+    else if (_controller)
+        target->ClearSprite();
 }
 
 } // namespace engine::animation

@@ -88,10 +88,10 @@ public:
 private:
     struct LayerState {
         int state = 0;
-        float time = 0;      // normalised time of the current state
-        int next = -1;       // fading to this state
-        float nextTime = 0;  // its normalised time
-        float fade = 0;      // fade length and progress, in the current state's normalised time
+        float time = 0;     // normalised time of the current state
+        int next = -1;      // fading to this state
+        float nextTime = 0; // its normalised time
+        float fade = 0;     // fade length and progress, in the current state's normalised time
         float fadeDone = 0;
     };
     int ResolveLayer(int32_t hash, int layer, int& state) const;

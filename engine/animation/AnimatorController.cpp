@@ -3,7 +3,6 @@
 #include "engine/assets/FieldParsers.h"
 #include "engine/assets/JsonReader.h"
 
-
 namespace engine::animation {
 
 int32_t StringToHash(std::string_view name) {
@@ -43,8 +42,9 @@ bool NonEmptyArray(const JsonCursor& obj, const char* key) {
     return (obj[key].IsArray() && obj[key].Size() > 0) || obj.FailAt(key, "must be a non-empty array");
 }
 
-template <class E> bool ReadEnumMember(const JsonCursor& obj, const char* key, E& out,
-                                       const std::vector<std::pair<std::string, E>>& names) {
+template <class E>
+bool ReadEnumMember(const JsonCursor& obj, const char* key, E& out,
+                    const std::vector<std::pair<std::string, E>>& names) {
     if (!obj.Has(key)) return obj.FailAt(key, "missing");
     auto v = assets::ParseEnum(obj[key], names);
     if (v) out = *v;
@@ -93,8 +93,8 @@ public:
         for (size_t si = 0; si < ss.Size(); ++si) {
             const JsonCursor s = ss.At(si);
             AnimatorState st;
-            if (!s.ExpectObject() || !RequireName(s, "name", st.name) ||
-                !ReadMember(s, "fps", st.fps) || !ReadMember(s, "speed", st.speed) || !ReadMember(s, "loop", st.loop))
+            if (!s.ExpectObject() || !RequireName(s, "name", st.name) || !ReadMember(s, "fps", st.fps) ||
+                !ReadMember(s, "speed", st.speed) || !ReadMember(s, "loop", st.loop))
                 return false;
             if (!(st.fps > 0) || st.fps > 1000) return s.FailAt("fps", "must be between 0 and 1000");
             if (!(st.speed >= 0)) return s.FailAt("speed", "must not be negative");
@@ -167,7 +167,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path, assets::DataErrors& errors) {
+std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path,
+                                                                   assets::DataErrors& errors) {
     auto text = assets::JsonReader::ReadText(path, path, errors, MAX_FILE_BYTES);
     if (!text) return nullptr;
     return Parse(*text, path, errors);

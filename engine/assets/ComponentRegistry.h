@@ -65,13 +65,13 @@ public:
     template <class E>
         requires std::is_enum_v<E>
     ComponentType& Field(std::string name, E T::*member, std::vector<std::pair<std::string, E>> names) {
-        return Add(std::move(name), [member, names = std::move(names)](const JsonCursor& value, FieldValue& out,
-                                                                       FieldContext&) {
-            auto parsed = ParseEnum(value, names);
-            if (!parsed) return false;
-            out.set = [member, v = *parsed](Component& c) { static_cast<T&>(c).*member = v; };
-            return true;
-        });
+        return Add(std::move(name),
+                   [member, names = std::move(names)](const JsonCursor& value, FieldValue& out, FieldContext&) {
+                       auto parsed = ParseEnum(value, names);
+                       if (!parsed) return false;
+                       out.set = [member, v = *parsed](Component& c) { static_cast<T&>(c).*member = v; };
+                       return true;
+                   });
     }
 
     /// A node of the same template (or scene), by path: "Body/Sprite"; "" is the scope's root; null is none.
@@ -172,12 +172,12 @@ private:
     }
     ComponentType& AddReference(std::string name, bool list,
                                 std::function<std::string(Component&, const std::vector<Node*>&)> setter) {
-        return Add(std::move(name), [list, setter = std::move(setter)](const JsonCursor& value, FieldValue& out,
-                                                                       FieldContext&) {
-            if (!ReadPaths(value, list, out.paths)) return false;
-            out.setReferences = setter;
-            return true;
-        });
+        return Add(std::move(name),
+                   [list, setter = std::move(setter)](const JsonCursor& value, FieldValue& out, FieldContext&) {
+                       if (!ReadPaths(value, list, out.paths)) return false;
+                       out.setReferences = setter;
+                       return true;
+                   });
     }
     template <class C> static std::string FindOn(Node* node, C*& found) {
         if (!node) return {};

@@ -57,7 +57,8 @@ struct ValueParser<std::vector<V>> {
 };
 
 /// An enumeration value by its name; reports the names it accepts.
-template <class E> std::optional<E> ParseEnum(const JsonCursor& c, const std::vector<std::pair<std::string, E>>& names) {
+template <class E>
+std::optional<E> ParseEnum(const JsonCursor& c, const std::vector<std::pair<std::string, E>>& names) {
     if (c.Value().is_string()) {
         const auto& text = c.Value().template get_ref<const std::string&>();
         for (auto& [name, value] : names)

@@ -19,9 +19,7 @@ JsonCursor::JsonCursor(const nlohmann::json& value, std::string file, DataErrors
 JsonCursor::JsonCursor(const nlohmann::json* value, const JsonCursor& parent, std::string path)
     : _value(value), _file(parent._file), _errors(parent._errors), _path(std::move(path)) {}
 
-bool JsonCursor::Has(std::string_view key) const {
-    return _value->is_object() && _value->find(key) != _value->end();
-}
+bool JsonCursor::Has(std::string_view key) const { return _value->is_object() && _value->find(key) != _value->end(); }
 
 JsonCursor JsonCursor::operator[](std::string_view key) const {
     std::string path = _path.empty() ? std::string(key) : _path + "." + std::string(key);

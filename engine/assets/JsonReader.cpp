@@ -19,7 +19,9 @@ int JsonReader::NestingDepth(std::string_view text) {
             continue;
         }
         switch (ch) {
-        case '"': inString = true; break;
+        case '"':
+            inString = true;
+            break;
         case '[':
         case '{':
             if (++depth > deepest) deepest = depth;
@@ -28,7 +30,8 @@ int JsonReader::NestingDepth(std::string_view text) {
         case '}':
             if (depth > 0) --depth;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     return deepest;

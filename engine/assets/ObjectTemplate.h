@@ -57,7 +57,8 @@ struct NodeData {
 
 /// The node at `path` below `scope` (names separated by '/', empty and "." parts skipped), the same lookup
 /// instances use; without a scope the first name is one of `roots`. nullptr when there is none.
-const NodeData* FindNodeData(const std::vector<NodeData>& roots, std::string_view path, const NodeData* scope = nullptr);
+const NodeData* FindNodeData(const std::vector<NodeData>& roots, std::string_view path,
+                             const NodeData* scope = nullptr);
 
 /// A loaded object template (one root) or scene (any number of roots). Immutable once loaded; shared by
 /// every instance and by templates that nest it.

@@ -17,6 +17,7 @@ bool IsPlainRelativePath(std::string_view relative);
 
 /// The file a data file names relative to `folder`, or nullopt when the path is not plain or leads
 /// outside the folder once links are followed. Never throws.
-std::optional<std::filesystem::path> ResolveInsideFolder(const std::filesystem::path& folder, std::string_view relative);
+std::optional<std::filesystem::path> ResolveInsideFolder(const std::filesystem::path& folder,
+                                                         std::string_view relative);
 
 } // namespace engine::assets

@@ -43,7 +43,8 @@ RootFieldRead ReadRootField(const ObjectTemplate& objectTemplate, const std::str
 
 void ApplyRootFields(Node& root, const std::vector<RootField>& fields) {
     for (const RootField& field : fields)
-        if (field.component < root.Components().size() && field.value.set) field.value.set(*root.Components()[field.component]);
+        if (field.component < root.Components().size() && field.value.set)
+            field.value.set(*root.Components()[field.component]);
 }
 
 } // namespace engine::assets

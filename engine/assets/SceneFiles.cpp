@@ -12,7 +12,8 @@ namespace engine::assets {
 
 SceneManager::SceneSource SceneFiles::Source(TemplateLibrary& library, const ContentRoot& content, std::string folder,
                                              di::Container& project) {
-    return [&library, &content, &project, folder = std::move(folder)](const std::string& name) -> SceneManager::SceneBuilder {
+    return [&library, &content, &project,
+            folder = std::move(folder)](const std::string& name) -> SceneManager::SceneBuilder {
         std::string path = folder + "/" + name + ".json";
         if (name.empty() || !content.Exists(path)) return {};
         return [&library, &project, path, name](Scene& scene) {

@@ -40,7 +40,8 @@ struct InstantiateOptions {
 class TemplateInstantiator {
 public:
     /// A new instance of an object template; nullptr for a scene.
-    static Node* Instantiate(World& world, const ObjectTemplate& objectTemplate, const InstantiateOptions& options = {});
+    static Node* Instantiate(World& world, const ObjectTemplate& objectTemplate,
+                             const InstantiateOptions& options = {});
     /// Adds every root of a scene file (or the root of a template) to `scene`.
     static void BuildScene(World& world, const ObjectTemplate& sceneData, Scene& scene,
                            const std::function<void(Scene&)>& beforeInjection = {});

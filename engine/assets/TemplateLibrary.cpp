@@ -7,8 +7,7 @@ namespace engine::assets {
 TemplateLibrary::TemplateLibrary(const ContentRoot& content, const ComponentRegistry& registry, std::string folder,
                                  JsonLimits limits)
     : _content(content),
-      _loader(registry,
-              [this](const std::string& name, const JsonCursor& where) { return GetFor(name, where); }),
+      _loader(registry, [this](const std::string& name, const JsonCursor& where) { return GetFor(name, where); }),
       _folder(std::move(folder)), _limits(limits) {}
 
 TemplatePtr TemplateLibrary::Get(const std::string& name) {
@@ -27,8 +26,9 @@ TemplatePtr TemplateLibrary::GetFor(const std::string& name, const JsonCursor& w
 TemplatePtr TemplateLibrary::Load(const std::string& name, DataErrors& errors, const std::string& requester,
                                   const std::string& field) {
     if (auto it = _loaded.find(name); it != _loaded.end()) {
-        if (!it->second) errors.Add(requester.empty() ? _content.DisplayName(PathOf(name)) : requester, field,
-                                    "template '" + name + "' failed to load");
+        if (!it->second)
+            errors.Add(requester.empty() ? _content.DisplayName(PathOf(name)) : requester, field,
+                       "template '" + name + "' failed to load");
         return it->second;
     }
     std::string relative = PathOf(name);

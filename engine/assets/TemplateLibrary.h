@@ -32,7 +32,8 @@ public:
     std::string PathOf(const std::string& name) const { return _folder + "/" + name + ".json"; }
 
 private:
-    TemplatePtr Load(const std::string& name, DataErrors& errors, const std::string& requester, const std::string& field);
+    TemplatePtr Load(const std::string& name, DataErrors& errors, const std::string& requester,
+                     const std::string& field);
 
     const ContentRoot& _content;
     TemplateLoader _loader;

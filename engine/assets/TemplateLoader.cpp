@@ -49,13 +49,22 @@ struct TemplateLoader::Pass final : FieldContext {
         if (!t.ExpectObject()) return false;
         bool ok = OnlyKeys(t, {"position", "rotation", "scale"});
         if (t.Has("position")) {
-            if (auto p = t["position"].AsVec3(node.position)) node.position = *p; else ok = false;
+            if (auto p = t["position"].AsVec3(node.position))
+                node.position = *p;
+            else
+                ok = false;
         }
         if (t.Has("rotation")) {
-            if (auto r = t["rotation"].AsFloat()) node.rotation = *r; else ok = false;
+            if (auto r = t["rotation"].AsFloat())
+                node.rotation = *r;
+            else
+                ok = false;
         }
         if (t.Has("scale")) {
-            if (auto s = t["scale"].AsVec3(node.scale)) node.scale = *s; else ok = false;
+            if (auto s = t["scale"].AsVec3(node.scale))
+                node.scale = *s;
+            else
+                ok = false;
         }
         return ok;
     }
@@ -114,7 +123,10 @@ struct TemplateLoader::Pass final : FieldContext {
             }
         }
         if (c.Has("active")) {
-            if (auto active = c["active"].AsBool()) node.active = *active; else ok = false;
+            if (auto active = c["active"].AsBool())
+                node.active = *active;
+            else
+                ok = false;
         }
         if (c.Has("transform")) ok = ReadTransform(c["transform"], node) && ok;
         if (c.Has("components")) {

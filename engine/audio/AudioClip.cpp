@@ -27,7 +27,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
     clip->channels = outChannels;
     auto keep = [&clip, outChannels](const Uint8* bytes, size_t count) {
         const auto* pcm = reinterpret_cast<const int16_t*>(bytes);
-        const size_t whole = count / sizeof(int16_t) / static_cast<size_t>(outChannels) * static_cast<size_t>(outChannels);
+        const size_t whole =
+            count / sizeof(int16_t) / static_cast<size_t>(outChannels) * static_cast<size_t>(outChannels);
         clip->samples.assign(pcm, pcm + whole);
     };
     if (wavFormat.format == AUDIO_S16SYS && wavFormat.channels == outChannels && wavFormat.freq == SAMPLE_RATE) {
@@ -36,13 +37,15 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path, std::stri
         return clip;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, outChannels, SAMPLE_RATE) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, outChannels,
+                          SAMPLE_RATE) < 0) {
         error = SDL_GetError();
         SDL_FreeWAV(buffer);
         return nullptr;
     }
     // The conversion works in place in a buffer len_mult times the input; it is filled, not cleared.
-    std::unique_ptr<Uint8[]> work(new Uint8[static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult))]);
+    std::unique_ptr<Uint8[]> work(
+        new Uint8[static_cast<size_t>(length) * static_cast<size_t>(std::max(1, cvt.len_mult))]);
     std::memcpy(work.get(), buffer, length);
     SDL_FreeWAV(buffer);
     cvt.buf = work.get();

@@ -10,11 +10,16 @@ namespace engine::audio {
 
 const char* ToString(PlaybackState state) {
     switch (state) {
-    case PlaybackState::Playing: return "Playing";
-    case PlaybackState::Sustaining: return "Sustaining";
-    case PlaybackState::Stopped: return "Stopped";
-    case PlaybackState::Starting: return "Starting";
-    case PlaybackState::Stopping: return "Stopping";
+    case PlaybackState::Playing:
+        return "Playing";
+    case PlaybackState::Sustaining:
+        return "Sustaining";
+    case PlaybackState::Stopped:
+        return "Stopped";
+    case PlaybackState::Starting:
+        return "Starting";
+    case PlaybackState::Stopping:
+        return "Stopping";
     }
     return "?";
 }
@@ -220,7 +225,8 @@ bool AudioEngine::SetParameter(uint64_t id, const std::string& name, float value
     const auto& params = inst->desc->parameters;
     for (size_t i = 0; i < params.size(); ++i) {
         if (params[i].name != name) continue;
-        inst->parameters[i] = std::isfinite(value) ? std::clamp(value, params[i].min, params[i].max) : params[i].defaultValue;
+        inst->parameters[i] =
+            std::isfinite(value) ? std::clamp(value, params[i].min, params[i].max) : params[i].defaultValue;
         return true;
     }
     if (_warned.insert("param " + inst->desc->path + " " + name).second)
@@ -277,8 +283,8 @@ void AudioEngine::Advance(Instance& inst, float dt) {
     }
     ApplyGains(inst);
     if (inst.desc->loop) return; // a loop with no sound still counts as playing, silently
-    bool anyActive = std::any_of(inst.layers.begin(), inst.layers.end(),
-                                 [&](const Layer& l) { return _mixer.IsActive(l.voice); });
+    bool anyActive =
+        std::any_of(inst.layers.begin(), inst.layers.end(), [&](const Layer& l) { return _mixer.IsActive(l.voice); });
     if (!anyActive) {
         inst.layers.clear();
         inst.state = inst.desc->sustain && inst.state == PlaybackState::Playing ? PlaybackState::Sustaining
@@ -301,8 +307,10 @@ void AudioEngine::Update(float dt) {
     }
     for (auto it = _instances.begin(); it != _instances.end();) {
         Advance(it->second, dt);
-        if (it->second.released && it->second.state == PlaybackState::Stopped) it = _instances.erase(it);
-        else ++it;
+        if (it->second.released && it->second.state == PlaybackState::Stopped)
+            it = _instances.erase(it);
+        else
+            ++it;
     }
 }
 

@@ -31,7 +31,9 @@ public:
     /// World position for panning; only events marked spatial use it.
     void SetPosition(Vec2 position) const;
     void SetVolume(float volume) const;
-    bool operator==(const EventInstance& o) const { return _id == o._id && !_engine.owner_before(o._engine) && !o._engine.owner_before(_engine); }
+    bool operator==(const EventInstance& o) const {
+        return _id == o._id && !_engine.owner_before(o._engine) && !o._engine.owner_before(_engine);
+    }
 
 private:
     friend class AudioEngine;

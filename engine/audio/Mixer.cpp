@@ -99,8 +99,8 @@ int64_t Mixer::FramesPlayed(VoiceId id) const {
 
 int Mixer::ActiveVoiceCount() const {
     std::lock_guard lock(_mutex);
-    return static_cast<int>(std::count_if(_voices.begin(), _voices.end(),
-                                          [](const Voice& v) { return v.state == VoiceState::Playing; }));
+    return static_cast<int>(
+        std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.state == VoiceState::Playing; }));
 }
 
 void Mixer::TargetGains(const Voice& v, const std::vector<float>& busGains, float& left, float& right) const {

@@ -12,8 +12,8 @@ namespace engine::audio {
 struct VoiceParams {
     std::shared_ptr<const AudioClip> clip;
     bool loop = false;
-    float gain = 1;  // linear
-    float pan = 0;   // -1 left .. 1 right
+    float gain = 1; // linear
+    float pan = 0;  // -1 left .. 1 right
     int bus = 0;
 };
 

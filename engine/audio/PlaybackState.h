@@ -7,8 +7,8 @@ enum class PlaybackState {
     Playing,
     Sustaining, // a one-shot of a holding event has ended and waits to be stopped
     Stopped,
-    Starting,   // started, not yet heard by the output
-    Stopping,   // fading out after a stop that allows it
+    Starting, // started, not yet heard by the output
+    Stopping, // fading out after a stop that allows it
 };
 
 enum class StopMode { AllowFadeout, Immediate };

@@ -9,6 +9,10 @@
 
 #include <SDL_thread.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -54,14 +58,15 @@ void ReadWhen(const JsonCursor& w, const std::vector<ParameterDesc>& parameters,
     }
     entry.whenParameter = w.Value().begin().key();
     if (auto v = w[entry.whenParameter].AsFloat()) entry.whenValue = *v;
-    bool known = std::any_of(parameters.begin(), parameters.end(), [&](auto& p) { return p.name == entry.whenParameter; });
+    bool known =
+        std::any_of(parameters.begin(), parameters.end(), [&](auto& p) { return p.name == entry.whenParameter; });
     if (!known) w.Fail("names the unknown parameter '" + entry.whenParameter + "'");
 }
 
-// One entry of an event's "sounds": a file name, or {"file", "volume", "when"}. Nothing for an entry left out;
-// `path` is then where its file is (read later, with every other file of the bank).
+// One entry of an event's "sounds": a file name, or {"file", "volume", "when"}, and the file's path inside
+// the sound folder. Nothing for an entry left out; its clip is loaded later, with the others.
 std::optional<SoundEntry> ReadSound(const JsonCursor& s, const std::vector<ParameterDesc>& parameters,
-                                    const std::string& soundDir, std::string& path) {
+                                    const std::string& soundDir, std::string& resolvedPath) {
     SoundEntry entry;
     if (s.Value().is_string()) {
         entry.file = *s.AsString();
@@ -82,7 +87,7 @@ std::optional<SoundEntry> ReadSound(const JsonCursor& s, const std::vector<Param
         s.Fail(message);
         return std::nullopt;
     }
-    path = file->string();
+    resolvedPath = file->string();
     return entry;
 }
 
@@ -159,8 +164,8 @@ bool SoundBank::LoadFromText(const std::string& text, const std::string& sourceN
         LoadClips(pending);
     }
     if (!errors.Empty())
-        Log::Warning("Sound bank {}: {} entries cannot be used as written; a bad member keeps its default",
-                     sourceName, errors.Count());
+        Log::Warning("Sound bank {}: {} entries cannot be used as written; a bad member keeps its default", sourceName,
+                     errors.Count());
     errors.LogWarnings();
     return true;
 }
@@ -217,7 +222,8 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
         if (auto n = e["maxInstances"].AsInt(0, 256)) desc.maxInstances = *n;
     }
     if (e.Has("choose")) {
-        if (auto mode = assets::ParseEnum<ChooseMode>(e["choose"], {{"all", ChooseMode::All}, {"random", ChooseMode::Random}}))
+        if (auto mode =
+                assets::ParseEnum<ChooseMode>(e["choose"], {{"all", ChooseMode::All}, {"random", ChooseMode::Random}}))
             desc.choose = *mode;
     }
     if (e.Has("parameters") && e["parameters"].ExpectObject()) desc.parameters = ReadParameters(e["parameters"]);
@@ -226,11 +232,12 @@ void SoundBank::ReadEvent(const JsonCursor& e, const std::string& path, const st
         sounds.Fail("missing or not a list; the event is silent");
     } else {
         for (size_t i = 0; i < sounds.Size(); ++i) {
-            std::string file;
-            if (auto entry = ReadSound(sounds.At(i), desc.parameters, soundDir, file)) {
-                pending.push_back({sounds.At(i), path, desc.sounds.size(), entry->file, file});
-                desc.sounds.push_back(std::move(*entry));
-            }
+            const JsonCursor s = sounds.At(i);
+            std::string resolved;
+            auto entry = ReadSound(s, desc.parameters, soundDir, resolved);
+            if (!entry) continue;
+            pending.push_back({s, path, desc.sounds.size(), entry->file, resolved});
+            desc.sounds.push_back(std::move(*entry));
         }
     }
     _events.emplace(path, std::move(desc));
@@ -250,7 +257,8 @@ void SoundBank::LoadClips(const std::vector<PendingClip>& pending) {
     for (auto& [name, loaded] : files) work.push_back(&loaded);
     std::atomic<size_t> next{0};
     auto reader = [&] {
-        for (size_t i = next++; i < work.size(); i = next++) work[i]->clip = AudioClip::LoadWav(work[i]->path, work[i]->error);
+        for (size_t i = next++; i < work.size(); i = next++)
+            work[i]->clip = AudioClip::LoadWav(work[i]->path, work[i]->error);
     };
     const size_t threads = std::min<size_t>(work.size(), std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4));
     std::vector<std::thread> helpers;
@@ -261,6 +269,10 @@ void SoundBank::LoadClips(const std::vector<PendingClip>& pending) {
         });
     reader();
     for (std::thread& t : helpers) t.join();
+#if defined(__GLIBC__)
+    // The readers' malloc arenas still hold the files' raw bytes, freed once converted: give them back.
+    if (!helpers.empty()) malloc_trim(0);
+#endif
 
     for (const PendingClip& p : pending) {
         const Loaded& loaded = files.at(p.file);

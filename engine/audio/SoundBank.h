@@ -34,10 +34,10 @@ struct EventDesc {
     std::string busPath = "bus:/";
     int bus = 0;
     bool loop = false;
-    bool sustain = false;   // a finished one-shot holds in sustaining until stopped
-    bool spatial = false;   // panned and attenuated from the listener
+    bool sustain = false; // a finished one-shot holds in sustaining until stopped
+    bool spatial = false; // panned and attenuated from the listener
     float volume = 1;
-    float fadeOut = 0;      // seconds of a stop that allows fading out
+    float fadeOut = 0;       // seconds of a stop that allows fading out
     float crossfade = 0.05f; // seconds for layers switched by a parameter
     int maxInstances = 0;    // instances sounding at once; a start beyond it stays silent (0: no limit)
     ChooseMode choose = ChooseMode::All;

@@ -5,8 +5,8 @@
 namespace engine {
 
 /// Called when code misuses the runtime. The default logs and aborts; tests install one that throws.
-using AssertHandler = std::function<void(const char* expression, const std::string& message, const char* file,
-                                         int line)>;
+using AssertHandler =
+    std::function<void(const char* expression, const std::string& message, const char* file, int line)>;
 
 /// Replaces the handler and returns the previous one.
 AssertHandler SetAssertHandler(AssertHandler handler);
@@ -15,7 +15,7 @@ void ReportAssert(const char* expression, const std::string& message, const char
 
 } // namespace engine
 
-#define ENGINE_ASSERT(cond, msg)                                                                             \
-    do {                                                                                                     \
-        if (!(cond)) ::engine::ReportAssert(#cond, (msg), __FILE__, __LINE__);                               \
+#define ENGINE_ASSERT(cond, msg)                                                                                       \
+    do {                                                                                                               \
+        if (!(cond)) ::engine::ReportAssert(#cond, (msg), __FILE__, __LINE__);                                         \
     } while (0)

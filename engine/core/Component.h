@@ -76,10 +76,10 @@ private:
     friend class Node;
     Node* _node = nullptr;
     bool _enabled = true;
-    bool _live = false;      // OnEnabled ran and OnDisabled has not since
-    bool _created = false;   // OnCreated ran
+    bool _live = false;    // OnEnabled ran and OnDisabled has not since
+    bool _created = false; // OnCreated ran
     bool _injected = false;
-    bool _started = false;   // OnFirstFrame ran
+    bool _started = false; // OnFirstFrame ran
     bool _startQueued = false;
     bool _destroying = false;
     size_t _slot = SIZE_MAX; // index in the world's component list

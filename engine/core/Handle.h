@@ -23,9 +23,7 @@ public:
     Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
     /// The target, or nullptr once it has been destroyed.
-    T* Get() const {
-        return (_anchor && _anchor->target) ? _raw : nullptr;
-    }
+    T* Get() const { return (_anchor && _anchor->target) ? _raw : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -21,9 +21,7 @@ protected:
     void flush_() override {}
 };
 
-LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) {
-    spdlog::default_logger()->sinks().push_back(_sink);
-}
+LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) { spdlog::default_logger()->sinks().push_back(_sink); }
 
 LogCapture::~LogCapture() {
     auto& sinks = spdlog::default_logger()->sinks();

@@ -309,8 +309,8 @@ void World::InsertSystem(std::unique_ptr<WorldSystem> s, int order, std::type_in
 }
 
 size_t World::LiveComponentCount() const {
-    return static_cast<size_t>(std::count_if(_components.begin(), _components.end(),
-                                             [](Component* c) { return c && c->_live; }));
+    return static_cast<size_t>(
+        std::count_if(_components.begin(), _components.end(), [](Component* c) { return c && c->_live; }));
 }
 
 } // namespace engine

@@ -121,7 +121,7 @@ private:
     Scene* _persistentScene = nullptr;
     std::vector<SystemEntry> _systems;
     uint64_t _systemsAdded = 0;
-    std::vector<Component*> _components;       // created components, in creation order (null = freed)
+    std::vector<Component*> _components; // created components, in creation order (null = freed)
     std::vector<Handle<Component>> _pendingStart;
     std::vector<Handle<Node>> _pendingDestroyNodes;
     std::vector<Handle<Component>> _pendingDestroyComponents;

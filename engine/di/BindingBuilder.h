@@ -46,9 +46,8 @@ public:
         static_assert(std::is_convertible_v<Impl*, Contract*>, "the instance must derive from the contract");
         Contract* target = instance;
         if (!target) _container.Fail("FromInstance(nullptr) for '" + TypeName<Contract>() + "'");
-        _container.AddBinding(Container::KeyOf<Contract>(), [target](const Container::Request*) -> void* {
-            return static_cast<void*>(target);
-        });
+        _container.AddBinding(Container::KeyOf<Contract>(),
+                              [target](const Container::Request*) -> void* { return static_cast<void*>(target); });
         return {};
     }
     template <class Impl> Scope FromInstance(Impl& instance) { return FromInstance(&instance); }
@@ -58,15 +57,16 @@ public:
     template <class Factory> Scope FromMethod(Factory factory) {
         Container* c = &_container;
         auto state = std::make_shared<void*>(nullptr);
-        _container.AddBinding(Container::KeyOf<Contract>(), [c, state, factory](const Container::Request*) mutable -> void* {
-            if (*state) return *state;
-            auto made = factory(*c);
-            if (!made) c->Fail("the factory for '" + TypeName<Contract>() + "' returned nothing");
-            Contract* target = made.get();
-            *state = static_cast<void*>(target);
-            c->_owned.emplace_back(std::shared_ptr<void>(std::move(made)));
-            return *state;
-        });
+        _container.AddBinding(Container::KeyOf<Contract>(),
+                              [c, state, factory](const Container::Request*) mutable -> void* {
+                                  if (*state) return *state;
+                                  auto made = factory(*c);
+                                  if (!made) c->Fail("the factory for '" + TypeName<Contract>() + "' returned nothing");
+                                  Contract* target = made.get();
+                                  *state = static_cast<void*>(target);
+                                  c->_owned.emplace_back(std::shared_ptr<void>(std::move(made)));
+                                  return *state;
+                              });
         return {};
     }
 

@@ -160,7 +160,7 @@ private:
     std::string _name;
     std::unordered_map<std::type_index, Binding> _bindings;
     std::unordered_map<std::type_index, void*> _singles; // concrete type -> its one instance
-    std::vector<std::shared_ptr<void>> _owned;             // in order of creation
+    std::vector<std::shared_ptr<void>> _owned;           // in order of creation
     std::unordered_set<std::type_index> _constructing;
 };
 

@@ -23,10 +23,12 @@ namespace detail {
 template <class T> struct IsInject : std::false_type {};
 template <class... D> struct IsInject<Inject<D...>> : std::true_type {};
 
-template <class T> concept HasInjectList = requires { typename T::Inject; } && IsInject<typename T::Inject>::value;
-template <class T> concept HasConstruct = requires { &T::Construct; } && std::is_member_function_pointer_v<decltype(&T::Construct)>;
-template <class T> concept HasConstructor =
-    requires { &T::Constructor; } && std::is_member_function_pointer_v<decltype(&T::Constructor)>;
+template <class T>
+concept HasInjectList = requires { typename T::Inject; } && IsInject<typename T::Inject>::value;
+template <class T>
+concept HasConstruct = requires { &T::Construct; } && std::is_member_function_pointer_v<decltype(&T::Construct)>;
+template <class T>
+concept HasConstructor = requires { &T::Constructor; } && std::is_member_function_pointer_v<decltype(&T::Constructor)>;
 } // namespace detail
 
 /// The injection method of a type: `Construct` if it has one, else `Constructor`. Specialise it for a type

@@ -13,7 +13,7 @@ std::string TypeName(const std::type_info& type) {
 #if defined(__GNUG__) || defined(__clang__)
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+                                                     std::free);
     if (status == 0 && demangled) return demangled.get();
 #endif
     return type.name();

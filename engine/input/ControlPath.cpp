@@ -29,19 +29,15 @@ SDL_Scancode KeyScancode(const std::string& name) {
             return SDL_Scancode(SDL_SCANCODE_F1 + (*n - 1));
     }
     static const std::pair<const char*, SDL_Scancode> named[] = {
-        {"space", SDL_SCANCODE_SPACE},         {"enter", SDL_SCANCODE_RETURN},
-        {"escape", SDL_SCANCODE_ESCAPE},       {"tab", SDL_SCANCODE_TAB},
-        {"backspace", SDL_SCANCODE_BACKSPACE}, {"leftarrow", SDL_SCANCODE_LEFT},
-        {"rightarrow", SDL_SCANCODE_RIGHT},    {"uparrow", SDL_SCANCODE_UP},
-        {"downarrow", SDL_SCANCODE_DOWN},      {"leftshift", SDL_SCANCODE_LSHIFT},
-        {"rightshift", SDL_SCANCODE_RSHIFT},   {"leftctrl", SDL_SCANCODE_LCTRL},
-        {"rightctrl", SDL_SCANCODE_RCTRL},     {"leftalt", SDL_SCANCODE_LALT},
-        {"rightalt", SDL_SCANCODE_RALT},       {"delete", SDL_SCANCODE_DELETE},
-        {"home", SDL_SCANCODE_HOME},           {"end", SDL_SCANCODE_END},
-        {"pageup", SDL_SCANCODE_PAGEUP},       {"pagedown", SDL_SCANCODE_PAGEDOWN},
-        {"minus", SDL_SCANCODE_MINUS},         {"equals", SDL_SCANCODE_EQUALS},
-        {"comma", SDL_SCANCODE_COMMA},         {"period", SDL_SCANCODE_PERIOD},
-        {"slash", SDL_SCANCODE_SLASH},         {"semicolon", SDL_SCANCODE_SEMICOLON},
+        {"space", SDL_SCANCODE_SPACE},      {"enter", SDL_SCANCODE_RETURN},        {"escape", SDL_SCANCODE_ESCAPE},
+        {"tab", SDL_SCANCODE_TAB},          {"backspace", SDL_SCANCODE_BACKSPACE}, {"leftarrow", SDL_SCANCODE_LEFT},
+        {"rightarrow", SDL_SCANCODE_RIGHT}, {"uparrow", SDL_SCANCODE_UP},          {"downarrow", SDL_SCANCODE_DOWN},
+        {"leftshift", SDL_SCANCODE_LSHIFT}, {"rightshift", SDL_SCANCODE_RSHIFT},   {"leftctrl", SDL_SCANCODE_LCTRL},
+        {"rightctrl", SDL_SCANCODE_RCTRL},  {"leftalt", SDL_SCANCODE_LALT},        {"rightalt", SDL_SCANCODE_RALT},
+        {"delete", SDL_SCANCODE_DELETE},    {"home", SDL_SCANCODE_HOME},           {"end", SDL_SCANCODE_END},
+        {"pageup", SDL_SCANCODE_PAGEUP},    {"pagedown", SDL_SCANCODE_PAGEDOWN},   {"minus", SDL_SCANCODE_MINUS},
+        {"equals", SDL_SCANCODE_EQUALS},    {"comma", SDL_SCANCODE_COMMA},         {"period", SDL_SCANCODE_PERIOD},
+        {"slash", SDL_SCANCODE_SLASH},      {"semicolon", SDL_SCANCODE_SEMICOLON},
     };
     for (auto& [n, code] : named)
         if (name == n) return code;
@@ -64,13 +60,20 @@ ControlRef Gamepad(const std::string& c) {
     if (c == "righttrigger") return {DeviceKind::Gamepad, ControlKind::Trigger, 1};
     if (c == "dpad") return {DeviceKind::Gamepad, ControlKind::Dpad, 0};
     static const std::pair<const char*, SDL_GameControllerButton> buttons[] = {
-        {"buttonsouth", SDL_CONTROLLER_BUTTON_A},           {"buttoneast", SDL_CONTROLLER_BUTTON_B},
-        {"buttonwest", SDL_CONTROLLER_BUTTON_X},            {"buttonnorth", SDL_CONTROLLER_BUTTON_Y},
-        {"start", SDL_CONTROLLER_BUTTON_START},             {"select", SDL_CONTROLLER_BUTTON_BACK},
-        {"leftshoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER}, {"rightshoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
-        {"leftstickpress", SDL_CONTROLLER_BUTTON_LEFTSTICK},  {"rightstickpress", SDL_CONTROLLER_BUTTON_RIGHTSTICK},
-        {"dpad/up", SDL_CONTROLLER_BUTTON_DPAD_UP},         {"dpad/down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
-        {"dpad/left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},     {"dpad/right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
+        {"buttonsouth", SDL_CONTROLLER_BUTTON_A},
+        {"buttoneast", SDL_CONTROLLER_BUTTON_B},
+        {"buttonwest", SDL_CONTROLLER_BUTTON_X},
+        {"buttonnorth", SDL_CONTROLLER_BUTTON_Y},
+        {"start", SDL_CONTROLLER_BUTTON_START},
+        {"select", SDL_CONTROLLER_BUTTON_BACK},
+        {"leftshoulder", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},
+        {"rightshoulder", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER},
+        {"leftstickpress", SDL_CONTROLLER_BUTTON_LEFTSTICK},
+        {"rightstickpress", SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+        {"dpad/up", SDL_CONTROLLER_BUTTON_DPAD_UP},
+        {"dpad/down", SDL_CONTROLLER_BUTTON_DPAD_DOWN},
+        {"dpad/left", SDL_CONTROLLER_BUTTON_DPAD_LEFT},
+        {"dpad/right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
     };
     for (auto& [n, b] : buttons)
         if (c == n) return {DeviceKind::Gamepad, ControlKind::GamepadButton, int(b)};

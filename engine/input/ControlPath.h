@@ -12,15 +12,15 @@ enum class DeviceKind { None, Keyboard, Mouse, Touchscreen, Gamepad, Pointer };
 /// What a control of a device is; the meaning of `code` depends on it.
 enum class ControlKind {
     None,
-    Key,         // code: SDL_Scancode
+    Key, // code: SDL_Scancode
     AnyKey,
-    MouseButton, // code: SDL_BUTTON_*
-    Position,    // mouse, primary touch or pointer position (output pixels, origin top-left, y down)
-    Press,       // primary touch / pointer contact
-    Stick,       // code: 0 left, 1 right
-    StickAxis,   // code: stick * 4 + part (0 x, 1 y, 2 up, 3 down ... see ControlPath.cpp)
+    MouseButton,   // code: SDL_BUTTON_*
+    Position,      // mouse, primary touch or pointer position (output pixels, origin top-left, y down)
+    Press,         // primary touch / pointer contact
+    Stick,         // code: 0 left, 1 right
+    StickAxis,     // code: stick * 4 + part (0 x, 1 y, 2 up, 3 down ... see ControlPath.cpp)
     GamepadButton, // code: SDL_GameControllerButton
-    Trigger,     // code: 0 left, 1 right
+    Trigger,       // code: 0 left, 1 right
     Dpad,
 };
 

@@ -19,7 +19,8 @@ Vec2 Gamepad::Stick(int index) const {
 }
 
 float Gamepad::Trigger(int index) const {
-    return std::clamp(Axis(index == 0 ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.0f, 1.0f);
+    return std::clamp(Axis(index == 0 ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT), 0.0f,
+                      1.0f);
 }
 
 Vec2 Gamepad::Dpad() const {

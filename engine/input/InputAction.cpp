@@ -23,8 +23,8 @@ bool InputBinding::Matches(const InputBinding& mask) const {
 
 InputAction::InputAction(InputActionMap& map, std::string name, std::string id, ActionType type,
                          std::string controlType, bool initialStateCheck)
-    : _map(&map), _name(std::move(name)), _id(std::move(id)), _type(type),
-      _expectedControlType(std::move(controlType)), _initialStateCheck(initialStateCheck) {}
+    : _map(&map), _name(std::move(name)), _id(std::move(id)), _type(type), _expectedControlType(std::move(controlType)),
+      _initialStateCheck(initialStateCheck) {}
 
 bool InputAction::SourceUsable(const Source& source) const {
     const InputActionAsset& asset = _map->asset();
@@ -95,9 +95,15 @@ void InputAction::Update(const InputSystem& system) {
 
     const bool active = _phase == ActionPhase::Started || _phase == ActionPhase::Performed;
     switch (_type) {
-    case ActionType::Button: UpdateButton(current, active); break;
-    case ActionType::Value: UpdateValue(current, active); break;
-    case ActionType::PassThrough: UpdatePassThrough(*latest, active); break;
+    case ActionType::Button:
+        UpdateButton(current, active);
+        break;
+    case ActionType::Value:
+        UpdateValue(current, active);
+        break;
+    case ActionType::PassThrough:
+        UpdatePassThrough(*latest, active);
+        break;
     }
 }
 

@@ -148,7 +148,8 @@ void InputActionAsset::AddBinding(InputActionMap& map, InputBinding binding, Com
     InputAction* action = map.FindAction(binding.action);
     if (!binding.isPartOfComposite) composite = {};
     if (!action && !binding.isPartOfComposite) {
-        Log::Warning("{}: {}.action: no action '{}' in map '{}'; binding ignored", source, bf, binding.action, map.name());
+        Log::Warning("{}: {}.action: no action '{}' in map '{}'; binding ignored", source, bf, binding.action,
+                     map.name());
     } else if (binding.isComposite) {
         if (!IsVectorComposite(binding.path)) {
             Log::Warning("{}: {}.path: unsupported composite '{}'; binding ignored", source, bf, binding.path);
@@ -165,7 +166,8 @@ void InputActionAsset::AddBinding(InputActionMap& map, InputBinding binding, Com
         if (!composite.source) {
             Log::Warning("{}: {}: composite part without a composite; binding ignored", source, bf);
         } else if (part < 0) {
-            Log::Warning("{}: {}.name: unknown composite part '{}' (up, down, left or right)", source, bf, binding.name);
+            Log::Warning("{}: {}.name: unknown composite part '{}' (up, down, left or right)", source, bf,
+                         binding.name);
         } else if (!binding.control.IsValid()) {
             Log::Warning("{}: {}.path: unknown control '{}'; binding ignored", source, bf, binding.path);
         } else {

@@ -30,8 +30,8 @@ using assets::JsonCursor;
 template <class T> bool ReadWhole(const JsonCursor& j, const char* key, T& out) {
     if (!j.Has(key)) return j.FailAt(key, "missing");
     auto v = j[key].AsWholeNumber(static_cast<int64_t>(std::numeric_limits<T>::min()),
-                                  static_cast<int64_t>(std::min<uint64_t>(std::numeric_limits<T>::max(),
-                                                                          uint64_t(std::numeric_limits<int64_t>::max()))));
+                                  static_cast<int64_t>(std::min<uint64_t>(
+                                      std::numeric_limits<T>::max(), uint64_t(std::numeric_limits<int64_t>::max()))));
     if (v) out = static_cast<T>(*v);
     return v.has_value();
 }
@@ -93,13 +93,14 @@ std::optional<std::string> InputRecordingFormat::ToLine(uint64_t frame, const SD
         j["axis"] = e.caxis.axis;
         j["value"] = e.caxis.value;
         break;
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
     return j.dump();
 }
 
 std::optional<RecordedEvent> InputRecordingFormat::FromLine(std::string_view line, const std::string& where,
-                                                             assets::DataErrors& errors) {
+                                                            assets::DataErrors& errors) {
     // An event is a flat object: anything nested deeper is refused before it is parsed.
     auto parsed = assets::JsonReader::Parse(line, where, errors, {MAX_LINE_BYTES, MAX_DEPTH});
     if (!parsed) return std::nullopt;
@@ -162,14 +163,15 @@ std::optional<RecordedEvent> InputRecordingFormat::FromLine(const std::string& l
     return event;
 }
 
-std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::string& path, assets::DataErrors& errors) {
+std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::string& path,
+                                                                     assets::DataErrors& errors) {
     auto text = assets::JsonReader::ReadText(path, path, errors, MAX_FILE_BYTES);
     if (!text) return std::nullopt;
     return Parse(*text, path, errors);
 }
 
 std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Parse(std::string_view text, const std::string& path,
-                                                                     assets::DataErrors& errors) {
+                                                                      assets::DataErrors& errors) {
     std::vector<RecordedEvent> events;
     size_t number = 0;
     uint64_t lastFrame = 0;
@@ -205,7 +207,8 @@ std::optional<std::vector<RecordedEvent>> InputRecordingFormat::Load(const std::
     return events;
 }
 
-InputRecorder::InputRecorder(const World& world, const std::string& path) : _world(world), _out(path, std::ios::trunc) {}
+InputRecorder::InputRecorder(const World& world, const std::string& path)
+    : _world(world), _out(path, std::ios::trunc) {}
 
 void InputRecorder::Record(const SDL_Event& event) {
     // The shell hands events over before the frame that handles them starts.

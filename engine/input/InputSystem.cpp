@@ -13,16 +13,15 @@ InputSystem::~InputSystem() {
 
 void InputSystem::Queue(const SDL_Event& event) {
     if (_queue.size() >= MAX_QUEUED_EVENTS) {
-        if (!_overflowLogged) Log::Warning("Input: more than {} events in one frame; the rest are dropped", MAX_QUEUED_EVENTS);
+        if (!_overflowLogged)
+            Log::Warning("Input: more than {} events in one frame; the rest are dropped", MAX_QUEUED_EVENTS);
         _overflowLogged = true;
         return;
     }
     _queue.push_back(event);
 }
 
-void InputSystem::Unregister(InputActionAsset& asset) {
-    std::erase(_assets, &asset);
-}
+void InputSystem::Unregister(InputActionAsset& asset) { std::erase(_assets, &asset); }
 
 void InputSystem::ProcessQueued() {
     _pointer.wentDownThisFrame = _pointer.wentUpThisFrame = false;
@@ -45,7 +44,8 @@ void InputSystem::AddGamepad(int which) {
     // A real hot-plug event carries a device index; events made by tests or replays carry the id itself.
     SDL_GameController* controller = nullptr;
     SDL_JoystickID id = which;
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) && which >= 0 && which < SDL_NumJoysticks() && SDL_IsGameController(which)) {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) && which >= 0 && which < SDL_NumJoysticks() &&
+        SDL_IsGameController(which)) {
         controller = SDL_GameControllerOpen(which);
         if (controller) id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     }
@@ -99,9 +99,12 @@ void InputSystem::PointerSampleFromMouse(const SDL_Event& e) {
     if (_touchscreen.IsPrimaryDown()) return; // a finger owns the pointer
     Vec2 p = _mouse.Position();
     bool left = _mouse.IsPressed(SDL_BUTTON_LEFT);
-    if (e.type == SDL_MOUSEBUTTONDOWN && left && !_pointer.isDown) AddSample(PointerSample::Kind::Down, p, false);
-    else if (e.type == SDL_MOUSEBUTTONUP && !left && _pointer.isDown) AddSample(PointerSample::Kind::Up, p, false);
-    else if (e.type == SDL_MOUSEMOTION) AddSample(PointerSample::Kind::Move, p, false);
+    if (e.type == SDL_MOUSEBUTTONDOWN && left && !_pointer.isDown)
+        AddSample(PointerSample::Kind::Down, p, false);
+    else if (e.type == SDL_MOUSEBUTTONUP && !left && _pointer.isDown)
+        AddSample(PointerSample::Kind::Up, p, false);
+    else if (e.type == SDL_MOUSEMOTION)
+        AddSample(PointerSample::Kind::Move, p, false);
 }
 
 void InputSystem::Apply(const SDL_Event& e) {
@@ -154,7 +157,8 @@ void InputSystem::Apply(const SDL_Event& e) {
             bool mouseDown = _mouse.IsPressed(SDL_BUTTON_LEFT);
             changed = _keyboard.ReleaseAll() | _mouse.ReleaseAll() | _touchscreen.ReleaseAll();
             for (auto& g : _gamepads) changed = g->ReleaseAll() || changed;
-            if (wasDown || (mouseDown && _pointer.isDown)) AddSample(PointerSample::Kind::Up, _pointer.position, _pointer.isTouch);
+            if (wasDown || (mouseDown && _pointer.isDown))
+                AddSample(PointerSample::Kind::Up, _pointer.position, _pointer.isTouch);
         }
         break;
     default:
@@ -192,7 +196,8 @@ ControlValue InputSystem::Read(const ControlRef& c) const {
     case ControlKind::MouseButton:
         return button(_mouse.IsPressed(c.code));
     case ControlKind::Position:
-        if (c.device == DeviceKind::Mouse) return {_mouse.Position(), _mouse.IsPresent() ? 1.0f : 0.0f, _mouse.IsPresent()};
+        if (c.device == DeviceKind::Mouse)
+            return {_mouse.Position(), _mouse.IsPresent() ? 1.0f : 0.0f, _mouse.IsPresent()};
         if (c.device == DeviceKind::Touchscreen) {
             bool down = _touchscreen.IsPrimaryDown();
             return {_touchscreen.PrimaryPosition(), down ? 1.0f : 0.0f, down};
@@ -206,12 +211,18 @@ ControlValue InputSystem::Read(const ControlRef& c) const {
         if (!pad) return {};
         Vec2 s = pad->Stick(c.code / 8);
         switch (c.code % 8) {
-        case 0: return axis(s.x);
-        case 1: return axis(s.y);
-        case 2: return axis(std::max(0.0f, s.y));
-        case 3: return axis(std::max(0.0f, -s.y));
-        case 4: return axis(std::max(0.0f, -s.x));
-        default: return axis(std::max(0.0f, s.x));
+        case 0:
+            return axis(s.x);
+        case 1:
+            return axis(s.y);
+        case 2:
+            return axis(std::max(0.0f, s.y));
+        case 3:
+            return axis(std::max(0.0f, -s.y));
+        case 4:
+            return axis(std::max(0.0f, -s.x));
+        default:
+            return axis(std::max(0.0f, s.x));
         }
     }
     case ControlKind::GamepadButton:

@@ -19,8 +19,10 @@ bool Mouse::Apply(const SDL_Event& e, const ScreenMapping& screen) {
         _position = screen.FromWindow(float(e.button.x), float(e.button.y));
         unsigned bit = 1u << e.button.button;
         unsigned before = _buttons;
-        if (e.type == SDL_MOUSEBUTTONDOWN) _buttons |= bit;
-        else _buttons &= ~bit;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+            _buttons |= bit;
+        else
+            _buttons &= ~bit;
         return before != _buttons;
     }
     default:

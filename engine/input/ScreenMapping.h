@@ -10,13 +10,9 @@ struct ScreenMapping {
     int pixelHeight = 1080;
     float pixelsPerPoint = 1;
 
-    Vec2 FromWindow(float x, float y) const {
-        return {x * pixelsPerPoint, y * pixelsPerPoint};
-    }
+    Vec2 FromWindow(float x, float y) const { return {x * pixelsPerPoint, y * pixelsPerPoint}; }
     /// Touch events carry coordinates normalised to the window.
-    Vec2 FromNormalised(float x, float y) const {
-        return {x * float(pixelWidth), y * float(pixelHeight)};
-    }
+    Vec2 FromNormalised(float x, float y) const { return {x * float(pixelWidth), y * float(pixelHeight)}; }
 };
 
 } // namespace engine::input

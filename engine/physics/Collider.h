@@ -21,9 +21,9 @@ struct BodyLink;
 struct ShapeDesc {
     enum class Kind { Circle, Polygon, ChainLoop };
     Kind kind = Kind::Circle;
-    Vec2 center{};             // circle
-    float radius = 0;          // circle
-    std::vector<Vec2> points;  // polygon (3-8, convex) or closed chain (solid on the left of each edge)
+    Vec2 center{};            // circle
+    float radius = 0;         // circle
+    std::vector<Vec2> points; // polygon (3-8, convex) or closed chain (solid on the left of each edge)
 };
 
 /// Base of every collider. It joins the Rigidbody2D on its own node; a collider on a node without one

@@ -14,8 +14,8 @@ void PhysicsFrame::OnEnabled() {
         return;
     }
     if (Node* current = physics->Frame(); current && current != &GetNode()) {
-        Log::Error("{}: the physics world already simulates in the frame of {}; this one is ignored",
-                   GetNode().Path(), current->Path());
+        Log::Error("{}: the physics world already simulates in the frame of {}; this one is ignored", GetNode().Path(),
+                   current->Path());
         return;
     }
     physics->SetFrame(&GetNode());

@@ -33,15 +33,15 @@ struct SimulationFrame {
 struct BodyLink {
     b2Body* body = nullptr;
     Node* node = nullptr;
-    Rigidbody2D* rigidbody = nullptr;  // null: a static body owned by a lone collider
+    Rigidbody2D* rigidbody = nullptr; // null: a static body owned by a lone collider
     PhysicsWorld::Impl* owner = nullptr;
-    uint64_t version = 0;              // node's TransformVersion when body and node last agreed
-    uint64_t frameVersion = 0;         // the frame node's TransformVersion at that moment
-    bool inFrame = false;              // the node is the frame node or under it
-    bool teleport = false;             // moved by code: teleport before the next step
+    uint64_t version = 0;      // node's TransformVersion when body and node last agreed
+    uint64_t frameVersion = 0; // the frame node's TransformVersion at that moment
+    bool inFrame = false;      // the node is the frame node or under it
+    bool teleport = false;     // moved by code: teleport before the next step
     b2Joint* freezeJoint = nullptr;
-    std::vector<Collider*> colliders;  // colliders with fixtures on this body
-    size_t index = 0;                  // slot in Impl::links
+    std::vector<Collider*> colliders; // colliders with fixtures on this body
+    size_t index = 0;                 // slot in Impl::links
 };
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
@@ -54,7 +54,7 @@ struct ContactEvent {
     Handle<Collider> a, b;
     std::array<Vec2, 2> points{};
     int pointCount = 0;
-    Vec2 normal{};        // from a toward b
+    Vec2 normal{}; // from a toward b
     Vec2 velocityA{}, velocityB{};
 };
 
@@ -99,10 +99,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     const ParentPose& PoseOf(const Node& parent);
 
     b2World world;
-    Vec2 gravity;                   // in world space; Box2D holds it turned into the frame
+    Vec2 gravity; // in world space; Box2D holds it turned into the frame
     Handle<Node> frameNode;
-    Node* frameRaw = nullptr;       // tells a frame that went away from having none
-    uint64_t frameNodeVersion = 0;  // frame node's TransformVersion when `frame` was read
+    Node* frameRaw = nullptr;      // tells a frame that went away from having none
+    uint64_t frameNodeVersion = 0; // frame node's TransformVersion when `frame` was read
     SimulationFrame frame;
     b2Body* anchor = nullptr; // static body at the origin that freeze joints hold on to
     CollisionMatrix matrix;

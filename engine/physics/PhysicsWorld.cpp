@@ -262,8 +262,8 @@ void PhysicsWorld::Impl::Record(b2Contact* contact, bool begin) {
     Collider* a = ColliderOf(fa);
     Collider* b = ColliderOf(fb);
     if (!a || !b || a == b) return;
-    const std::pair<const Collider*, const Collider*> key = a < b ? std::pair<const Collider*, const Collider*>(a, b)
-                                                                  : std::pair<const Collider*, const Collider*>(b, a);
+    const std::pair<const Collider*, const Collider*> key =
+        a < b ? std::pair<const Collider*, const Collider*>(a, b) : std::pair<const Collider*, const Collider*>(b, a);
     if (begin) {
         if (++touching[key] > 1) return;
     } else {

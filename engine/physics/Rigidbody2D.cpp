@@ -62,7 +62,8 @@ Vec2 Rigidbody2D::Position() const {
 }
 
 float Rigidbody2D::Rotation() const {
-    return DeltaAngle(0, _link ? _link->owner->frame.degrees + _link->body->GetAngle() * RAD2DEG : GetNode().Rotation());
+    return DeltaAngle(0,
+                      _link ? _link->owner->frame.degrees + _link->body->GetAngle() * RAD2DEG : GetNode().Rotation());
 }
 
 void Rigidbody2D::SetPosition(Vec2 p) {
@@ -96,7 +97,8 @@ void Rigidbody2D::SetVelocity(Vec2 v) {
     if (_constraints & FREEZE_POSITION_X) v.x = 0;
     if (_constraints & FREEZE_POSITION_Y) v.y = 0;
     _velocity = v;
-    if (_link && _link->body->GetType() != b2_staticBody) _link->body->SetLinearVelocity(_link->owner->frame.VectorIn(v));
+    if (_link && _link->body->GetType() != b2_staticBody)
+        _link->body->SetLinearVelocity(_link->owner->frame.VectorIn(v));
 }
 
 float Rigidbody2D::AngularVelocity() const {

@@ -101,20 +101,34 @@ bool Application::RunFrame() {
 void Application::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: RequestQuit(); break;
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+    case SDL_APP_TERMINATING:
+        RequestQuit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
-        case SDL_WINDOWEVENT_CLOSE: RequestQuit(); break;
-        default: break;
+        case SDL_WINDOWEVENT_RESTORED:
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            RequestQuit();
+            break;
+        default:
+            break;
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

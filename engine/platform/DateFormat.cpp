@@ -6,9 +6,9 @@
 namespace engine::platform {
 namespace {
 
-constexpr std::array<std::string_view, 12> MONTHS = {"January", "February", "March",     "April",
-                                                     "May",     "June",     "July",      "August",
-                                                     "September", "October", "November", "December"};
+constexpr std::array<std::string_view, 12> MONTHS = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 
 std::string Padded(long long value, int width) {
     char buf[32];
@@ -45,16 +45,29 @@ std::string DateFormat::Format(UtcClock::TimePoint utc, std::string_view pattern
         while (i + run < pattern.size() && pattern[i + run] == c) ++run;
         const int width = run >= 2 ? 2 : 1;
         switch (c) {
-        case 'y': out += run >= 4 ? Padded(year, 4) : Padded(year % 100, 2); break;
-        case 'M':
-            if (run >= 4) out += MonthName(static_cast<int>(month));
-            else if (run == 3) out += ShortMonthName(static_cast<int>(month));
-            else out += Padded(month, width);
+        case 'y':
+            out += run >= 4 ? Padded(year, 4) : Padded(year % 100, 2);
             break;
-        case 'd': out += Padded(dayOfMonth, width); break;
-        case 'H': out += Padded(hour, width); break;
-        case 'm': out += Padded(minute, width); break;
-        case 's': out += Padded(second, width); break;
+        case 'M':
+            if (run >= 4)
+                out += MonthName(static_cast<int>(month));
+            else if (run == 3)
+                out += ShortMonthName(static_cast<int>(month));
+            else
+                out += Padded(month, width);
+            break;
+        case 'd':
+            out += Padded(dayOfMonth, width);
+            break;
+        case 'H':
+            out += Padded(hour, width);
+            break;
+        case 'm':
+            out += Padded(minute, width);
+            break;
+        case 's':
+            out += Padded(second, width);
+            break;
         case '\'': {
             const size_t end = pattern.find('\'', i + 1);
             const size_t stop = end == std::string_view::npos ? pattern.size() : end;
@@ -66,7 +79,9 @@ std::string DateFormat::Format(UtcClock::TimePoint utc, std::string_view pattern
             if (i + 1 < pattern.size()) out.push_back(pattern[i + 1]);
             i += 2;
             continue;
-        default: out.append(run, c); break;
+        default:
+            out.append(run, c);
+            break;
         }
         i += run;
     }

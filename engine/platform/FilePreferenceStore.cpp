@@ -36,8 +36,7 @@ std::string Hex16(uint64_t v) {
 }
 
 std::string Encode(const std::string& value) {
-    return std::string(HEADER_TAG) + " " + std::to_string(value.size()) + " " + Hex16(Fnv1a64(value)) + "\n" +
-           value;
+    return std::string(HEADER_TAG) + " " + std::to_string(value.size()) + " " + Hex16(Fnv1a64(value)) + "\n" + value;
 }
 
 enum class ReadStatus { Missing, Good, Damaged };
@@ -273,7 +272,8 @@ bool FilePreferenceStore::Set(const std::string& key, const std::string& value) 
     if (status == ReadStatus::Damaged) {
         const fs::path kept = KeepDamagedAside(main);
         if (!kept.empty())
-            Log::Warning("Preference '{}': {} was damaged; its bytes are kept as {}", key, main.string(), kept.string());
+            Log::Warning("Preference '{}': {} was damaged; its bytes are kept as {}", key, main.string(),
+                         kept.string());
     } else if (status == ReadStatus::Good) {
         KeepBackup(key, main, backup, current.value);
     }

@@ -33,10 +33,15 @@ void Gallery::HandleSdlEvent(const SDL_Event& e) {
     if (e.type != SDL_KEYDOWN || e.key.repeat) return;
     switch (e.key.keysym.sym) {
     case SDLK_RIGHT:
-    case SDLK_PAGEDOWN: Next(); break;
+    case SDLK_PAGEDOWN:
+        Next();
+        break;
     case SDLK_LEFT:
-    case SDLK_PAGEUP: Previous(); break;
-    default: break;
+    case SDLK_PAGEUP:
+        Previous();
+        break;
+    default:
+        break;
     }
 }
 

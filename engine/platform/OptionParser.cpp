@@ -77,8 +77,7 @@ OptionParser::Result OptionParser::Parse(const std::vector<std::string>& args) c
         if (a == "--help" || a == "-h") return {Outcome::ShowHelp, {}};
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
-            return {Outcome::Error, "unexpected argument '" + arg + "'"};
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2) return {Outcome::Error, "unexpected argument '" + arg + "'"};
         const size_t eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
         const Option* option = Find(name);

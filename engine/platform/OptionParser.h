@@ -23,13 +23,12 @@ public:
     /// An option without a value.
     void AddFlag(const std::string& name, const std::string& help, bool& target);
     /// An option with a whole-number value within [min, max].
-    void AddInteger(const std::string& name, const std::string& valueName, const std::string& help,
-                    int64_t min, int64_t max, std::function<void(int64_t)> store);
-    void AddUnsigned(const std::string& name, const std::string& valueName, const std::string& help,
-                     uint64_t& target);
+    void AddInteger(const std::string& name, const std::string& valueName, const std::string& help, int64_t min,
+                    int64_t max, std::function<void(int64_t)> store);
+    void AddUnsigned(const std::string& name, const std::string& valueName, const std::string& help, uint64_t& target);
     /// An option with a text value, optionally checked.
-    void AddText(const std::string& name, const std::string& valueName, const std::string& help,
-                 std::string& target, TextCheck check = {});
+    void AddText(const std::string& name, const std::string& valueName, const std::string& help, std::string& target,
+                 TextCheck check = {});
 
     /// Reads argv[1..argc-1]. "--help" (or "-h") anywhere gives ShowHelp.
     Result Parse(int argc, const char* const* argv) const;

@@ -7,8 +7,7 @@
 
 namespace engine::platform {
 
-std::filesystem::path ResolvePrefFolder(const std::string& org, const std::string& app,
-                                        const char* overrideVariable) {
+std::filesystem::path ResolvePrefFolder(const std::string& org, const std::string& app, const char* overrideVariable) {
     if (overrideVariable) {
         const char* value = std::getenv(overrideVariable);
         if (value && *value) return std::filesystem::path(value);

@@ -127,11 +127,13 @@ bool DirectDraw::Draw(const Texture& texture, const DrawQuad& q, bool blend) {
         // The visible part and a texel around it (read by the linear filter at its edge), its corners
         // where the whole picture puts them.
         const int x0 = std::max(seen.x - 1, q.source.x), y0 = std::max(seen.y - 1, q.source.y);
-        const int x1 = std::min(seen.x + seen.w + 1, q.source.x + q.source.w), y1 = std::min(seen.y + seen.h + 1, q.source.y + q.source.h);
+        const int x1 = std::min(seen.x + seen.w + 1, q.source.x + q.source.w),
+                  y1 = std::min(seen.y + seen.h + 1, q.source.y + q.source.h);
         auto place = [&](int px, int py) {
             const float s = static_cast<float>(px - q.source.x) / static_cast<float>(q.source.w);
             const float tv = static_cast<float>(py - q.source.y) / static_cast<float>(q.source.h);
-            return Vec2{at[0].x + s * (at[1].x - at[0].x) + tv * (at[3].x - at[0].x), at[0].y + s * (at[1].y - at[0].y) + tv * (at[3].y - at[0].y)};
+            return Vec2{at[0].x + s * (at[1].x - at[0].x) + tv * (at[3].x - at[0].x),
+                        at[0].y + s * (at[1].y - at[0].y) + tv * (at[3].y - at[0].y)};
         };
         at = {place(x0, y0), place(x1, y0), place(x1, y1), place(x0, y1)};
         part = {x0, y0, x1 - x0, y1 - y0};

@@ -81,7 +81,8 @@ SDL_Texture* FontCache::Get(SDL_Renderer* renderer, const std::string& text, flo
     SDL_Texture* texture = nullptr;
     if (_readable) {
         // TTF draws blended text in ARGB8888 already.
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        texture =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
         if (texture && (surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
                         SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0)) {
             SDL_DestroyTexture(texture);

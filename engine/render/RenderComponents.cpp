@@ -13,8 +13,10 @@ void SpriteRenderer::OnCreated() {
     // Without a render pass (fast headless runs) nothing is drawn, so nothing is missing either.
     const RenderSystem* rs = GetWorld().GetSystem<RenderSystem>();
     if (!rs) return;
-    if (const Sprite* found = rs->FindSprite(_spriteName)) _sprite = *found;
-    else Log::Warning("SpriteRenderer on '{}': no sprite '{}'", GetNode().Path(), _spriteName);
+    if (const Sprite* found = rs->FindSprite(_spriteName))
+        _sprite = *found;
+    else
+        Log::Warning("SpriteRenderer on '{}': no sprite '{}'", GetNode().Path(), _spriteName);
 }
 
 void SpriteRenderer::DescribeFields(assets::ComponentType<SpriteRenderer>& type) {

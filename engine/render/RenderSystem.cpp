@@ -28,7 +28,8 @@ void RenderSystem::DrawFrame() {
     const RectF vp = _camera.Viewport();
     _drawables.clear();
     _lastCount = 0;
-    const bool hidden = std::any_of(_passes.begin(), _passes.end(), [&r](const Pass& p) { return p.hidesWorld && p.hidesWorld(r); });
+    const bool hidden =
+        std::any_of(_passes.begin(), _passes.end(), [&r](const Pass& p) { return p.hidesWorld && p.hidesWorld(r); });
     if (!hidden) {
         // Hierarchy order of the active scene, then the persistent one (a scene still loading in the
         // background is not drawn); a stable sort keeps that order within a sorting order.

@@ -17,8 +17,8 @@ struct Sprite;
 
 /// The render pass (add it with SystemOrder::Render). Each frame, in OnRender: clears the output to the
 /// bar colour, fills the camera's letterboxed view with the background colour, draws every active and
-/// enabled Drawable of the active and persistent scenes by sorting order clipped to the view, then the screen passes (UI) in
-/// their order over the whole output, takes a requested screenshot, and presents.
+/// enabled Drawable of the active and persistent scenes by sorting order clipped to the view, then the screen passes
+/// (UI) in their order over the whole output, takes a requested screenshot, and presents.
 class RenderSystem : public WorldSystem {
 public:
     using ScreenPass = std::function<void(Renderer&)>;

@@ -18,7 +18,8 @@ void Mirror(Uint32* pixels, int pitchPixels, int w, int h, bool flipX, bool flip
         for (int y = 0; y < h; ++y) std::reverse(pixels + y * pitchPixels, pixels + y * pitchPixels + w);
     if (flipY)
         for (int y = 0; y < h / 2; ++y)
-            std::swap_ranges(pixels + y * pitchPixels, pixels + y * pitchPixels + w, pixels + (h - 1 - y) * pitchPixels);
+            std::swap_ranges(pixels + y * pitchPixels, pixels + y * pitchPixels + w,
+                             pixels + (h - 1 - y) * pitchPixels);
 }
 
 } // namespace
@@ -51,7 +52,8 @@ SDL_Texture* ScaledCopyCache::Make(const Key& key) {
     if (key.region.x < 0 || key.region.y < 0 || key.region.w <= 0 || key.region.h <= 0 ||
         key.region.x + key.region.w > w || key.region.y + key.region.h > h)
         return nullptr;
-    SDL_Texture* scaled = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    SDL_Texture* scaled =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
     if (!scaled) return nullptr;
     // The software renderer's streaming textures are their own pixels: locking hands them out as they are.
     void* from = nullptr;
@@ -62,7 +64,8 @@ SDL_Texture* ScaledCopyCache::Make(const Key& key) {
         ok = SDL_LockTexture(scaled, nullptr, &to, &toPitch) == 0;
         if (ok) {
             SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(from, w, h, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
-            SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(to, key.width, key.height, 32, toPitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* dst =
+                SDL_CreateRGBSurfaceWithFormatFrom(to, key.width, key.height, 32, toPitch, SDL_PIXELFORMAT_ARGB8888);
             ok = src && dst;
             if (ok) {
                 SDL_Rect region{key.region.x, key.region.y, key.region.w, key.region.h};

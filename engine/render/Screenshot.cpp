@@ -5,8 +5,8 @@
 
 namespace engine::render {
 
-bool RunFramesAndScreenshot(World& world, RenderSystem& render, int frames, const std::string& path,
-                            std::string& error, float frameTime) {
+bool RunFramesAndScreenshot(World& world, RenderSystem& render, int frames, const std::string& path, std::string& error,
+                            float frameTime) {
     if (frames < 1) frames = 1;
     int before = render.ScreenshotsTaken();
     for (int i = 0; i < frames; ++i) {

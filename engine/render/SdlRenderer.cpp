@@ -143,7 +143,8 @@ void SdlRenderer::BeginFrameUncleared() {
     _drawCount = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
     // A window on the software renderer draws into the window's surface.
-    if (_direct) _direct->Begin(!_directOn ? nullptr : _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr);
+    if (_direct)
+        _direct->Begin(!_directOn ? nullptr : _surface ? _surface : _window ? SDL_GetWindowSurface(_window) : nullptr);
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
@@ -271,8 +272,9 @@ void SdlRenderer::DrawUpright(const Texture& texture, const DrawQuad& q, SDL_Ble
             SDL_SetTextureColorMod(scaled, q.tint.r, q.tint.g, q.tint.b);
             SDL_SetTextureAlphaMod(scaled, q.tint.a);
             SDL_SetTextureBlendMode(scaled, blend);
-            const SDL_FRect dst{static_cast<float>(static_cast<int>(q.dest.x)), static_cast<float>(static_cast<int>(q.dest.y)),
-                                static_cast<float>(w), static_cast<float>(h)};
+            const SDL_FRect dst{static_cast<float>(static_cast<int>(q.dest.x)),
+                                static_cast<float>(static_cast<int>(q.dest.y)), static_cast<float>(w),
+                                static_cast<float>(h)};
             SDL_RenderCopyF(_renderer, scaled, nullptr, &dst);
             return;
         }
@@ -329,7 +331,8 @@ void SdlRenderer::AddToBatch(SDL_Texture* t, const DrawQuad& q, SDL_BlendMode bl
     const SDL_Color colour{q.tint.r, q.tint.g, q.tint.b, q.tint.a};
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const int first = static_cast<int>(_vertices.size());
-    for (int i = 0; i < 4; ++i) _vertices.push_back({{at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y}, colour, uv[i]});
+    for (int i = 0; i < 4; ++i)
+        _vertices.push_back({{at[static_cast<size_t>(i)].x, at[static_cast<size_t>(i)].y}, colour, uv[i]});
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(first + i);
 }
 

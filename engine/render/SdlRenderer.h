@@ -73,7 +73,7 @@ private:
 
     SDL_Window* _window;
     SDL_Renderer* _renderer;
-    SDL_Surface* _surface; // offscreen target, owned
+    SDL_Surface* _surface;                                  // offscreen target, owned
     std::shared_ptr<int> _alive = std::make_shared<int>(0); // textures check it before freeing themselves
     FontCache _fonts;
     bool _software = false;

@@ -66,7 +66,8 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
             a = _mm_shufflehi_epi16(a, 0xFF);
             const __m128i sa = _mm_or_si128(_mm_andnot_si128(keepAlpha, a), alphaLane);
             const __m128i da = _mm_sub_epi16(full, a);
-            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sa), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, da), 8));
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sa), 8),
+                                 _mm_srli_epi16(_mm_mullo_epi16(d16, da), 8));
         };
         const __m128i lo = mix(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
         const __m128i hi = mix(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
@@ -106,8 +107,7 @@ struct Region {
         return base[y * pitch + x];
     }
     // Four texels mixed by 8-bit weights, channel by channel; u and v in 1/65536 of a texel.
-    template <bool CLAMP>
-    uint32_t Bilinear(int32_t u, int32_t v) const {
+    template <bool CLAMP> uint32_t Bilinear(int32_t u, int32_t v) const {
         u -= 32768; // centres of texels
         v -= 32768;
         const int x = u >> 16, y = v >> 16;
@@ -122,14 +122,17 @@ struct Region {
             const __m128i zero = _mm_setzero_si128();
             const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
             const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(top, low), 24), zero)) == 0xFFFF) return 0;
-            const __m128i wv = _mm_set1_epi16(static_cast<short>(wy)), wv1 = _mm_set1_epi16(static_cast<short>(256 - wy));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(top, low), 24), zero)) == 0xFFFF)
+                return 0;
+            const __m128i wv = _mm_set1_epi16(static_cast<short>(wy)),
+                          wv1 = _mm_set1_epi16(static_cast<short>(256 - wy));
             __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), wv1),
                                           _mm_mullo_epi16(_mm_unpacklo_epi8(low, zero), wv));
             mixed = _mm_srli_epi16(mixed, 8);
-            const __m128i wh = _mm_set_epi16(static_cast<short>(wx), static_cast<short>(wx), static_cast<short>(wx), static_cast<short>(wx),
-                                             static_cast<short>(256 - wx), static_cast<short>(256 - wx), static_cast<short>(256 - wx),
-                                             static_cast<short>(256 - wx));
+            const __m128i wh =
+                _mm_set_epi16(static_cast<short>(wx), static_cast<short>(wx), static_cast<short>(wx),
+                              static_cast<short>(wx), static_cast<short>(256 - wx), static_cast<short>(256 - wx),
+                              static_cast<short>(256 - wx), static_cast<short>(256 - wx));
             mixed = _mm_mullo_epi16(mixed, wh);
             mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
             return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
@@ -176,7 +179,8 @@ void KeepWithin(int64_t f0, int64_t df, int64_t lo, int64_t hi, int& first, int&
         const float inverse = 1.0f / static_cast<float>(df);
         float a = static_cast<float>(lo - f0) * inverse, b = static_cast<float>(hi - f0) * inverse;
         if (a > b) std::swap(a, b);
-        if (a > static_cast<float>(first)) first = std::min(last, static_cast<int>(std::min(a, static_cast<float>(last))) + 1);
+        if (a > static_cast<float>(first))
+            first = std::min(last, static_cast<int>(std::min(a, static_cast<float>(last))) + 1);
         if (b < static_cast<float>(last - 1)) last = std::max(first, static_cast<int>(std::max(b, -1.0f)));
     }
     while (first < last && !ok(first)) ++first;
@@ -240,7 +244,39 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
 #endif
 }
 
-void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend, Sampling sampling) {
+namespace {
+
+// An edge of a quad from its upper end, so two quads sharing it find the same crossings.
+struct Edge {
+    float top, bottom, x, slope;
+};
+
+std::array<Edge, 4> EdgesOf(const std::array<Vec2, 4>& c) {
+    std::array<Edge, 4> edges;
+    for (size_t i = 0; i < 4; ++i) {
+        Vec2 a = c[i], b = c[(i + 1) % 4];
+        if (a.y > b.y) std::swap(a, b);
+        edges[i] = {a.y, b.y, a.x, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f};
+    }
+    return edges;
+}
+
+// The rows whose pixel centres the quad may cover, across the whole clip.
+RectI RowsOf(const std::array<Vec2, 4>& c, RectI clip, const Pixels& dst) {
+    float top = c[0].y, bottom = c[0].y;
+    for (const Vec2& p : c) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const int first = static_cast<int>(std::ceil(top - 0.5f));
+    const int x = std::max(clip.x, 0);
+    return {x, first, std::min(clip.x + clip.w, dst.width) - x, static_cast<int>(std::ceil(bottom - 0.5f)) - first};
+}
+
+} // namespace
+
+void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels dst, RectI clip, bool blend,
+              Sampling sampling) {
     if (from.w <= 0 || from.h <= 0) return;
     // A corner far off any screen (or not a number) is a broken transform, not a picture to fill.
     for (const Vec2& p : c)
@@ -254,29 +290,9 @@ void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels 
     const int32_t du = static_cast<int32_t>(uPerX * 65536.0f), dv = static_cast<int32_t>(vPerX * 65536.0f);
 
     const Region region(src, from);
-    RectI box{0, 0, 0, 0};
-    {
-        float top = c[0].y, bottom = c[0].y;
-        for (const Vec2& p : c) {
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-        box.y = static_cast<int>(std::ceil(top - 0.5f));
-        box.h = static_cast<int>(std::ceil(bottom - 0.5f)) - box.y;
-        box.x = std::max(clip.x, 0);
-        box.w = std::min(clip.x + clip.w, dst.width) - box.x;
-        if (!ClipTo(box, clip, dst)) return;
-    }
-    // Each edge from its upper end, so two quads sharing it find the same crossings.
-    struct Edge {
-        float top, bottom, x, slope;
-    };
-    std::array<Edge, 4> edges;
-    for (size_t i = 0; i < 4; ++i) {
-        Vec2 a = c[i], b = c[(i + 1) % 4];
-        if (a.y > b.y) std::swap(a, b);
-        edges[i] = {a.y, b.y, a.x, b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f};
-    }
+    RectI box = RowsOf(c, clip, dst);
+    if (!ClipTo(box, clip, dst)) return;
+    const std::array<Edge, 4> edges = EdgesOf(c);
     for (int y = box.y; y < box.y + box.h; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         float left = 1e30f, right = -1e30f;

@@ -12,7 +12,8 @@ std::atomic<uint64_t> nextSerial{1};
 } // namespace
 
 Texture::Texture(int width, int height, SDL_Texture* native, std::string source, std::weak_ptr<void> owner)
-    : _width(width), _height(height), _native(native), _source(std::move(source)), _serial(nextSerial++), _owner(owner), _owned(!owner.expired()) {}
+    : _width(width), _height(height), _native(native), _source(std::move(source)), _serial(nextSerial++), _owner(owner),
+      _owned(!owner.expired()) {}
 
 RectI Texture::PixelRect(const RectI& r) const {
     if (_scale == 1) return r;

@@ -33,7 +33,8 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
     };
     if (!doc.IsObject()) return fail("(root)", "is not an object");
     float ppu = 64;
-    if (!ReadNumber(doc, "pixelsPerUnit", ppu, true) || ppu <= 0) return fail("pixelsPerUnit", "must be a positive number");
+    if (!ReadNumber(doc, "pixelsPerUnit", ppu, true) || ppu <= 0)
+        return fail("pixelsPerUnit", "must be a positive number");
     const assets::JsonCursor pages = doc["pages"];
     if (!pages.IsArray() || pages.Size() == 0) return fail("pages", "must be a non-empty array");
 
@@ -43,7 +44,8 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
         const assets::JsonCursor p = pages.At(i);
         float s = 0;
         std::string field = "pages[" + std::to_string(i) + "]";
-        if (!p.IsObject() || !ReadNumber(p, "scale", s, true) || s <= 0) return fail(field + ".scale", "must be a positive number");
+        if (!p.IsObject() || !ReadNumber(p, "scale", s, true) || s <= 0)
+            return fail(field + ".scale", "must be a positive number");
         auto name = p["image"].AsRelativePath();
         if (!name) return fail(field + ".image", "must be a file name");
         // The image must sit beside the atlas file; a name that climbs out of that folder is refused.
@@ -54,7 +56,8 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
     const Page& page = atlas->BestPage(scale);
     const float bestScale = page.scale;
     const std::string imagePath = page.image;
-    auto texture = inBackground ? renderer.LoadTextureInBackground(imagePath, error) : renderer.LoadTexture(imagePath, error);
+    auto texture =
+        inBackground ? renderer.LoadTextureInBackground(imagePath, error) : renderer.LoadTexture(imagePath, error);
     if (!texture) return nullptr;
     texture->SetScale(bestScale);
     atlas->_texture = texture;
@@ -70,10 +73,11 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
             return fail(field, "needs numbers x, y, w and h");
         if (!ReadNumber(s, "pivotX", px, false) || !ReadNumber(s, "pivotY", py, false))
             return fail(field, "has a pivot that is not a number");
-        const RectI r{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), static_cast<int>(std::lround(w)),
-                      static_cast<int>(std::lround(h))};
+        const RectI r{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                      static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
         const RectI onPage = texture->PixelRect(r);
-        if (x < 0 || y < 0 || w <= 0 || h <= 0 || onPage.x + onPage.w > texture->Width() || onPage.y + onPage.h > texture->Height())
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || onPage.x + onPage.w > texture->Width() ||
+            onPage.y + onPage.h > texture->Height())
             return fail(field, "lies outside the image " + imagePath);
         Sprite sprite;
         sprite.texture = texture;
@@ -90,7 +94,8 @@ std::unique_ptr<TextureAtlas> TextureAtlas::Load(Renderer& renderer, const std::
 const TextureAtlas::Page& TextureAtlas::BestPage(float scale) const {
     const Page* best = nullptr;
     for (const Page& p : _pages)
-        if (!best || (best->scale < scale ? p.scale > best->scale : (p.scale >= scale && p.scale < best->scale))) best = &p;
+        if (!best || (best->scale < scale ? p.scale > best->scale : (p.scale >= scale && p.scale < best->scale)))
+            best = &p;
     return *best;
 }
 
@@ -101,7 +106,8 @@ bool TextureAtlas::UsePage(Renderer& renderer, float scale, std::string& error) 
     if (!loaded) return false;
     for (auto& [name, sprite] : _sprites) {
         const RectI& r = sprite.region;
-        if (std::lround((r.x + r.w) * page.scale) > loaded->Width() || std::lround((r.y + r.h) * page.scale) > loaded->Height()) {
+        if (std::lround((r.x + r.w) * page.scale) > loaded->Width() ||
+            std::lround((r.y + r.h) * page.scale) > loaded->Height()) {
             error = "atlas '" + _path + "': sprite '" + name + "' lies outside the image " + page.image;
             return false;
         }

@@ -20,7 +20,7 @@ class RoutineState;
 /// A routine's frame is freed when it ends or stops, so it may capture its owner's `this` safely;
 /// a lambda coroutine must not capture locals by reference (they are gone after the first wait).
 class Routine {
-  public:
+public:
     struct promise_type;
     using FrameHandle = std::coroutine_handle<promise_type>;
 
@@ -67,7 +67,7 @@ class Routine {
     bool IsEmpty() const { return !_frame; }
     NestedAwaiter operator co_await() && noexcept { return NestedAwaiter{_frame}; }
 
-  private:
+private:
     friend class RoutineSystem;
     explicit Routine(FrameHandle frame) : _frame(frame) {}
     void Release() {

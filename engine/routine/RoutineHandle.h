@@ -8,7 +8,7 @@ class RoutineState;
 /// Weak reference to a started routine; reads as empty once it has ended or been stopped
 /// (or its owner is gone). Copying a handle does not copy the routine.
 class RoutineHandle {
-  public:
+public:
     RoutineHandle() = default;
     RoutineHandle(std::nullptr_t) {}
 
@@ -17,7 +17,7 @@ class RoutineHandle {
     void Reset() { _state.Reset(); }
     bool operator==(const RoutineHandle& other) const { return Target() == other.Target(); }
 
-  private:
+private:
     friend class RoutineSystem;
     explicit RoutineHandle(RoutineState* state);
     RoutineState* Target() const;

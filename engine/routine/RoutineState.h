@@ -13,14 +13,14 @@ class RoutineSystem;
 
 /// One started routine: its owner, its outermost frame and what it waits for. Owned by the system.
 class RoutineState final : public Object {
-  public:
+public:
     /// Not ended, not stopped, and its owner still alive (an owner being destroyed resumes nothing).
     bool IsRunning() const {
         const Component* owner = _owner.Get();
         return !_finished && !_stopped && owner && !owner->IsDestroying();
     }
 
-  private:
+private:
     friend class RoutineSystem;
     friend struct Routine::FinalAwaiter;
     friend void Suspend(Routine::FrameHandle frame, WaitRequest request);

@@ -38,9 +38,7 @@ bool RoutineHandle::IsRunning() const {
 
 RoutineHandle::RoutineHandle(RoutineState* state) : _state(state) {}
 
-RoutineState* RoutineHandle::Target() const {
-    return _state.Get();
-}
+RoutineState* RoutineHandle::Target() const { return _state.Get(); }
 
 void Suspend(Routine::FrameHandle frame, WaitRequest request) {
     RoutineState* state = frame.promise().state;
@@ -105,17 +103,11 @@ size_t RoutineSystem::RunningCount() const {
         std::count_if(_routines.begin(), _routines.end(), [](auto& s) { return s && s->IsRunning(); }));
 }
 
-void RoutineSystem::OnFrame() {
-    RunPass(false);
-}
+void RoutineSystem::OnFrame() { RunPass(false); }
 
-void RoutineSystem::OnEndOfFrame() {
-    RunPass(true);
-}
+void RoutineSystem::OnEndOfFrame() { RunPass(true); }
 
-void RoutineSystem::OnComponentDestroyed(Component& component) {
-    StopAll(component);
-}
+void RoutineSystem::OnComponentDestroyed(Component& component) { StopAll(component); }
 
 void RoutineSystem::BeginWait(RoutineState& state, std::coroutine_handle<> frame, WaitRequest request) {
     const Time& time = GetWorld().GetTime();
@@ -123,8 +115,7 @@ void RoutineSystem::BeginWait(RoutineState& state, std::coroutine_handle<> frame
     state._waitFrame = time.FrameCount();
     state._waitEndPass = _endOfFramePasses;
     if (request.kind == WaitKind::GameTime) state._waitUntil = time.TimeSinceStart() + request.seconds;
-    if (request.kind == WaitKind::RealTime)
-        state._waitUntil = time.UnscaledTimeSinceStart() + request.seconds;
+    if (request.kind == WaitKind::RealTime) state._waitUntil = time.UnscaledTimeSinceStart() + request.seconds;
     state._wait = std::move(request);
 }
 
@@ -206,14 +197,12 @@ void RoutineSystem::RunPass(bool endOfFrame) {
 void RoutineSystem::Compact() {
     if (_passDepth > 0) return;
     std::erase(_routines, nullptr);
-    for (size_t i = 0; i < _routines.size(); ++i)
-        _routines[i]->_slot = i;
+    for (size_t i = 0; i < _routines.size(); ++i) _routines[i]->_slot = i;
 }
 
 RoutineSystem& Routines(World& world) {
     if (auto* system = world.GetSystem<RoutineSystem>()) return *system;
-    ENGINE_ASSERT(false,
-                  "the routine system is not installed; call RoutineSystem::Install(world) at start-up");
+    ENGINE_ASSERT(false, "the routine system is not installed; call RoutineSystem::Install(world) at start-up");
     return RoutineSystem::Install(world);
 }
 
@@ -221,8 +210,6 @@ RoutineHandle StartRoutine(Component& owner, Routine routine) {
     return Routines(owner.GetWorld()).Start(owner, std::move(routine));
 }
 
-void StopRoutine(Component& owner, const RoutineHandle& handle) {
-    Routines(owner.GetWorld()).Stop(handle);
-}
+void StopRoutine(Component& owner, const RoutineHandle& handle) { Routines(owner.GetWorld()).Stop(handle); }
 
 } // namespace engine::routine

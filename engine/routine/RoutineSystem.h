@@ -18,7 +18,7 @@ class RoutineState;
 /// Frame waits resume in OnFrame, after every component's OnFrame and before frame tweens; end-of-frame
 /// waits in OnEndOfFrame. Within a pass, routines resume in the order they were started.
 class RoutineSystem final : public WorldSystem {
-  public:
+public:
     /// Adds the system to the world once (at start-up, not during a frame) and returns it.
     static RoutineSystem& Install(World& world);
 
@@ -40,7 +40,7 @@ class RoutineSystem final : public WorldSystem {
     void OnEndOfFrame() override;
     void OnComponentDestroyed(Component& component) override;
 
-  private:
+private:
     friend void Suspend(Routine::FrameHandle frame, WaitRequest request);
     void BeginWait(RoutineState& state, std::coroutine_handle<> frame, WaitRequest request);
     bool IsDue(const RoutineState& state, bool endOfFrame) const;

@@ -25,29 +25,25 @@ void Suspend(Routine::FrameHandle frame, WaitRequest request);
 /// N seconds of game time: scaled by the time scale, so it stands still while the time scale is 0.
 /// Resumes in the first frame's routine pass at which that much game time has passed.
 class WaitSeconds {
-  public:
+public:
     explicit WaitSeconds(float seconds) : _seconds(seconds > 0 ? seconds : 0) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::FrameHandle frame) const {
-        Suspend(frame, {WaitKind::GameTime, _seconds, {}, {}});
-    }
+    void await_suspend(Routine::FrameHandle frame) const { Suspend(frame, {WaitKind::GameTime, _seconds, {}, {}}); }
     void await_resume() const noexcept {}
 
-  private:
+private:
     float _seconds;
 };
 
 /// N seconds of real time, whatever the time scale.
 class WaitRealSeconds {
-  public:
+public:
     explicit WaitRealSeconds(float seconds) : _seconds(seconds > 0 ? seconds : 0) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::FrameHandle frame) const {
-        Suspend(frame, {WaitKind::RealTime, _seconds, {}, {}});
-    }
+    void await_suspend(Routine::FrameHandle frame) const { Suspend(frame, {WaitKind::RealTime, _seconds, {}, {}}); }
     void await_resume() const noexcept {}
 
-  private:
+private:
     float _seconds;
 };
 
@@ -62,15 +58,13 @@ struct NextFrame {
 /// during that end-of-frame work itself, at the end of the next frame.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::FrameHandle frame) const {
-        Suspend(frame, {WaitKind::EndOfFrame, 0, {}, {}});
-    }
+    void await_suspend(Routine::FrameHandle frame) const { Suspend(frame, {WaitKind::EndOfFrame, 0, {}, {}}); }
     void await_resume() const noexcept {}
 };
 
 /// Checks the condition now and then once per frame's routine pass; resumes when it holds.
 class WaitUntil {
-  public:
+public:
     explicit WaitUntil(std::function<bool()> condition) : _condition(std::move(condition)) {}
     bool await_ready() const { return !_condition || _condition(); }
     void await_suspend(Routine::FrameHandle frame) {
@@ -78,13 +72,13 @@ class WaitUntil {
     }
     void await_resume() const noexcept {}
 
-  private:
+private:
     std::function<bool()> _condition;
 };
 
 /// Resumes once the condition no longer holds.
 class WaitWhile {
-  public:
+public:
     explicit WaitWhile(std::function<bool()> condition) : _condition(std::move(condition)) {}
     bool await_ready() const { return !_condition || !_condition(); }
     void await_suspend(Routine::FrameHandle frame) {
@@ -92,21 +86,19 @@ class WaitWhile {
     }
     void await_resume() const noexcept {}
 
-  private:
+private:
     std::function<bool()> _condition;
 };
 
 /// Waits for a separately started routine to end or be stopped.
 class WaitFor {
-  public:
+public:
     explicit WaitFor(RoutineHandle other) : _other(std::move(other)) {}
     bool await_ready() const { return !_other.IsRunning(); }
-    void await_suspend(Routine::FrameHandle frame) const {
-        Suspend(frame, {WaitKind::OtherRoutine, 0, {}, _other});
-    }
+    void await_suspend(Routine::FrameHandle frame) const { Suspend(frame, {WaitKind::OtherRoutine, 0, {}, _other}); }
     void await_resume() const noexcept {}
 
-  private:
+private:
     RoutineHandle _other;
 };
 

@@ -52,8 +52,9 @@ public:
         }
         if (objectClass->templateName.empty()) return plan;
         if (!FindTemplate(plan) || !ReadFields(object, plan)) return std::nullopt;
-        plan.nodeName = !object.name.empty() ? object.name
-                                             : objectClass->name + plan.variant + std::to_string(plan.order.value_or(object.id));
+        plan.nodeName = !object.name.empty()
+                            ? object.name
+                            : objectClass->name + plan.variant + std::to_string(plan.order.value_or(object.id));
         return plan;
     }
 
@@ -70,7 +71,8 @@ private:
             if (p.name == _rules.variantProperty) {
                 // Variants become template paths, so they are plain names.
                 if (!p.value.is_string() || !assets::IsPlainName(p.value.get_ref<const std::string&>())) {
-                    _errors.Add(_file, field, "a " + _rules.variantProperty + " is a plain name (letters, digits, '_')");
+                    _errors.Add(_file, field,
+                                "a " + _rules.variantProperty + " is a plain name (letters, digits, '_')");
                     ok = false;
                 } else {
                     plan.variant = p.value.get<std::string>();
@@ -86,12 +88,14 @@ private:
     bool FindTemplate(PlannedMapObject& plan) const {
         const MapObjectClass& objectClass = plan.objectClass;
         if (objectClass.needsVariant && plan.variant.empty()) {
-            _errors.Add(_file, plan.where, "a " + objectClass.name + " needs a \"" + _rules.variantProperty + "\" property");
+            _errors.Add(_file, plan.where,
+                        "a " + objectClass.name + " needs a \"" + _rules.variantProperty + "\" property");
             return false;
         }
         if (!_scene.Find(objectClass.parent)) {
             _errors.Add(_scene.File(), objectClass.parent,
-                        _rules.sceneDescription + " has no node for " + objectClass.name + " objects (" + plan.where + ")");
+                        _rules.sceneDescription + " has no node for " + objectClass.name + " objects (" + plan.where +
+                            ")");
             return false;
         }
         const std::string name = objectClass.templateName + (plan.variant.empty() ? "" : "/" + plan.variant);
@@ -113,8 +117,11 @@ private:
             const std::string field = plan.where + " property \"" + p.name + "\"";
             assets::JsonCursor value(p.value, _file, _errors, field);
             switch (assets::ReadRootField(*plan.objectTemplate, p.name, value, _templates, plan.fields)) {
-            case assets::RootFieldRead::Read: break;
-            case assets::RootFieldRead::Invalid: ok = false; break;
+            case assets::RootFieldRead::Read:
+                break;
+            case assets::RootFieldRead::Invalid:
+                ok = false;
+                break;
             case assets::RootFieldRead::NoSuchField:
                 Log::Warning("{}: {}: no component of template '{}' has this field; ignored", _file, field,
                              plan.objectTemplate->Name());
@@ -182,7 +189,8 @@ bool MapObjectPlan::HasLayer(const std::string& name) const {
     return std::any_of(layers.begin(), layers.end(), [&](const ObjectLayer& l) { return l.name == name; });
 }
 
-void MapObjectPlan::Instantiate(World& world, Scene& scene, const Node& mapNode, const MarkerPlacer& placeMarker) const {
+void MapObjectPlan::Instantiate(World& world, Scene& scene, const Node& mapNode,
+                                const MarkerPlacer& placeMarker) const {
     const float mapRotation = mapNode.Rotation();
     for (const PlannedMapObject& plan : _objects) {
         const Vec2 at = mapNode.TransformPoint(plan.object->center);

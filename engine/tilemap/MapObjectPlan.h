@@ -82,8 +82,8 @@ public:
     /// Plans every object of `map` (named `file` in messages) for `scene`. An object that cannot be made
     /// is reported and left out, and the plan is not Complete; the caller may still check the rest.
     static MapObjectPlan Make(std::shared_ptr<const TileMapData> map, const MapObjectRules& rules,
-                                             const assets::ObjectTemplate& scene, assets::TemplateLibrary& templates,
-                                             const std::string& file, assets::DataErrors& errors);
+                              const assets::ObjectTemplate& scene, assets::TemplateLibrary& templates,
+                              const std::string& file, assets::DataErrors& errors);
 
     /// Whether every object was planned without a problem.
     bool Complete() const { return _complete; }

@@ -148,15 +148,22 @@ private:
                 if (!t) return false;
                 prop.type = *t;
             }
-            const std::string what = "property \"" + prop.name + "\": value does not match its type \"" + prop.type + "\"";
+            const std::string what =
+                "property \"" + prop.name + "\": value does not match its type \"" + prop.type + "\"";
             const json& v = field.Value();
             bool ok;
-            if (prop.type == "string" || prop.type == "color" || prop.type == "file") ok = v.is_string();
-            else if (prop.type == "int" || prop.type == "object") ok = v.is_number() && field.AsInt().has_value();
-            else if (prop.type == "float") ok = v.is_number() && field.AsFloat().has_value();
-            else if (prop.type == "bool") ok = v.is_boolean();
-            else if (prop.type == "class") ok = v.is_object();
-            else return p.FailAt("type", "property \"" + prop.name + "\": unknown property type \"" + prop.type + "\"");
+            if (prop.type == "string" || prop.type == "color" || prop.type == "file")
+                ok = v.is_string();
+            else if (prop.type == "int" || prop.type == "object")
+                ok = v.is_number() && field.AsInt().has_value();
+            else if (prop.type == "float")
+                ok = v.is_number() && field.AsFloat().has_value();
+            else if (prop.type == "bool")
+                ok = v.is_boolean();
+            else if (prop.type == "class")
+                ok = v.is_object();
+            else
+                return p.FailAt("type", "property \"" + prop.name + "\": unknown property type \"" + prop.type + "\"");
             if (!ok) return field.Fail(what);
             prop.value = v;
             out.push_back(std::move(prop));
@@ -178,7 +185,8 @@ private:
             ts.source = *src;
             // A map from anywhere (an author's file) may only pull in tilesets from its own folder.
             auto file = assets::ResolveInsideFolder(fs::path(_path).parent_path(), ts.source);
-            if (!file) return entry.FailAt("source", "\"" + ts.source.substr(0, 200) + "\" lies outside the level folder");
+            if (!file)
+                return entry.FailAt("source", "\"" + ts.source.substr(0, 200) + "\" lies outside the level folder");
             externalFile = file->string();
             external = assets::JsonReader::ReadFile(*file, externalFile, _errors);
             if (!external) return false;
@@ -293,12 +301,12 @@ private:
             const std::string at =
                 "object " + std::to_string(obj.id) + (obj.name.empty() ? "" : " \"" + obj.name.substr(0, 60) + "\"");
             if (o.Has("template"))
-                return o.FailAt("template", at + ": uses an object template file; export the map with templates detached");
+                return o.FailAt("template",
+                                at + ": uses an object template file; export the map with templates detached");
             for (const char* key : {"class", "type"})
                 if (o[key].Value().is_string() && obj.className.empty()) obj.className = *o[key].AsString();
-            if (!_options.knownClasses.empty() &&
-                std::find(_options.knownClasses.begin(), _options.knownClasses.end(), obj.className) ==
-                    _options.knownClasses.end())
+            if (!_options.knownClasses.empty() && std::find(_options.knownClasses.begin(), _options.knownClasses.end(),
+                                                            obj.className) == _options.knownClasses.end())
                 return o.Fail(at + ": unknown object class \"" + obj.className.substr(0, 60) + "\"");
             float x = 0, y = 0, w = 0, h = 0, rot = 0;
             constexpr float FAR = 1e7f; // far beyond any map; keeps every later sum finite
@@ -316,7 +324,8 @@ private:
             obj.size = {w / tw, h / th};
             obj.rotation = rot == 0 ? 0 : -rot;
             // Rectangles hang down from their position, tile objects stand up from it.
-            const Vec2 toCenter = obj.gid ? Vec2{obj.size.x / 2, obj.size.y / 2} : Vec2{obj.size.x / 2, -obj.size.y / 2};
+            const Vec2 toCenter =
+                obj.gid ? Vec2{obj.size.x / 2, obj.size.y / 2} : Vec2{obj.size.x / 2, -obj.size.y / 2};
             obj.center = obj.position + toCenter.Rotated(obj.rotation);
             if (!Properties(o, obj.properties)) return false;
             layer.objects.push_back(std::move(obj));

@@ -18,8 +18,8 @@ float ShortestTurn(float fromDegrees, float toDegrees) {
     return turn;
 }
 
-AngleTween::AngleTween(std::function<float()> getter, std::function<void(float)> setter, float end,
-                       double duration, RotateMode mode)
+AngleTween::AngleTween(std::function<float()> getter, std::function<void(float)> setter, float end, double duration,
+                       RotateMode mode)
     : _get(std::move(getter)), _set(std::move(setter)), _end(std::isfinite(end) ? end : 0),
       _duration(duration > 0 ? duration : 0), _mode(mode) {}
 

@@ -17,17 +17,17 @@ float WrapDegrees(float degrees);
 
 /// Tweens an angle in degrees through a getter and a setter.
 class AngleTween final : public Tween {
-  public:
+public:
     AngleTween(std::function<float()> getter, std::function<void(float)> setter, float end, double duration,
                RotateMode mode);
 
-  protected:
+protected:
     double LoopDuration() const override { return _duration; }
     void Prepare() override;
     void Render(double local, bool) override { Apply(LoopPosition(local)); }
     void Rewind() override { Apply(0); }
 
-  private:
+private:
     void Apply(double position);
 
     std::function<float()> _get;

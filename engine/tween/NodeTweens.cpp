@@ -5,9 +5,7 @@
 
 namespace engine::tween {
 namespace {
-TweenSystem& SystemOf(Node& node) {
-    return Tweens(node.GetWorld());
-}
+TweenSystem& SystemOf(Node& node) { return Tweens(node.GetWorld()); }
 
 // One coordinate of the world or local position; the other two are read afresh on every step, so
 // something else may move them meanwhile.
@@ -65,21 +63,13 @@ TweenHandle MoveLocal(Node& node, Vec2 to, float duration) {
         .SetTarget(node);
 }
 
-TweenHandle MoveX(Node& node, float to, float duration) {
-    return MoveAxis(node, &Vec3::x, false, to, duration);
-}
+TweenHandle MoveX(Node& node, float to, float duration) { return MoveAxis(node, &Vec3::x, false, to, duration); }
 
-TweenHandle MoveY(Node& node, float to, float duration) {
-    return MoveAxis(node, &Vec3::y, false, to, duration);
-}
+TweenHandle MoveY(Node& node, float to, float duration) { return MoveAxis(node, &Vec3::y, false, to, duration); }
 
-TweenHandle MoveLocalX(Node& node, float to, float duration) {
-    return MoveAxis(node, &Vec3::x, true, to, duration);
-}
+TweenHandle MoveLocalX(Node& node, float to, float duration) { return MoveAxis(node, &Vec3::x, true, to, duration); }
 
-TweenHandle MoveLocalY(Node& node, float to, float duration) {
-    return MoveAxis(node, &Vec3::y, true, to, duration);
-}
+TweenHandle MoveLocalY(Node& node, float to, float duration) { return MoveAxis(node, &Vec3::y, true, to, duration); }
 
 TweenHandle Scale(Node& node, Vec3 to, float duration) {
     Node* n = &node;
@@ -95,24 +85,21 @@ TweenHandle Scale(Node& node, float uniform, float duration) {
 TweenHandle Rotate(Node& node, float toDegrees, float duration, RotateMode mode) {
     Node* n = &node;
     return SystemOf(node)
-        .ToAngle([n] { return n->Rotation(); }, [n](float r) { n->SetRotation(r); }, toDegrees, duration,
-                 mode)
+        .ToAngle([n] { return n->Rotation(); }, [n](float r) { n->SetRotation(r); }, toDegrees, duration, mode)
         .SetTarget(node);
 }
 
 TweenHandle RotateLocal(Node& node, float toDegrees, float duration, RotateMode mode) {
     Node* n = &node;
     return SystemOf(node)
-        .ToAngle([n] { return n->LocalRotation(); }, [n](float r) { n->SetLocalRotation(r); }, toDegrees,
-                 duration, mode)
+        .ToAngle([n] { return n->LocalRotation(); }, [n](float r) { n->SetLocalRotation(r); }, toDegrees, duration,
+                 mode)
         .SetTarget(node);
 }
 
-TweenHandle Fade(Component& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
-                 float to, float duration) {
-    return Tweens(target.GetWorld())
-        .To(std::move(getAlpha), std::move(setAlpha), to, duration)
-        .SetTarget(target);
+TweenHandle Fade(Component& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha, float to,
+                 float duration) {
+    return Tweens(target.GetWorld()).To(std::move(getAlpha), std::move(setAlpha), to, duration).SetTarget(target);
 }
 
 } // namespace engine::tween

@@ -31,7 +31,7 @@ TweenHandle RotateLocal(Node& node, float toDegrees, float duration, RotateMode 
 
 /// Fades an opacity reached through a getter and a setter (a canvas group's alpha, a sprite's colour),
 /// targeting the component that owns it.
-TweenHandle Fade(Component& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
-                 float to, float duration);
+TweenHandle Fade(Component& target, std::function<float()> getAlpha, std::function<void(float)> setAlpha, float to,
+                 float duration);
 
 } // namespace engine::tween

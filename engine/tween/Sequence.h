@@ -13,7 +13,7 @@ namespace engine::tween {
 /// values when the timeline first reaches them. Callbacks run when the timeline passes their time going
 /// forward. Built before it starts; afterwards it cannot change.
 class Sequence final : public Tween {
-  public:
+public:
     Sequence() = default;
 
     void Insert(double time, std::unique_ptr<Tween> tween);
@@ -25,12 +25,12 @@ class Sequence final : public Tween {
     void AppendCallback(std::function<void()> callback) { InsertCallback(_duration, std::move(callback)); }
     bool CanChange() const { return !_started && !_killed; }
 
-  protected:
+protected:
     double LoopDuration() const override { return _duration; }
     void Render(double local, bool fire) override;
     void Rewind() override;
 
-  private:
+private:
     struct Item {
         double time = 0;
         std::unique_ptr<Tween> tween; // or a callback

@@ -14,9 +14,7 @@ double Tween::LoopsDuration() const {
     return IsInfinite() ? std::numeric_limits<double>::infinity() : LoopDuration() * _loops;
 }
 
-double Tween::TotalDuration() const {
-    return _delay + LoopsDuration();
-}
+double Tween::TotalDuration() const { return _delay + LoopsDuration(); }
 
 bool Tween::TargetLost() const {
     if (_hasTargetNode) {
@@ -35,9 +33,7 @@ bool Tween::IsActive() const {
     return !_parent || _parent->IsActive();
 }
 
-bool Tween::IsPlaying() const {
-    return IsActive() && !_paused && (!_parent || _parent->IsPlaying());
-}
+bool Tween::IsPlaying() const { return IsActive() && !_paused && (!_parent || _parent->IsPlaying()); }
 
 double Tween::LoopPosition(double local) const {
     const double loop = LoopDuration();

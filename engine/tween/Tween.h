@@ -28,7 +28,7 @@ enum class LoopType {
 /// Started after its delay (OnStart, start values read from the target then), ended after its last loop
 /// (end values set exactly, OnComplete, then it is gone). Game code holds it through a TweenHandle.
 class Tween : public Object {
-  public:
+public:
     ~Tween() override;
 
     /// Not killed or completed, its target (if any) alive, and its sequence (if nested) active.
@@ -37,7 +37,7 @@ class Tween : public Object {
     /// Delay plus all loops; infinite for endless loops.
     double TotalDuration() const;
 
-  protected:
+protected:
     Tween() = default;
     /// Length of one loop.
     virtual double LoopDuration() const = 0;
@@ -56,7 +56,7 @@ class Tween : public Object {
     bool IsInfinite() const { return _loops < 0; }
     double LoopsDuration() const;
 
-  private:
+private:
     friend class TweenSystem;
     friend class Sequence;
     friend class SequenceHandle;

@@ -117,13 +117,9 @@ SequenceHandle& SequenceHandle::Place(double time, bool join, bool append, const
     return *this;
 }
 
-SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) {
-    return Place(0, false, true, tween);
-}
+SequenceHandle& SequenceHandle::Append(const TweenHandle& tween) { return Place(0, false, true, tween); }
 
-SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) {
-    return Place(0, true, false, tween);
-}
+SequenceHandle& SequenceHandle::Join(const TweenHandle& tween) { return Place(0, true, false, tween); }
 
 SequenceHandle& SequenceHandle::Insert(float time, const TweenHandle& tween) {
     return Place(time, false, false, tween);

@@ -16,7 +16,7 @@ class SequenceHandle;
 /// Settings are meant to be made right after creation, in the same frame: the tween starts on its first
 /// update. The time scale may change at any time.
 template <class Self> class TweenHandleBase {
-  public:
+public:
     Self& SetEase(Ease ease);
     /// Seconds of waiting before it starts, counted in its own update mode's time, once (not per loop).
     Self& SetDelay(float seconds);
@@ -49,7 +49,7 @@ template <class Self> class TweenHandleBase {
     void Reset() { _tween.Reset(); }
     bool operator==(const TweenHandleBase& other) const { return _tween.Get() == other._tween.Get(); }
 
-  protected:
+protected:
     TweenHandleBase() = default;
     explicit TweenHandleBase(Tween* tween) : _tween(tween) {}
     /// The tween, if it has not been killed; nullptr otherwise.
@@ -60,11 +60,11 @@ template <class Self> class TweenHandleBase {
 };
 
 class TweenHandle : public TweenHandleBase<TweenHandle> {
-  public:
+public:
     TweenHandle() = default;
     TweenHandle(std::nullptr_t) {}
 
-  private:
+private:
     friend class TweenSystem;
     friend class SequenceHandle;
     explicit TweenHandle(Tween* tween) : TweenHandleBase(tween) {}
@@ -72,7 +72,7 @@ class TweenHandle : public TweenHandleBase<TweenHandle> {
 
 /// A handle to a sequence; building calls are chainable and must come before it starts.
 class SequenceHandle : public TweenHandleBase<SequenceHandle> {
-  public:
+public:
     SequenceHandle() = default;
     SequenceHandle(std::nullptr_t) {}
 
@@ -90,7 +90,7 @@ class SequenceHandle : public TweenHandleBase<SequenceHandle> {
 
     operator TweenHandle() const { return TweenHandle(_tween.Get()); }
 
-  private:
+private:
     friend class TweenSystem;
     explicit SequenceHandle(Tween* tween) : TweenHandleBase(tween) {}
     SequenceHandle& Place(double time, bool join, bool append, const TweenHandle& tween);

@@ -22,13 +22,11 @@ TweenHandle TweenSystem::To(std::function<float()> getter, std::function<void(fl
     return Add(std::make_unique<ValueTween<float>>(std::move(getter), std::move(setter), end, duration));
 }
 
-TweenHandle TweenSystem::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end,
-                            float duration) {
+TweenHandle TweenSystem::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end, float duration) {
     return Add(std::make_unique<ValueTween<Vec2>>(std::move(getter), std::move(setter), end, duration));
 }
 
-TweenHandle TweenSystem::To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end,
-                            float duration) {
+TweenHandle TweenSystem::To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration) {
     return Add(std::make_unique<ValueTween<Vec3>>(std::move(getter), std::move(setter), end, duration));
 }
 
@@ -62,13 +60,9 @@ size_t TweenSystem::ActiveCount() const {
         std::count_if(_tweens.begin(), _tweens.end(), [](auto& t) { return t && t->IsActive(); }));
 }
 
-void TweenSystem::OnPhysicsStep(float step) {
-    Pass(true, step);
-}
+void TweenSystem::OnPhysicsStep(float step) { Pass(true, step); }
 
-void TweenSystem::OnFrame() {
-    Pass(false, 0);
-}
+void TweenSystem::OnFrame() { Pass(false, 0); }
 
 void TweenSystem::Pass(bool physics, double step) {
     const Time& time = GetWorld().GetTime();

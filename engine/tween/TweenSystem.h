@@ -15,7 +15,7 @@ namespace engine::tween {
 /// pass first advances in the next pass of its mode; within a pass tweens advance in creation order.
 /// Every tween starts playing on its own (with DEFAULT_EASE, per-frame updates, one loop).
 class TweenSystem final : public WorldSystem {
-  public:
+public:
     /// Adds the system to the world once (at start-up, not during a frame) and returns it.
     static TweenSystem& Install(World& world);
 
@@ -24,13 +24,12 @@ class TweenSystem final : public WorldSystem {
 
     /// Tweens a value through a getter and a setter. Give it a target (SetTarget) whenever they touch an
     /// object that may be destroyed first.
-    TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                   float duration);
+    TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
     TweenHandle To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end, float duration);
     TweenHandle To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration);
     /// Tweens an angle in degrees.
-    TweenHandle ToAngle(std::function<float()> getter, std::function<void(float)> setter, float end,
-                        float duration, RotateMode mode = RotateMode::Shortest);
+    TweenHandle ToAngle(std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
+                        RotateMode mode = RotateMode::Shortest);
     /// An empty sequence, to be filled before it starts.
     SequenceHandle CreateSequence();
 
@@ -40,7 +39,7 @@ class TweenSystem final : public WorldSystem {
     void OnPhysicsStep(float step) override;
     void OnFrame() override;
 
-  private:
+private:
     friend class SequenceHandle;
     TweenHandle Add(std::unique_ptr<Tween> tween);
     /// Hands a standalone tween over to a sequence.

@@ -8,12 +8,11 @@ namespace engine::tween {
 /// Tweens a value read and written through a getter and a setter (float, Vec2, Vec3: anything with
 /// + - and * float). The start value is read when the tween starts; the end value is set exactly.
 template <class T> class ValueTween final : public Tween {
-  public:
+public:
     ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, double duration)
-        : _get(std::move(getter)), _set(std::move(setter)), _end(end),
-          _duration(duration > 0 ? duration : 0) {}
+        : _get(std::move(getter)), _set(std::move(setter)), _end(end), _duration(duration > 0 ? duration : 0) {}
 
-  protected:
+protected:
     double LoopDuration() const override { return _duration; }
     void Prepare() override {
         _from = _get();
@@ -22,7 +21,7 @@ template <class T> class ValueTween final : public Tween {
     void Render(double local, bool) override { Apply(LoopPosition(local)); }
     void Rewind() override { Apply(0); }
 
-  private:
+private:
     void Apply(double position) {
         if (position >= 1)
             _set(_end);

@@ -26,9 +26,7 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnDisabled() {
-    _pressed = _hovered = false;
-}
+void Button::OnDisabled() { _pressed = _hovered = false; }
 
 void Button::OnPointerDown(const PointerEvent&) {
     _pressed = true;
@@ -40,9 +38,7 @@ void Button::OnPointerUp(const PointerEvent&) {
     ApplyState();
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
-    Press();
-}
+void Button::OnPointerClick(const PointerEvent&) { Press(); }
 
 void Button::OnPointerEnter(const PointerEvent&) {
     _hovered = true;
@@ -73,8 +69,10 @@ void Button::ApplyState() {
                                      : s == State::Pressed     ? &spriteState.pressedSprite
                                      : s == State::Highlighted ? &spriteState.highlightedSprite
                                                                : nullptr;
-        if (s == State::Normal) img->sprite = _normalSprite;
-        else if (swap && swap->IsValid()) img->sprite = *swap;
+        if (s == State::Normal)
+            img->sprite = _normalSprite;
+        else if (swap && swap->IsValid())
+            img->sprite = *swap;
     }
 }
 

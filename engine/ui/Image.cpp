@@ -11,8 +11,10 @@ namespace engine::ui {
 void Image::OnCreated() {
     if (spriteName.empty() || sprite.IsValid()) return;
     const UiSystem* ui = GetWorld().GetSystem<UiSystem>();
-    if (const render::Sprite* found = ui ? ui->FindSprite(spriteName) : nullptr) sprite = *found;
-    else Log::Warning("Image on '{}': no sprite '{}'; drawn as a plain rectangle", GetNode().Path(), spriteName);
+    if (const render::Sprite* found = ui ? ui->FindSprite(spriteName) : nullptr)
+        sprite = *found;
+    else
+        Log::Warning("Image on '{}': no sprite '{}'; drawn as a plain rectangle", GetNode().Path(), spriteName);
 }
 
 void Image::Draw(render::Renderer& renderer, const Canvas& canvas, float alpha) const {

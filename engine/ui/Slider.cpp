@@ -46,9 +46,7 @@ void Slider::Set(float v, bool notify) {
     if (changed && notify) OnValueChanged.Raise(_value);
 }
 
-float Slider::NormalizedValue() const {
-    return _max > _min ? (_value - _min) / (_max - _min) : 0.0f;
-}
+float Slider::NormalizedValue() const { return _max > _min ? (_value - _min) / (_max - _min) : 0.0f; }
 
 bool Slider::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetNode());

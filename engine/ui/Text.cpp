@@ -25,7 +25,7 @@ void Text::Draw(render::Renderer& renderer, const Canvas& canvas, float alpha) c
         }
     float lineHeight = renderer.MeasureText("Ag", px).y;
     float top = box.y + box.h * 0.5f - lineHeight * float(lines.size()) * 0.5f;
-    float x = alignment == render::TextAlign::Left ? box.x
+    float x = alignment == render::TextAlign::Left    ? box.x
               : alignment == render::TextAlign::Right ? box.x + box.w
                                                       : box.x + box.w * 0.5f;
     for (auto& line : lines) {

@@ -78,13 +78,16 @@ void RegisterUiComponents(assets::ComponentRegistry& registry) {
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Field("alignment", &Text::alignment,
-               {{"Left", render::TextAlign::Left}, {"Center", render::TextAlign::Center}, {"Right", render::TextAlign::Right}})
+               {{"Left", render::TextAlign::Left},
+                {"Center", render::TextAlign::Center},
+                {"Right", render::TextAlign::Right}})
         .Field("color", static_cast<render::Color Text::*>(&Graphic::color))
         .Field("raycastTarget", static_cast<bool Text::*>(&Graphic::raycastTarget));
     registry.Register<Button>("Button")
         .Field("interactable", &Button::interactable)
-        .Field("transition", &Button::transition,
-               {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}})
+        .Field(
+            "transition", &Button::transition,
+            {{"None", Transition::None}, {"ColorTint", Transition::ColorTint}, {"SpriteSwap", Transition::SpriteSwap}})
         .Field("targetGraphic", &Button::targetGraphic);
     registry.Register<Slider>("Slider");
     registry.Register<SafeArea>("SafeArea");

@@ -24,7 +24,8 @@ bool IsRootCanvas(const Canvas& c) {
 void CollectGraphics(const Node& node, std::vector<Graphic*>& out) {
     if (!node.IsActiveInHierarchy() || node.IsDestroying()) return;
     for (auto& c : node.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && !g->IsDestroying()) out.push_back(g);
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled() && !g->IsDestroying())
+            out.push_back(g);
     for (auto& child : node.Children()) CollectGraphics(*child, out);
 }
 
@@ -39,7 +40,8 @@ UiSystem::UiSystem(input::InputSystem* input, render::RenderSystem* render) : _i
 
 UiSystem::~UiSystem() {
     // A world takes its systems down from the highest order, so the render system may be gone already.
-    if (_render && _passId && GetWorld().GetSystem<render::RenderSystem>() == _render) _render->RemoveScreenPass(_passId);
+    if (_render && _passId && GetWorld().GetSystem<render::RenderSystem>() == _render)
+        _render->RemoveScreenPass(_passId);
 }
 
 Vec2 UiSystem::ScreenSize() const {
@@ -64,7 +66,8 @@ void UiSystem::Unregister(Canvas& canvas) {
 std::vector<Canvas*> UiSystem::SortedCanvases() const {
     std::vector<Canvas*> out;
     for (auto& h : _canvases)
-        if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && !c->IsDestroying() && IsRootCanvas(*c)) out.push_back(c);
+        if (Canvas* c = h.Get(); c && c->IsActiveAndEnabled() && !c->IsDestroying() && IsRootCanvas(*c))
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }
@@ -147,13 +150,14 @@ std::vector<Placed> Visible(const std::vector<Canvas*>& canvases, const render::
 } // namespace
 
 void UiSystem::Draw(render::Renderer& renderer) {
-    const render::RectF output{0, 0, static_cast<float>(renderer.OutputWidth()), static_cast<float>(renderer.OutputHeight())};
-    for (const Placed& p : Visible(SortedCanvases(), output))
-        p.graphic->Draw(renderer, *p.canvas, p.alpha);
+    const render::RectF output{0, 0, static_cast<float>(renderer.OutputWidth()),
+                               static_cast<float>(renderer.OutputHeight())};
+    for (const Placed& p : Visible(SortedCanvases(), output)) p.graphic->Draw(renderer, *p.canvas, p.alpha);
 }
 
 bool UiSystem::HidesOutput(const render::Renderer& renderer) const {
-    const render::RectF output{0, 0, static_cast<float>(renderer.OutputWidth()), static_cast<float>(renderer.OutputHeight())};
+    const render::RectF output{0, 0, static_cast<float>(renderer.OutputWidth()),
+                               static_cast<float>(renderer.OutputHeight())};
     for (Canvas* c : SortedCanvases()) {
         std::vector<Graphic*> graphics;
         CollectGraphics(c->GetNode(), graphics);

@@ -66,7 +66,9 @@ public:
     using SpriteSource = std::function<const render::Sprite*(std::string_view name)>;
     void SetSpriteSource(SpriteSource source) { _spriteSource = std::move(source); }
     /// The named sprite, or nullptr.
-    const render::Sprite* FindSprite(std::string_view name) const { return _spriteSource ? _spriteSource(name) : nullptr; }
+    const render::Sprite* FindSprite(std::string_view name) const {
+        return _spriteSource ? _spriteSource(name) : nullptr;
+    }
 
     EventSystem& Events() { return _events; }
     /// True if a UI target is under the screen point (game code ignores taps there).

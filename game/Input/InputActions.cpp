@@ -94,8 +94,8 @@ bool InputActions::Bind(engine::input::InputSystem& system, std::string_view def
     }
     bool ok = true;
     const std::pair<const char*, InputAction**> actions[] = {
-        {"Movement", &m_Player_Movement}, {"GravityChange", &m_Player_GravityChange},
-        {"Escape", &m_Player_Escape},     {"Space", &m_Player_Space},
+        {"Movement", &m_Player_Movement},     {"GravityChange", &m_Player_GravityChange},
+        {"Escape", &m_Player_Escape},         {"Space", &m_Player_Space},
         {"NailObject", &m_Player_NailObject}, {"TouchPress", &m_Player_TouchPress},
     };
     for (auto& [name, slot] : actions) {
@@ -119,8 +119,8 @@ void InputActions::Dispose() {
 void InputActions::PlayerActions::SetCallbacks(IPlayerActions* instance) const {
     using Handler = void (IPlayerActions::*)(const CallbackContext&);
     const std::pair<InputAction*, Handler> table[] = {
-        {Movement(), &IPlayerActions::OnMovement},   {GravityChange(), &IPlayerActions::OnGravityChange},
-        {Escape(), &IPlayerActions::OnEscape},       {Space(), &IPlayerActions::OnSpace},
+        {Movement(), &IPlayerActions::OnMovement},     {GravityChange(), &IPlayerActions::OnGravityChange},
+        {Escape(), &IPlayerActions::OnEscape},         {Space(), &IPlayerActions::OnSpace},
         {NailObject(), &IPlayerActions::OnNailObject}, {TouchPress(), &IPlayerActions::OnTouchPress},
     };
     if (IPlayerActions* old = m_Wrapper->m_PlayerActionsCallbackInterface) {

@@ -2,7 +2,7 @@
 // level restarted from the lose window and won by its shipped touch recording. The analytics log it
 // writes, one JSON object a line, holds the run's events in order with their base parameters; with
 // analytics switched off the same run writes nothing.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/AnalyticsLog.h"
 #include "support/GameHarness.h"
 #include "support/GameProcess.h"
@@ -60,9 +60,8 @@ namespace {
     const uint64_t shift = game.world.GetTime().FrameCount() - firstPlay;
     for (auto& e : *recording) e.frame += shift;
     const uint64_t lastFrame = recording->back().frame;
-    game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                     *game.world.GetSystem<engine::input::InputSystem>(),
-                                                     std::move(*recording));
+    game.world.AddSystem<engine::input::InputReplay>(
+        engine::input::InputReplay::ORDER, *game.world.GetSystem<engine::input::InputSystem>(), std::move(*recording));
     auto won = [&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; };
     if (!game.Until([&] { return won() || game.world.GetTime().FrameCount() > lastFrame + 600; }, 6000) || !won())
         return ::testing::AssertionFailure() << "Level01 was not won";
@@ -95,10 +94,10 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     const std::vector<LoggedEvent> events =
         Without(Without(Without(all, "window_opened"), "window_closed"), "star_collected");
     const std::string T = "tutorial_state_activated";
-    EXPECT_EQ(testing_support::EventNames(events),
-              (std::vector<std::string>{"first_session", "start_game", T, T, "level_start", "level_failed", T, T,
-                                        "level_start", T, T, "box_nailed_in_place", T, "level_completed",
-                                        "app_closed"}))
+    EXPECT_EQ(
+        testing_support::EventNames(events),
+        (std::vector<std::string>{"first_session", "start_game", T, T, "level_start", "level_failed", T, T,
+                                  "level_start", T, T, "box_nailed_in_place", T, "level_completed", "app_closed"}))
         << ::testing::PrintToString(testing_support::EventNames(all));
 
     // The windows, where they came: the loading screen's card, the lose window, the win window.
@@ -114,7 +113,8 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
     size_t attemptStart = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i].name == "level_start") attemptStart = i;
-        if (all[i].name == "star_collected") stars.push_back(std::to_string(attemptStart) + " " + all[i].Get("star_number"));
+        if (all[i].name == "star_collected")
+            stars.push_back(std::to_string(attemptStart) + " " + all[i].Get("star_number"));
     }
     EXPECT_EQ(stars, (std::vector<std::string>{"10 1", "10 2", "10 3"}));
 
@@ -127,7 +127,8 @@ TEST(AnalyticsScenario, BootLoseOnceThenWinLeavesTheEventsInOrderWithTheirBasePa
         EXPECT_EQ(e.Get("SessionNumber"), e.name == "first_session" ? "0" : "1");
     }
     for (const LoggedEvent& e : events)
-        EXPECT_EQ(e.Get("SceneName"), e.name == "first_session" || e.name == "start_game" ? "BootstrapScene" : "Level01")
+        EXPECT_EQ(e.Get("SceneName"),
+                  e.name == "first_session" || e.name == "start_game" ? "BootstrapScene" : "Level01")
             << e.name;
     ASSERT_EQ(events.size(), 15u);
     std::vector<std::string> steps;
@@ -209,7 +210,8 @@ TEST(AnalyticsScenario, APulledNailAndASkippedLevelAreReportedWithTheirCounts) {
 
     // Enough attempts to be offered the skip, then a death: the lose window's skip wins the level.
     auto& stats = game.Resolve<Infrastructure::Services::Analytics::ILevelDataService>();
-    while (stats.GetLevelBattleNumber() <= ui.Context().LevelBalance()->ButtleNumberToSkip()) stats.UpdateLevelBattleNumber();
+    while (stats.GetLevelBattleNumber() <= ui.Context().LevelBalance()->ButtleNumberToSkip())
+        stats.UpdateLevelBattleNumber();
     ui.Context().PlayerCharacter()->GetComponent<Runtime::Components::KillableObjectComponent>()->KillObject(
         Infrastructure::Data::DeathReason::Enemy);
     game.Seconds(2);

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+using Tamblor::Code::UI::Components::SettingSwitch;
 using testing_support::GameHarness;
 using testing_support::LevelUi;
-using Tamblor::Code::UI::Components::SettingSwitch;
 namespace Settings = Tamblor::Code::UI::Windows::Settings;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/AnalyticsLog.h"
 #include "support/GameProcess.h"
 
@@ -87,8 +87,8 @@ TEST(BootScenario, DamagedOrNewerStoredRecordsBootWithoutLosingAnything) {
     struct Case {
         std::string name, stored;
         bool keptAside;
-        int session;        // session number stored after the boot
-        std::string level;  // level the boot goes on to
+        int session;       // session number stored after the boot
+        std::string level; // level the boot goes on to
     };
     const std::vector<Case> cases = {
         {"truncated", NEW_RECORD.substr(0, 120), true, 1, "Level01"},

@@ -24,17 +24,15 @@ struct BuilderScenario : BuilderRoom {
         EXPECT_TRUE(events) << error;
         if (!events) return 0;
         const uint64_t start = world.GetTime().FrameCount() + 1;
-        for (auto& e : *events)
-            e.frame += start;
+        for (auto& e : *events) e.frame += start;
         const uint64_t last = events->back().frame - start;
         world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                    *world.GetSystem<engine::input::InputSystem>(),
-                                                    std::move(*events));
+                                                    *world.GetSystem<engine::input::InputSystem>(), std::move(*events));
         return last;
     }
     bool StandsUpright() {
-        return Part<Runtime::Components::GroundCheckComponent>()->IsGrounded() &&
-               std::abs(Body().Rotation()) < 5.0f && Body().Velocity().Length() < 0.5f;
+        return Part<Runtime::Components::GroundCheckComponent>()->IsGrounded() && std::abs(Body().Rotation()) < 5.0f &&
+               Body().Velocity().Length() < 0.5f;
     }
 };
 
@@ -64,8 +62,8 @@ TEST_F(BuilderScenario, HoldingDBesideTheCrateMovesItAtLeastATileAndShowsHimPush
     bool pushed = false;
     for (uint64_t i = 0; i <= last; ++i) {
         RunFrames(1);
-        pushed = pushed || Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState() ==
-                               AnimationName::Push;
+        pushed = pushed ||
+                 Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState() == AnimationName::Push;
     }
     EXPECT_GE(crate->Position().x - crateX, 1.0f);
     EXPECT_GE(Body().Position().x - builderX, 1.0f) << "he walks with the crate he pushes";
@@ -73,8 +71,7 @@ TEST_F(BuilderScenario, HoldingDBesideTheCrateMovesItAtLeastATileAndShowsHimPush
     EXPECT_LT(std::abs(crate->Position().y - (FLOOR_TOP + 0.48f)), 0.05f) << "the crate stays on the floor";
 }
 
-TEST_F(BuilderScenario,
-       AHammerDroppedFromFourTilesKillsHimOnceAndBreaksWithItsEffectOneLaidOnHimKillsNobody) {
+TEST_F(BuilderScenario, AHammerDroppedFromFourTilesKillsHimOnceAndBreaksWithItsEffectOneLaidOnHimKillsNobody) {
     auto* killable = Player()->GetKillableObject();
     std::vector<DeathReason> deaths;
     killable->OnObjectKilled.Subscribe(&deaths, [&deaths](DeathReason r) { deaths.push_back(r); });
@@ -82,8 +79,7 @@ TEST_F(BuilderScenario,
     const float hammerHalf = 0.45f;
 
     // Laid on him: a hair above his head.
-    engine::Handle<engine::Node> slow(
-        Make("Level/Hammer", {Body().Position().x, headTop + hammerHalf + 0.02f}));
+    engine::Handle<engine::Node> slow(Make("Level/Hammer", {Body().Position().x, headTop + hammerHalf + 0.02f}));
     ASSERT_TRUE(slow);
     RunFrames(100);
     EXPECT_TRUE(deaths.empty());
@@ -98,8 +94,7 @@ TEST_F(BuilderScenario,
     const engine::Vec2 fallenTo{Body().Position().x, headTop};
     ASSERT_TRUE(Until([&] { return !fast; }, 100)) << "it breaks on him";
     EXPECT_EQ(deaths, std::vector<DeathReason>{DeathReason::HeavyTool});
-    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(),
-              AnimationName::Die);
+    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(), AnimationName::Die);
     engine::Node* effect = nullptr;
     for (auto& root : world.ActiveScene().Roots())
         if (root->Name() == "ToolBreak") effect = root.get();

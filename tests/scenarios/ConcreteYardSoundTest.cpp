@@ -23,7 +23,8 @@ TEST(ConcreteYardSound, AMinuteOfPouringWalkingAndTumblingNeverReachesFullScale)
     ASSERT_TRUE(game.Start());
     game.Frame();
     game.Game().StartLevel("ConcreteYard");
-    ASSERT_TRUE(game.Until([&] { return game.InState<Tamblor::Code::Infrastructure::StateMachine::States::GameLoopState>(); }));
+    ASSERT_TRUE(
+        game.Until([&] { return game.InState<Tamblor::Code::Infrastructure::StateMachine::States::GameLoopState>(); }));
     engine::Node* mixerNode = nullptr;
     for (auto& n : game.world.ActiveScene().Find("Map/Props")->Children())
         if (n->GetComponent<Tamblor::Code::Runtime::Environment::Tools::ConcreteMixer>()) mixerNode = n.get();
@@ -37,8 +38,11 @@ TEST(ConcreteYardSound, AMinuteOfPouringWalkingAndTumblingNeverReachesFullScale)
     const struct {
         int from, frames;
         SDL_Scancode key;
-    } holds[] = {{60, 340, SDL_SCANCODE_RIGHT}, {960, 340, SDL_SCANCODE_LEFT}, {1500, 250, SDL_SCANCODE_LEFT},
-                 {2400, 250, SDL_SCANCODE_RIGHT}, {3000, 300, SDL_SCANCODE_RIGHT}};
+    } holds[] = {{60, 340, SDL_SCANCODE_RIGHT},
+                 {960, 340, SDL_SCANCODE_LEFT},
+                 {1500, 250, SDL_SCANCODE_LEFT},
+                 {2400, 250, SDL_SCANCODE_RIGHT},
+                 {3000, 300, SDL_SCANCODE_RIGHT}};
     float lowestAngle = 360, highestAngle = 0;
     for (int frame = 0; frame < 60 * 60; ++frame) {
         for (auto& h : holds) {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-using testing_support::GameHarness;
 using Tamblor::Code::Infrastructure::Data::SceneID;
+using testing_support::GameHarness;
 namespace Services = Tamblor::Code::Infrastructure::Services;
 namespace States = Tamblor::Code::Infrastructure::StateMachine::States;
 
@@ -59,9 +59,8 @@ TEST(FinaleScenario, WinningLevel20AndLeavingForTheMenuOpensTheFinalComics) {
     game.world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
     game.Game().SetStartLevel("Level20");
     ASSERT_TRUE(game.Start());
-    game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                     *game.world.GetSystem<engine::input::InputSystem>(),
-                                                     std::move(*recording));
+    game.world.AddSystem<engine::input::InputReplay>(
+        engine::input::InputReplay::ORDER, *game.world.GetSystem<engine::input::InputSystem>(), std::move(*recording));
     auto& context = game.Resolve<Services::SceneContext::ISceneContextService>();
     auto won = [&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; };
     ASSERT_TRUE(game.Until([&] { return won() || game.world.GetTime().FrameCount() > lastFrame + 600; },

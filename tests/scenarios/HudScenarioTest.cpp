@@ -43,8 +43,8 @@ using testing_support::HarnessScreen;
 using testing_support::LevelUi;
 namespace Pause = Tamblor::Code::UI::Windows::PauseMenu;
 namespace Settings = Tamblor::Code::UI::Windows::Settings;
-using Services::SaveLoadService::SaveLoadService;
 using Services::Accessibility::AccessibilityService;
+using Services::SaveLoadService::SaveLoadService;
 
 namespace {
 
@@ -137,7 +137,8 @@ TEST(HudScenario, LosingTheFocusOrGoingToTheBackgroundPausesTheLevelAndWritesThe
         LevelUi hud{game};
         hud.PlayLevel01();
         // A change only in memory: the pause must write it.
-        game.Resolve<Services::SaveLoadService::IPersistentProgressService>().Progress()->LevelProgress.SetBattleNumber(7);
+        game.Resolve<Services::SaveLoadService::IPersistentProgressService>().Progress()->LevelProgress.SetBattleNumber(
+            7);
         ASSERT_EQ(game.Stored(SaveLoadService::PROGRESS_KEY)->find("\"_battleNumber\":7"), std::string::npos);
         // What the application shell does with the device's event: input lets go, the world is told.
         if (!c.background) game.Input().FocusLost();
@@ -228,9 +229,10 @@ TEST(HudScenario, VolumeAndComfortSettingsSurviveARestartOfTheGameAndTheRecordKe
     ASSERT_NE(settings, nullptr);
     auto* music = settings->GetNode().Find("SafeArea/Panel/Sound/MusicSlider")->GetComponent<engine::ui::Slider>();
     EXPECT_NEAR(music->Value(), 0.25f, 0.02f);
-    EXPECT_NEAR(game.Resolve<Services::Sound::ISoundService>().GetVolume(Services::Sound::VolumeType::Music_Channel), 0.25f,
-                0.02f);
-    EXPECT_TRUE(settings->GetNode().Find("SafeArea/Panel/Comfort/LeftHandedSwitch")
+    EXPECT_NEAR(game.Resolve<Services::Sound::ISoundService>().GetVolume(Services::Sound::VolumeType::Music_Channel),
+                0.25f, 0.02f);
+    EXPECT_TRUE(settings->GetNode()
+                    .Find("SafeArea/Panel/Comfort/LeftHandedSwitch")
                     ->GetComponent<Tamblor::Code::UI::Components::SettingSwitch>()
                     ->IsOn());
     EXPECT_TRUE(hud.Find("HUD")->GetComponent<Tamblor::Code::UI::Components::HandednessLayout>()->IsMirrored());
@@ -306,7 +308,8 @@ TEST(HudScenario, TheStoredComfortSwitchesHoldInTheLevelAndABrokenRecordFallsBac
         EXPECT_EQ(haptics.IsEnabled(), c.haptics) << c.name;
         auto& comfort = game.Resolve<Services::Accessibility::IAccessibilityService>();
         EXPECT_EQ(comfort.Settings().reducedMotion, c.reducedMotion) << c.name;
-        EXPECT_EQ(game.log.Contains(engine::LogLevel::Warning, AccessibilityService::SETTINGS_KEY), c.keptAside) << c.name;
+        EXPECT_EQ(game.log.Contains(engine::LogLevel::Warning, AccessibilityService::SETTINGS_KEY), c.keptAside)
+            << c.name;
         // Windows pop in; with less motion the pop-in is over within a few frames.
         hud.Key(SDL_SCANCODE_ESCAPE);
         engine::Node* panel = hud.Window<Pause::PauseMenuWindow>()->GetNode().Find("SafeArea/Panel");

@@ -72,12 +72,14 @@ struct HudShots : ::testing::TestWithParam<Screen> {};
 
 TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackdrop) {
     const Screen& s = GetParam();
-    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json")) GTEST_SKIP() << "art not built";
+    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json"))
+        GTEST_SKIP() << "art not built";
     std::filesystem::create_directories(SHOTS);
     GameHarness game(s.screen);
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.Until([&] { return game.InState<StateMachine::States::GameLoopState>(); }));
-    auto* loading = game.world.PersistentScene().Find("ProjectContext/LoadingScreen")->GetComponent<engine::ui::CanvasGroup>();
+    auto* loading =
+        game.world.PersistentScene().Find("ProjectContext/LoadingScreen")->GetComponent<engine::ui::CanvasGroup>();
     ASSERT_TRUE(game.Until([&] { return loading->alpha == 0; }, 600));
 
     const std::string prefix = SHOTS + "/level_" + s.name + "_";
@@ -92,6 +94,20 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
             EXPECT_FALSE(IsBlack(hud.At(bar / 2, s.screen.height / 3)));
             EXPECT_FALSE(IsBlack(hud.At(s.screen.width - bar / 2, s.screen.height / 3)));
         }
+        // The backdrop's crane stands beside the room, never behind it: the room is framed in the middle
+        // square of the picture, so no crane paint may show there (it would poke out around the walls).
+        const auto cranePaint = [&](int fromX, int toX) {
+            int count = 0;
+            for (int y = 0; y < s.screen.height; y += 2)
+                for (int x = std::max(0, fromX); x < std::min(s.screen.width, toX); x += 2) {
+                    const SDL_Color c = hud.At(x, y);
+                    count += std::abs(c.r - 0xf6) < 5 && std::abs(c.g - 0xc6) < 5 && std::abs(c.b - 0x67) < 5;
+                }
+            return count;
+        };
+        const int squareLeft = (s.screen.width - s.screen.height) / 2;
+        EXPECT_GT(cranePaint(0, squareLeft), 100) << "the crane is drawn, beside the room";
+        EXPECT_EQ(cranePaint(squareLeft, squareLeft + s.screen.height), 0) << "crane paint behind the room";
     }
     // Left-handed: the wheel and the boosters change sides, and the HUD with them.
     game.Resolve<Services::Accessibility::IAccessibilityService>().SetLeftHanded(true);
@@ -131,8 +147,9 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
         game.world.GetTime().SetTimeScale(1);
         // The end windows come the way the level opens them, with their texts filled in.
         if (id == Data::WindowID::Lose) {
-            context.PlayerCharacter()->GetComponent<Tamblor::Code::Runtime::Components::KillableObjectComponent>()->KillObject(
-                Data::DeathReason::HeavyTool);
+            context.PlayerCharacter()
+                ->GetComponent<Tamblor::Code::Runtime::Components::KillableObjectComponent>()
+                ->KillObject(Data::DeathReason::HeavyTool);
             game.Seconds(1.5f);
         } else if (id == Data::WindowID::Win) {
             context.CollectablesTracker()->AddStar();
@@ -164,7 +181,8 @@ TEST_P(HudShots, EveryLevelWindowIsDrawnInsideTheSafeAreaOverTheLevelAndItsBackd
 }
 
 TEST(HudShotsReducedMotion, TheCameraHoldsOneFramingWhileTheLevelTurns) {
-    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json")) GTEST_SKIP() << "art not built";
+    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json"))
+        GTEST_SKIP() << "art not built";
     GameHarness game(HarnessScreen{960, 540, {}});
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.Until([&] { return game.InState<StateMachine::States::GameLoopState>(); }));
@@ -186,16 +204,19 @@ TEST(HudShotsReducedMotion, TheCameraHoldsOneFramingWhileTheLevelTurns) {
     EXPECT_GE(still0, normal45) << "the one framing fits every angle";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudShots,
-                         ::testing::Values(Screen{"16x9", "Wide16x9", {1920, 1080, {}}},
-                                           // A phone held landscape with the notch on the left.
-                                           Screen{"19.5x9", "Phone19x9", {2340, 1080, {132, 0, 2340 - 132 - 44, 1080 - 30}}}),
-                         [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.testName); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HudShots,
+    ::testing::Values(Screen{"16x9", "Wide16x9", {1920, 1080, {}}},
+                      // A phone held landscape with the notch on the left.
+                      Screen{"19.5x9", "Phone19x9", {2340, 1080, {132, 0, 2340 - 132 - 44, 1080 - 30}}}),
+    [](const ::testing::TestParamInfo<Screen>& p) { return std::string(p.param.testName); });
 
 TEST(HudShotsTaps, ATapOnAWindowOverACrateDoesNotNailTheCrate) {
-    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json")) GTEST_SKIP() << "art not built";
+    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json"))
+        GTEST_SKIP() << "art not built";
     testing_support::HudRoomContent room;
-    GameHarness game(std::make_unique<engine::platform::MemoryPreferenceStore>(), room.Path(), HarnessScreen{960, 540, {}});
+    GameHarness game(std::make_unique<engine::platform::MemoryPreferenceStore>(), room.Path(),
+                     HarnessScreen{960, 540, {}});
     testing_support::LevelUi ui{game};
     ui.PlayHudRoom();
     game.Seconds(1);

@@ -1,5 +1,5 @@
 // --level and --map start the game where the command line says, through the real executable.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include "engine/platform/FilePreferenceStore.h"
@@ -44,8 +44,8 @@ TEST(LaunchOptions, MapPlaysAnAuthorsFileFromAnywhereAndRefusesOneThatCannotBeBu
     fs::copy_file(levels / "Level01.tmj", folder.Path() / "work/MyLevel.tmj");
     fs::copy_file(levels / "Ground.tsj", folder.Path() / "work/Ground.tsj");
     {
-        const GameRun run = RunTamblor(folder.Path() / "prefs", "--headless --frames 60 --map " +
-                                                                    Quoted(folder.Path() / "work/MyLevel.tmj"));
+        const GameRun run = RunTamblor(folder.Path() / "prefs",
+                                       "--headless --frames 60 --map " + Quoted(folder.Path() / "work/MyLevel.tmj"));
         ASSERT_EQ(run.exitCode, 0) << run.output;
         EXPECT_NE(run.output.find("Loading scene MyLevel"), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("[error]"), std::string::npos) << run.output;
@@ -69,7 +69,8 @@ TEST(LaunchOptions, MapPlaysAnAuthorsFileFromAnywhereAndRefusesOneThatCannotBeBu
         std::string name, map, expected;
     };
     const std::vector<Case> cases = {
-        {"wrong type", replaced("\"infinite\": false", "\"infinite\": \"no\""), "Bad.tmj: infinite: expected true or false"},
+        {"wrong type", replaced("\"infinite\": false", "\"infinite\": \"no\""),
+         "Bad.tmj: infinite: expected true or false"},
         {"tileset outside its folder", replaced("\"source\": \"Ground.tsj\"", "\"source\": \"../Ground.tsj\""),
          "lies outside the level folder"},
         {"not JSON", "{\"width\":", "Bad.tmj: not valid JSON"},
@@ -77,8 +78,8 @@ TEST(LaunchOptions, MapPlaysAnAuthorsFileFromAnywhereAndRefusesOneThatCannotBeBu
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(folder.Path() / "work/Bad.tmj") << c.map;
-        const GameRun run =
-            RunTamblor(folder.Path() / "prefs", "--headless --frames 5 --map " + Quoted(folder.Path() / "work/Bad.tmj"));
+        const GameRun run = RunTamblor(folder.Path() / "prefs",
+                                       "--headless --frames 5 --map " + Quoted(folder.Path() / "work/Bad.tmj"));
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find("cannot be played"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;

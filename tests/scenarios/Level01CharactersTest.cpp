@@ -33,8 +33,7 @@ bool Upright(engine::Node& character) {
 TEST(Level01Characters, Level01TurnedHalfWayRoundBuilderAndRivalStandUprightOnTheNewFloorWithinThreeSeconds) {
     GameHarness game;
     ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(
-        game.Until([&] { return game.InState<Infrastructure::StateMachine::States::GameLoopState>(); }));
+    ASSERT_TRUE(game.Until([&] { return game.InState<Infrastructure::StateMachine::States::GameLoopState>(); }));
     auto* rotator = Context(game).MapRotator();
     ASSERT_NE(rotator, nullptr);
     ASSERT_NE(Context(game).PlayerCharacter(), nullptr);
@@ -48,15 +47,11 @@ TEST(Level01Characters, Level01TurnedHalfWayRoundBuilderAndRivalStandUprightOnTh
     ASSERT_TRUE(Upright(*rival));
 
     game.Input().KeyDown(SDL_SCANCODE_RIGHT);
-    ASSERT_TRUE(
-        game.Until([&] { return std::abs(std::abs(rotator->TargetAngle().z - 180.0f)) < 0.5f; }, 1200));
+    ASSERT_TRUE(game.Until([&] { return std::abs(std::abs(rotator->TargetAngle().z - 180.0f)) < 0.5f; }, 1200));
     game.Input().KeyUp(SDL_SCANCODE_RIGHT);
     ASSERT_TRUE(game.Until([&] { return !rotator->IsRotating(); }, 120));
 
     const bool bothUp = game.Until([&] { return Upright(builder) && Upright(*rival); }, 180);
-    auto rotation = [](engine::Node& n) {
-        return n.GetComponent<engine::physics::Rigidbody2D>()->Rotation();
-    };
-    EXPECT_TRUE(bothUp) << "builder at " << rotation(builder) << " deg, rival at " << rotation(*rival)
-                        << " deg";
+    auto rotation = [](engine::Node& n) { return n.GetComponent<engine::physics::Rigidbody2D>()->Rotation(); };
+    EXPECT_TRUE(bothUp) << "builder at " << rotation(builder) << " deg, rival at " << rotation(*rival) << " deg";
 }

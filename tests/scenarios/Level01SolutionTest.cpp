@@ -32,8 +32,8 @@ using Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextServic
 namespace {
 
 int CountEvents(GameHarness& game, const std::string& name) {
-    auto& reporter = dynamic_cast<engine::platform::MemoryAnalyticsReporter&>(
-        game.Resolve<engine::platform::AnalyticsReporter>());
+    auto& reporter =
+        dynamic_cast<engine::platform::MemoryAnalyticsReporter&>(game.Resolve<engine::platform::AnalyticsReporter>());
     return static_cast<int>(std::count_if(reporter.Events().begin(), reporter.Events().end(),
                                           [&](const auto& e) { return e.name == name; }));
 }
@@ -45,18 +45,16 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     auto recording = engine::input::InputRecordingFormat::Load(TAMBLOR_CONTENT_DIR "/replays/Level01.jsonl", error);
     ASSERT_TRUE(recording) << error;
     const uint64_t lastFrame = recording->back().frame;
-    EXPECT_TRUE(std::all_of(recording->begin(), recording->end(),
-                            [](const auto& e) { return e.event.type == SDL_FINGERDOWN || e.event.type == SDL_FINGERUP ||
-                                                       e.event.type == SDL_FINGERMOTION; }))
-        << "a phone's touches only";
+    EXPECT_TRUE(std::all_of(recording->begin(), recording->end(), [](const auto& e) {
+        return e.event.type == SDL_FINGERDOWN || e.event.type == SDL_FINGERUP || e.event.type == SDL_FINGERMOTION;
+    })) << "a phone's touches only";
 
     engine::render::NullRenderer renderer(1920, 1080); // the camera and canvas of the headless game
     GameHarness game;
     game.world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
     ASSERT_TRUE(game.Start());
-    game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                     *game.world.GetSystem<engine::input::InputSystem>(),
-                                                     std::move(*recording));
+    game.world.AddSystem<engine::input::InputReplay>(
+        engine::input::InputReplay::ORDER, *game.world.GetSystem<engine::input::InputSystem>(), std::move(*recording));
     auto& context = game.Resolve<ISceneContextService>();
     auto won = [&] { return context.WinLoseTracker() && context.WinLoseTracker()->WinCount() > 0; };
     ASSERT_TRUE(game.Until([&] { return won() || game.world.GetTime().FrameCount() > lastFrame + 600; }, 4000));
@@ -84,8 +82,12 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_EQ(CountEvents(game, "level_completed"), 1);
     EXPECT_EQ(CountEvents(game, "box_nailed_in_place"), 1);
     EXPECT_EQ(game.world.GetTime().TimeScale(), 0.0f);
-    EXPECT_NE(game.Game().ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
-                  .GetUIRoot()->Find("WinWindow"), nullptr);
+    EXPECT_NE(game.Game()
+                  .ProjectContainer()
+                  .Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
+                  .GetUIRoot()
+                  ->Find("WinWindow"),
+              nullptr);
 
     // The stored record: the coins and the reward, and Level01 won.
     auto stored = game.Stored("PlayerProgress");
@@ -101,7 +103,8 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
               COINS_ON_THE_WAY + balance->LevelReward());
     // And the level selection knows it is won.
     using Tamblor::Code::Infrastructure::Services::LevelResults::ILevelResultsService;
-    const auto result = game.Resolve<ILevelResultsService>().Result(Tamblor::Code::Infrastructure::Data::SceneID::Level01);
+    const auto result =
+        game.Resolve<ILevelResultsService>().Result(Tamblor::Code::Infrastructure::Data::SceneID::Level01);
     EXPECT_TRUE(result.Won);
     EXPECT_EQ(result.BestStars, 3) << "the door's cup holds all three";
 }

@@ -144,8 +144,9 @@ TEST(LevelEndScenario, SkipFromTheHudWinsAndContinueLoadsTheNextLevelAndSavesIt)
     EXPECT_EQ(wallet.GetCoins(), coins + reward);
     EXPECT_EQ(win->GetNode().Find("SafeArea/Panel/Reward")->GetComponent<engine::ui::Text>()->text,
               "+ " + std::to_string(reward) + " coins");
-    EXPECT_EQ(win->GetNode().Find("SafeArea/Panel/Time")->GetComponent<engine::ui::Text>()->text.rfind("Level time - 0:", 0),
-              0u);
+    EXPECT_EQ(
+        win->GetNode().Find("SafeArea/Panel/Time")->GetComponent<engine::ui::Text>()->text.rfind("Level time - 0:", 0),
+        0u);
     EXPECT_EQ(Progress(game).UnlockedLevel(), static_cast<int>(Data::SceneID::Level01));
     // Skip again under the window changes nothing: one win, one reward.
     ui.Find("HUD")->GetComponent<Tamblor::Code::UI::Components::PlayerHUD>()->Skip();
@@ -178,8 +179,10 @@ TEST(LevelEndScenario, WinningShowsTheStarsPickedUp) {
     ASSERT_NE(win, nullptr);
     std::vector<bool> filled;
     for (const char* slot : {"Star1", "Star2", "Star3"})
-        filled.push_back(win->GetNode().Find(std::string("SafeArea/Panel/") + slot)
-                             ->GetComponent<WinLose::WinScreenStarAnimator>()->IsFilled());
+        filled.push_back(win->GetNode()
+                             .Find(std::string("SafeArea/Panel/") + slot)
+                             ->GetComponent<WinLose::WinScreenStarAnimator>()
+                             ->IsFilled());
     EXPECT_EQ(filled, (std::vector<bool>{true, true, false}));
 }
 
@@ -188,8 +191,10 @@ TEST(LevelEndScenario, APurchaseWithEnoughCoinsAddsThePackAndWithTooFewChangesNo
         const char* name;
         bool pullers;
         bool enough;
-    } cases[] = {{"nails, enough", false, true}, {"nails, too few", false, false},
-                 {"pullers, enough", true, true}, {"pullers, too few", true, false}};
+    } cases[] = {{"nails, enough", false, true},
+                 {"nails, too few", false, false},
+                 {"pullers, enough", true, true},
+                 {"pullers, too few", true, false}};
     for (const Case& c : cases) {
         testing_support::HudRoomContent room;
         GameHarness game(room.Path());
@@ -245,7 +250,8 @@ TEST(LevelEndScenario, ThePullerUndoesTheLatestNailingAndOffersPullersForCoinsWh
     using Tamblor::Code::Runtime::Components::ObjectNailComponent;
     std::vector<ObjectNailComponent*> crates;
     for (auto& child : ui.Find("Map/Crates")->Children())
-        if (auto* crate = child->GetComponent<ObjectNailComponent>(); crate && crate->CanInteract()) crates.push_back(crate);
+        if (auto* crate = child->GetComponent<ObjectNailComponent>(); crate && crate->CanInteract())
+            crates.push_back(crate);
     ASSERT_GE(crates.size(), 2u);
     auto& wallet = game.Resolve<Services::ProjectData::IProjectDataService>();
     wallet.AddExtraNails(2); // whatever the level's own budget

@@ -26,11 +26,13 @@ struct LevelFlow : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(game.Start());
-        loader = game.world.PersistentScene().Find("ProjectContext/LoadingScreen")
+        loader = game.world.PersistentScene()
+                     .Find("ProjectContext/LoadingScreen")
                      ->GetComponent<Services::SceneLoaderService::SceneLoader>();
         ASSERT_NE(loader, nullptr);
         screen = loader->GetComponent<engine::ui::CanvasGroup>();
-        fader = game.world.PersistentScene().Find("ProjectContext/LoadingScreen/Fader")->GetComponent<engine::ui::Image>();
+        fader =
+            game.world.PersistentScene().Find("ProjectContext/LoadingScreen/Fader")->GetComponent<engine::ui::Image>();
         ASSERT_NE(screen, nullptr);
         ASSERT_NE(fader, nullptr);
     }

@@ -1,6 +1,6 @@
 // The saved level points at a map that cannot be built: the boot must tell the player, take them to the
 // menu, set nothing up on a scene that is not there, and the menu's Play must reach a playable level.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameHarness.h"
 
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
@@ -57,15 +57,19 @@ TEST(LevelLoadFailure, ASavedLevelWithABrokenOrMissingMapBootsIntoTheMenuAfterAM
         testing_support::GameHarness game(content.Path());
         game.Preferences().Set("PlayerProgress", SAVED_AT_LEVEL05);
         ASSERT_TRUE(game.Start());
-        auto* label = game.world.PersistentScene().Find("ProjectContext/LoadingScreen/Label")->GetComponent<engine::ui::Text>();
-        auto* screen = game.world.PersistentScene().Find("ProjectContext/LoadingScreen")->GetComponent<engine::ui::CanvasGroup>();
+        auto* label =
+            game.world.PersistentScene().Find("ProjectContext/LoadingScreen/Label")->GetComponent<engine::ui::Text>();
+        auto* screen =
+            game.world.PersistentScene().Find("ProjectContext/LoadingScreen")->GetComponent<engine::ui::CanvasGroup>();
         ASSERT_NE(label, nullptr);
 
         bool told = false;
-        const bool inMenu = game.Until([&] {
-            told = told || (label->text == "Level05 cannot be loaded" && screen->alpha == 1);
-            return game.SceneName() == "MainMenuScene" && screen->alpha == 0;
-        }, 1200);
+        const bool inMenu = game.Until(
+            [&] {
+                told = told || (label->text == "Level05 cannot be loaded" && screen->alpha == 1);
+                return game.SceneName() == "MainMenuScene" && screen->alpha == 0;
+            },
+            1200);
         ASSERT_TRUE(inMenu) << "the player was left on the loading screen";
         EXPECT_TRUE(told) << "the loading screen never said why";
         EXPECT_EQ(label->text, "Loading...");
@@ -82,7 +86,8 @@ TEST(LevelLoadFailure, ASavedLevelWithABrokenOrMissingMapBootsIntoTheMenuAfterAM
         ASSERT_NE(play, nullptr);
         game.Frame();
         const auto* rect = play->GetComponent<engine::ui::RectTransform>();
-        const engine::Vec2 at{play->Position().x + rect->Rect().Center().x, 1080 - (play->Position().y + rect->Rect().Center().y)};
+        const engine::Vec2 at{play->Position().x + rect->Rect().Center().x,
+                              1080 - (play->Position().y + rect->Rect().Center().y)};
         game.Input().MouseButton(at, true);
         game.Frame();
         game.Input().MouseButton(at, false);

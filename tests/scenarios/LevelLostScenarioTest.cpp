@@ -43,11 +43,13 @@ struct LostLevel : BuilderRoom {
         auto* render = world.GetSystem<engine::render::RenderSystem>();
         std::string error;
         if (render && !_shotDir.empty()) {
-            EXPECT_TRUE(engine::render::RunFramesAndScreenshot(world, *render, 1, _shotDir + "/" + name, error)) << error;
+            EXPECT_TRUE(engine::render::RunFramesAndScreenshot(world, *render, 1, _shotDir + "/" + name, error))
+                << error;
         }
     }
     engine::Node* LoseWindow() {
-        engine::Node* root = game->ProjectContainer().Resolve<Infrastructure::Services::UIFactory::IUIFactory>().GetUIRoot();
+        engine::Node* root =
+            game->ProjectContainer().Resolve<Infrastructure::Services::UIFactory::IUIFactory>().GetUIRoot();
         auto* window = root ? root->GetComponentInChildren<Tamblor::Code::UI::Windows::WinLose::LoseWindow>() : nullptr;
         return window ? &window->GetNode() : nullptr;
     }
@@ -69,22 +71,23 @@ private:
 
 TEST_F(LostLevel, AFallingHammerKillsTheBuilderAndTheLoseWindowFollowsAfterTheDelayWithTimeFrozen) {
     double diedAt = -1;
-    Player()->GetKillableObject()->OnObjectKilled.Subscribe(&diedAt, [&](Infrastructure::Data::DeathReason) {
-        diedAt = world.GetTime().TimeSinceStart();
-    });
+    Player()->GetKillableObject()->OnObjectKilled.Subscribe(
+        &diedAt, [&](Infrastructure::Data::DeathReason) { diedAt = world.GetTime().TimeSinceStart(); });
     ASSERT_NE(Make("Level/Hammer", {Body().Position().x, STANDING_Y + 0.6f + 4.0f}), nullptr);
 
     ASSERT_TRUE(Until([&] { return diedAt >= 0; }, 200)) << "the hammer killed him";
     EXPECT_EQ(Reported("level_failed"), 1);
     // The world goes on until the window: game time runs, the window and the sound wait.
     double lastRunning = diedAt;
-    ASSERT_TRUE(Until([&] {
-        if (LoseWindow()) return true;
-        EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
-        EXPECT_EQ(Playing("event:/UI/Lose"), 0u);
-        lastRunning = world.GetTime().TimeSinceStart();
-        return false;
-    }, 200));
+    ASSERT_TRUE(Until(
+        [&] {
+            if (LoseWindow()) return true;
+            EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
+            EXPECT_EQ(Playing("event:/UI/Lose"), 0u);
+            lastRunning = world.GetTime().TimeSinceStart();
+            return false;
+        },
+        200));
     const double openedAt = world.GetTime().TimeSinceStart();
     const double step = world.GetTime().FixedDeltaTime();
     EXPECT_NEAR(openedAt - diedAt, WinLoseTracker::GAME_OVER_DELAY, step + 1e-6);

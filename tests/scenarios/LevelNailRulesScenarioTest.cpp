@@ -7,8 +7,8 @@
 #include "Code/Runtime/Components/ObjectNailComponent.h"
 #include "Code/Runtime/Systems/GameProcess/LevelBalance.h"
 #include "Code/UI/Components/BoostersHUD.h"
-#include "Code/UI/Windows/Purchase/PurchaseNailsWindow.h"
 #include "Code/UI/Windows/Purchase/PurchaseNailPullersWindow.h"
+#include "Code/UI/Windows/Purchase/PurchaseNailsWindow.h"
 
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"

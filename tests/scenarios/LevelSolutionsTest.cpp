@@ -68,10 +68,15 @@ TEST_P(LevelSolution, TheRecordedInputWinsFromAnEmptyStore) {
     auto* tracker = game.world.ActiveScene().Find("LevelLogic")->GetComponent<GameProcess::PlacementTracker>();
     ASSERT_NE(tracker, nullptr);
     EXPECT_GT(tracker->TargetObjectsData.Count(), 0u);
-    for (const auto& [position, entry] : tracker->TargetObjectsData) EXPECT_TRUE(entry.InPlace) << "position " << position;
+    for (const auto& [position, entry] : tracker->TargetObjectsData)
+        EXPECT_TRUE(entry.InPlace) << "position " << position;
     EXPECT_TRUE(context.WinLoseTracker()->PlayerOnExit());
-    EXPECT_NE(game.Game().ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
-                  .GetUIRoot()->Find("WinWindow"), nullptr);
+    EXPECT_NE(game.Game()
+                  .ProjectContainer()
+                  .Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
+                  .GetUIRoot()
+                  ->Find("WinWindow"),
+              nullptr);
 
     // Saved: the next level is open and this one is won.
     auto stored = game.Stored("PlayerProgress");

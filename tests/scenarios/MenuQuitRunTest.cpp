@@ -1,6 +1,6 @@
 // The real executable, started in the menu: the back key asks, and answering "Quit" ends the run on its
 // own, long before its frame limit.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>

@@ -200,7 +200,8 @@ TEST_F(Menu, SelectionPagesShowTheirLevelsBindEachButtonOnceAndAButtonLoadsItsLe
         SCOPED_TRACE("levels per page " + std::to_string(c.perPage));
         engine::assets::DataErrors errors;
         auto data = StaticData::GameStaticDataReader::Read(
-            R"({"_balanceStaticData": {"_totalLevelsNumber": 20, "_levelsPerPage": )" + std::to_string(c.perPage) + "}}",
+            R"({"_balanceStaticData": {"_totalLevelsNumber": 20, "_levelsPerPage": )" + std::to_string(c.perPage) +
+                "}}",
             "test", errors);
         ASSERT_TRUE(errors.Empty());
         staticData.SetNewBalanceData(data.BalanceStaticData());
@@ -234,7 +235,8 @@ TEST_F(Menu, SelectionPagesShowTheirLevelsBindEachButtonOnceAndAButtonLoadsItsLe
         Click(selection->PreviousPageButton());
         checkPage(1);
         // Only the shown page's buttons exist: the old ones went at once.
-        EXPECT_EQ(selection->GetNode().Find("Levels")->ChildCount(), static_cast<size_t>(c.pages == 1 ? 20 : c.shownPerPage));
+        EXPECT_EQ(selection->GetNode().Find("Levels")->ChildCount(),
+                  static_cast<size_t>(c.pages == 1 ? 20 : c.shownPerPage));
         EXPECT_EQ(game.log.Contains(engine::LogLevel::Error, "_balanceStaticData._levelsPerPage"), c.perPage == 0);
 
         if (c.shownPerPage < 2) {
@@ -412,7 +414,8 @@ TEST(MenuStart, AskedToStartInTheMenuTheBootLoadsTheMenuSceneNotALevel) {
     GameHarness game;
     game.Game().SetStartLevel("MainMenuScene"); // what --level MainMenuScene asks
     ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.Until([&] { return game.SceneName() == "MainMenuScene" && game.InState<States::LoadMainMenuState>(); }));
+    ASSERT_TRUE(
+        game.Until([&] { return game.SceneName() == "MainMenuScene" && game.InState<States::LoadMainMenuState>(); }));
     game.Seconds(1.5f);
     EXPECT_TRUE(game.InState<States::LoadMainMenuState>()) << "no level was set up on the menu scene";
     engine::Node* root = game.Resolve<Services::UIFactory::IUIFactory>().GetUIRoot();

@@ -22,12 +22,12 @@
 
 #include <filesystem>
 
-using testing_support::GameHarness;
-using testing_support::HarnessScreen;
-using testing_support::LevelUi;
 using Tamblor::Code::Infrastructure::Services::ProjectData::IProjectDataService;
 using Tamblor::Code::Infrastructure::Services::StaticData::IStaticDataService;
 using Tamblor::Code::UI::Windows::PauseMenu::PauseMenuWindow;
+using testing_support::GameHarness;
+using testing_support::HarnessScreen;
+using testing_support::LevelUi;
 using Kind = Tamblor::Code::Runtime::Systems::Hints::SolutionMove::Kind;
 
 namespace {
@@ -39,9 +39,7 @@ struct HintCase {
     const char* node; // what the hint view shows
     bool leftHanded = false;
     const char* tag = ""; // tells two cases of one level apart
-    std::string Name() const {
-        return std::string(level) + tag + (leftHanded ? "_LeftHanded" : "");
-    }
+    std::string Name() const { return std::string(level) + tag + (leftHanded ? "_LeftHanded" : ""); }
 };
 
 // The pixel at the centre of a node as drawn in a picture: the hint's yellow, or not.
@@ -80,7 +78,8 @@ class PauseHint : public testing::TestWithParam<HintCase> {};
 
 TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     const HintCase& c = GetParam();
-    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json")) GTEST_SKIP() << "art not built";
+    if (!std::filesystem::exists(std::string(TAMBLOR_GENERATED_DIR) + "/art/atlas.json"))
+        GTEST_SKIP() << "art not built";
     std::string error;
     auto recording = engine::input::InputRecordingFormat::Load(
         std::string(TAMBLOR_CONTENT_DIR) + "/replays/" + c.level + ".jsonl", error);
@@ -95,12 +94,12 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
     game.Game().SetStartLevel(c.level);
     ASSERT_TRUE(game.Start());
     if (c.leftHanded)
-        game.Resolve<Tamblor::Code::Infrastructure::Services::Accessibility::IAccessibilityService>().SetLeftHanded(true);
+        game.Resolve<Tamblor::Code::Infrastructure::Services::Accessibility::IAccessibilityService>().SetLeftHanded(
+            true);
     auto played = FirstMoves(*recording, c.movesPlayed);
     const uint64_t until = played.empty() ? 0 : played.back().frame + 200; // the crates come to rest
-    game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                     *game.world.GetSystem<engine::input::InputSystem>(),
-                                                     std::move(played));
+    game.world.AddSystem<engine::input::InputReplay>(
+        engine::input::InputReplay::ORDER, *game.world.GetSystem<engine::input::InputSystem>(), std::move(played));
     hud.WaitUntilPlaying();
     game.Until([&] { return game.world.GetTime().FrameCount() >= until; }, static_cast<int>(until) + 10);
 
@@ -134,7 +133,8 @@ TEST_P(PauseHint, ShowsTheSolutionsNextMoveForItsPrice) {
         EXPECT_NEAR(rect->anchoredPosition.y, (0.5f - expected.y) * 1080, 0.1);
     }
     if (c.shown == Kind::Pull) { // over the puller's button, wherever the layout puts it
-        auto* boosters = game.Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>().BoostersHUD();
+        auto* boosters =
+            game.Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>().BoostersHUD();
         ASSERT_NE(boosters, nullptr);
         const engine::Vec2 puller = game.ScreenCentre(boosters->PullingButton()->GetNode());
         const engine::Vec2 at = game.ScreenCentre(*shown);

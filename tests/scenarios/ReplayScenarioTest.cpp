@@ -1,5 +1,5 @@
 // A recording made by turning the level with the keys plays back to the same place every time.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include <SDL_keyboard.h>
@@ -16,9 +16,9 @@ namespace {
 // Holds the right arrow from frame `from` for `frames` frames: the level turns clockwise meanwhile.
 std::string HoldRight(uint64_t from, uint64_t frames) {
     auto line = [](uint64_t frame, const char* type) {
-        return nlohmann::json{{"frame", frame}, {"type", type}, {"scancode", SDL_SCANCODE_RIGHT},
-                              {"key", SDLK_RIGHT}, {"repeat", false}}
-                   .dump();
+        return nlohmann::json{
+            {"frame", frame}, {"type", type}, {"scancode", SDL_SCANCODE_RIGHT}, {"key", SDLK_RIGHT}, {"repeat", false}}
+            .dump();
     };
     return line(from, "keydown") + "\n" + line(from + frames, "keyup") + "\n";
 }
@@ -48,8 +48,8 @@ TEST(ReplayScenario, TurningTheLevelWithTheKeysReplaysToTheSameCratePositions) {
     for (int i = 0; i < 2; ++i) {
         const auto prefs = folder.Path() / ("prefs" + std::to_string(i));
         const auto state = folder.Path() / ("state" + std::to_string(i) + ".json");
-        auto run = RunTamblor(prefs, "--headless --level Level01 --replay '" + recording.string() + "' --frames 900 --state '" +
-                                         state.string() + "'");
+        auto run = RunTamblor(prefs, "--headless --level Level01 --replay '" + recording.string() +
+                                         "' --frames 900 --state '" + state.string() + "'");
         ASSERT_EQ(run.exitCode, 0) << run.output;
         runs.push_back(ReadState(state));
         ASSERT_FALSE(runs.back().is_discarded());
@@ -60,7 +60,8 @@ TEST(ReplayScenario, TurningTheLevelWithTheKeysReplaysToTheSameCratePositions) {
 
     // Without the key presses the crates stay where the level dropped them: the recording did turn it.
     const auto still = folder.Path() / "still.json";
-    auto run = RunTamblor(folder.Path() / "prefs-still", "--headless --level Level01 --frames 900 --state '" + still.string() + "'");
+    auto run = RunTamblor(folder.Path() / "prefs-still",
+                          "--headless --level Level01 --frames 900 --state '" + still.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(CrateXs(ReadState(still)), CrateXs(runs[0]));
 }
@@ -71,6 +72,5 @@ TEST(ReplayScenario, ABrokenRecordingIsRefusedWithItsLineNamed) {
     std::ofstream(recording) << HoldRight(10, 5) << "{\"frame\": 30, \"type\": \"teleport\"}\n";
     auto run = RunTamblor(folder.Path() / "prefs", "--headless --replay '" + recording.string() + "'");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.output.find("bad.jsonl:3: type: unknown event type 'teleport'"), std::string::npos)
-        << run.output;
+    EXPECT_NE(run.output.find("bad.jsonl:3: type: unknown event type 'teleport'"), std::string::npos) << run.output;
 }

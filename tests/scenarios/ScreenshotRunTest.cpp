@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include <SDL_image.h>
@@ -21,7 +21,8 @@ TEST(ScreenshotRun, HeadlessRunWritesTheLastFrameAsA1080pPng) {
     testing_support::TempFolder folder;
     const auto shot = folder.Path() / "frame.png";
     std::string output;
-    EXPECT_EQ(RunTamblor("--headless --frames 5 --screenshot '" + shot.string() + "'", folder.Path(), output), 0) << output;
+    EXPECT_EQ(RunTamblor("--headless --frames 5 --screenshot '" + shot.string() + "'", folder.Path(), output), 0)
+        << output;
     EXPECT_NE(output.find("quit after 5 frames"), std::string::npos) << output;
     SDL_Surface* image = IMG_Load(shot.string().c_str());
     ASSERT_TRUE(image) << output;
@@ -38,7 +39,8 @@ TEST(ScreenshotRun, HeadlessRunWritesTheLastFrameAsA1080pPng) {
 TEST(ScreenshotRun, AReplayWithoutFramesShootsTheFrameWhereItEnds) {
     testing_support::TempFolder folder;
     const auto replay = folder.Path() / "late.jsonl";
-    std::ofstream(replay) << R"({"frame":240,"type":"keyup","scancode":79,"key":1073741903,"repeat":false})" << "\n";
+    std::ofstream(replay) << R"({"frame":240,"type":"keyup","scancode":79,"key":1073741903,"repeat":false})"
+                          << "\n";
     const auto shot = folder.Path() / "end.png";
     std::string output;
     ASSERT_EQ(RunTamblor("--headless --replay '" + replay.string() + "' --screenshot '" + shot.string() + "'",
@@ -71,10 +73,10 @@ TEST(ScreenshotRun, GalleryAnimationPageDrawsTheCharacterArt) {
     const auto shot = folder.Path() / "animation.png";
     const int frame = (page - 1) * 180 + 90; // pages turn every 3 s of 60 frames
     output.clear();
-    ASSERT_EQ(RunTamblor("--headless --gallery --frames " + std::to_string(frame) + " --screenshot '" +
-                             shot.string() + "'",
-                         folder.Path(), output),
-              0)
+    ASSERT_EQ(
+        RunTamblor("--headless --gallery --frames " + std::to_string(frame) + " --screenshot '" + shot.string() + "'",
+                   folder.Path(), output),
+        0)
         << output;
     SDL_Surface* loaded = IMG_Load(shot.string().c_str());
     ASSERT_TRUE(loaded) << output;

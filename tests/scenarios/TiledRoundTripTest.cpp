@@ -2,7 +2,7 @@
 // played on the re-saved map through `--map`, leaves every body where it leaves them on the shipped
 // map. Tiled reorders properties, drops ".0" from numbers and rewrites tileset paths on save; the
 // loader must not care. Needs Debian's `tiled` (scripts/install-deps.sh); skipped without it.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 #include "support/ShippedLevels.h"
 

@@ -50,13 +50,12 @@ TEST_P(TurnedRoom, EveryCrateFallsToTheNewFloorAfterAHalfTurn) {
 
     game.Seconds(0.25f); // resting, not yet asleep
     if (GetParam().asleep)
-        ASSERT_TRUE(game.Until([&] {
-            return std::none_of(bodies.begin(), bodies.end(), [](auto* b) { return b->IsAwake(); });
-        }));
+        ASSERT_TRUE(game.Until(
+            [&] { return std::none_of(bodies.begin(), bodies.end(), [](auto* b) { return b->IsAwake(); }); }));
     else
         for (auto* body : bodies) ASSERT_TRUE(body->IsAwake()) << body->GetNode().Name();
     std::map<std::string, engine::Vec2> inRoom; // where each crate rests, in the room's own coordinates
-    float floorHeight = 0; // centre height of a crate on the floor
+    float floorHeight = 0;                      // centre height of a crate on the floor
     for (auto* body : bodies) {
         inRoom[body->GetNode().Name()] = rotator->GetNode().InverseTransformPoint(body->Position());
         floorHeight = std::min(floorHeight, body->Position().y);
@@ -84,6 +83,5 @@ TEST_P(TurnedRoom, EveryCrateFallsToTheNewFloorAfterAHalfTurn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, TurnedRoom,
-                         ::testing::Values(TurnCase{"Awake", false}, TurnCase{"Asleep", true}),
+INSTANTIATE_TEST_SUITE_P(Bodies, TurnedRoom, ::testing::Values(TurnCase{"Awake", false}, TurnCase{"Asleep", true}),
                          [](const auto& test) { return std::string(test.param.name); });

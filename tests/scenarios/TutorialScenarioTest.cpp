@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-using testing_support::GameHarness;
 using Tamblor::Code::Runtime::Components::ObjectNailComponent;
+using testing_support::GameHarness;
 
 namespace {
 
@@ -44,13 +44,13 @@ TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel)
     engine::render::NullRenderer renderer(1920, 1080); // a camera, so taps find their crate
     game.world.AddSystem<engine::render::RenderSystem>(engine::SystemOrder::Render, renderer);
     ASSERT_TRUE(game.Start());
-    game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                     *game.world.GetSystem<engine::input::InputSystem>(),
-                                                     std::move(*recording));
+    game.world.AddSystem<engine::input::InputReplay>(
+        engine::input::InputReplay::ORDER, *game.world.GetSystem<engine::input::InputSystem>(), std::move(*recording));
     ASSERT_TRUE(game.Until([&] { return game.SceneName() == "Level01"; }));
     game.Frame();
     engine::Scene& level = game.world.ActiveScene();
-    engine::Node* hints[] = {level.Find("RotationWheel/Tutorial/RotateRight"), level.Find("RotationWheel/Tutorial/Nail"),
+    engine::Node* hints[] = {level.Find("RotationWheel/Tutorial/RotateRight"),
+                             level.Find("RotationWheel/Tutorial/Nail"),
                              level.Find("RotationWheel/Tutorial/RotateLeft")};
     for (engine::Node* hint : hints) ASSERT_NE(hint, nullptr);
     auto* context = &game.Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>();
@@ -87,7 +87,12 @@ TEST(TutorialScenario, TheRecordedTouchesPlayTheThreeStepsInOrderAndWinTheLevel)
     EXPECT_FALSE(released->TutorialMode) << "released for its nailing";
     EXPECT_TRUE(other->TutorialMode);
 
-    ASSERT_TRUE(game.Until([&] { note(); return Sent(game, "level_completed"); }, static_cast<int>(lastFrame) + 600));
+    ASSERT_TRUE(game.Until(
+        [&] {
+            note();
+            return Sent(game, "level_completed");
+        },
+        static_cast<int>(lastFrame) + 600));
     EXPECT_NEAR(engine::DeltaAngle(map.Rotation(), 50), 0, 0.01f);
     EXPECT_EQ(TutorialSteps(game), (std::vector<std::string>{"Started", "Step1", "Step2", "Step3", "Finished"}));
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, -1})) << "clockwise, nail, counter-clockwise, then none";

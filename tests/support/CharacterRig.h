@@ -67,8 +67,7 @@ struct CharacterRig {
         probe->SetLocalPosition({0.25f, -0.1f, 0});
         body = character->AddComponent<engine::physics::Rigidbody2D>();
         body->SetConstraints(engine::physics::FREEZE_ROTATION);
-        character->AddComponent<engine::physics::CapsuleCollider>(engine::Vec2{0.6f, 1.2f})
-            ->SetLayer(CHARACTER_LAYER);
+        character->AddComponent<engine::physics::CapsuleCollider>(engine::Vec2{0.6f, 1.2f})->SetLayer(CHARACTER_LAYER);
         character->AddComponent<JumpComponent>();
         ground = character->AddComponent<GroundCheckComponent>();
         ground->SetGroundChecker(feet);
@@ -85,8 +84,7 @@ struct CharacterRig {
     }
 
     void Steps(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Tick(engine::Time::DEFAULT_FIXED_STEP);
+        for (int i = 0; i < n; ++i) world.Tick(engine::Time::DEFAULT_FIXED_STEP);
     }
     /// Turns the body so it reports exactly `degrees` from the next step on.
     void TurnTo(float degrees) { body->SetRotation(ExactRotation(degrees)); }

@@ -103,7 +103,8 @@ public:
         return dynamic_cast<TState*>(machine.ActiveState()) != nullptr;
     }
     engine::input::SyntheticInput& Input() {
-        if (!_input) _input = std::make_unique<engine::input::SyntheticInput>(*world.GetSystem<engine::input::InputSystem>());
+        if (!_input)
+            _input = std::make_unique<engine::input::SyntheticInput>(*world.GetSystem<engine::input::InputSystem>());
         return *_input;
     }
     std::optional<std::string> Stored(const std::string& key) { return _platform.preferences->Get(key); }
@@ -140,7 +141,9 @@ public:
     void WriteAnalyticsTo(const std::filesystem::path& file) {
         _platform.analytics = std::make_unique<engine::platform::JsonLinesAnalyticsReporter>(file, *_platform.clock);
     }
-    engine::platform::ManualUtcClock& Clock() { return static_cast<engine::platform::ManualUtcClock&>(*_platform.clock); }
+    engine::platform::ManualUtcClock& Clock() {
+        return static_cast<engine::platform::ManualUtcClock&>(*_platform.clock);
+    }
 
     engine::LogCapture log; // before the world: it sees everything the game writes
 

@@ -27,8 +27,8 @@ inline GameRun RunCommand(const std::string& commandLine) {
 }
 
 inline GameRun RunTamblor(const std::filesystem::path& prefs, const std::string& arguments) {
-    return RunCommand("TAMBLOR_PREFS_DIR='" + prefs.string() + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE
-                      "' " + arguments);
+    return RunCommand("TAMBLOR_PREFS_DIR='" + prefs.string() +
+                      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" TAMBLOR_EXE "' " + arguments);
 }
 
 } // namespace testing_support

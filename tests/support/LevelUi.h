@@ -7,7 +7,7 @@
 #include "Code/Infrastructure/StateMachine/States/GameLoopState.h"
 #include "Input/PlayerInput.h"
 
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <filesystem>
@@ -83,7 +83,8 @@ struct LevelUi {
     /// Runs until a level plays with the loading screen gone (it takes taps until then).
     void WaitUntilPlaying() {
         ASSERT_TRUE(game.Until([&] { return game.InState<Infra::StateMachine::States::GameLoopState>(); }));
-        auto* screen = game.world.PersistentScene().Find("ProjectContext/LoadingScreen")->GetComponent<engine::ui::CanvasGroup>();
+        auto* screen =
+            game.world.PersistentScene().Find("ProjectContext/LoadingScreen")->GetComponent<engine::ui::CanvasGroup>();
         ASSERT_TRUE(game.Until([&] { return screen->alpha == 0; }, 600));
         game.Frame();
     }
@@ -96,6 +97,5 @@ struct LevelUi {
         return out;
     }
 };
-
 
 } // namespace testing_support

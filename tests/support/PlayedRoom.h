@@ -36,7 +36,8 @@ protected:
     }
     /// Keys and touches, fed to the game's input system.
     engine::input::SyntheticInput& Input() {
-        if (!_input) _input = std::make_unique<engine::input::SyntheticInput>(*world.GetSystem<engine::input::InputSystem>());
+        if (!_input)
+            _input = std::make_unique<engine::input::SyntheticInput>(*world.GetSystem<engine::input::InputSystem>());
         return *_input;
     }
     /// Frames until the condition holds, at most `limit`; true if it held.

@@ -34,9 +34,8 @@ struct RecordedRun {
             error = "the game did not start";
             return false;
         }
-        game.world.AddSystem<engine::input::InputReplay>(engine::input::InputReplay::ORDER,
-                                                         *game.world.GetSystem<engine::input::InputSystem>(),
-                                                         std::move(*events));
+        game.world.AddSystem<engine::input::InputReplay>(
+            engine::input::InputReplay::ORDER, *game.world.GetSystem<engine::input::InputSystem>(), std::move(*events));
         game.Until([&] { return Won() || game.world.GetTime().FrameCount() > lastFrame + 600; },
                    static_cast<int>(lastFrame) + 700);
         return Won();

@@ -1,5 +1,5 @@
 // The designer's report tool, run on a small log: the figures per level and a PNG.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +53,8 @@ TEST(AnalyticsReport, CountsAttemptsWinsSkipsAndLossesPerLevelAndDrawsThem) {
         out << Event("level_completed", "Level02", R"(,"execution_time":"0:40","used_skip":"False")");
         out << Event("level_completed", "Level02", R"(,"execution_time":"1:00","used_skip":"False")");
     }
-    const auto run = testing_support::RunCommand("/usr/bin/python3 '" + TOOL + "' '" + log.string() + "' -o '" +
-                                                 png.string() + "'");
+    const auto run =
+        testing_support::RunCommand("/usr/bin/python3 '" + TOOL + "' '" + log.string() + "' -o '" + png.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // level attempts wins skips lost:HeavyTool lost:Enemy lost:Falling median
     EXPECT_EQ(Row(run.output, "Level01"), (std::vector<std::string>{"Level01", "4", "1", "0", "2", "1", "0", "1:30"}));
@@ -68,9 +68,9 @@ TEST(AnalyticsReport, CountsAttemptsWinsSkipsAndLossesPerLevelAndDrawsThem) {
     EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 
     std::ofstream(folder.Path() / "empty.jsonl") << Event("start_game", "BootstrapScene", "");
-    const auto empty = testing_support::RunCommand("/usr/bin/python3 '" + TOOL + "' '" +
-                                                   (folder.Path() / "empty.jsonl").string() + "' -o '" +
-                                                   (folder.Path() / "none.png").string() + "'");
+    const auto empty =
+        testing_support::RunCommand("/usr/bin/python3 '" + TOOL + "' '" + (folder.Path() / "empty.jsonl").string() +
+                                    "' -o '" + (folder.Path() / "none.png").string() + "'");
     EXPECT_EQ(empty.exitCode, 1) << empty.output;
     EXPECT_NE(empty.output.find("no level events"), std::string::npos) << empty.output;
 }

@@ -38,14 +38,16 @@ std::string ReadAll(const std::filesystem::path& file) {
 struct BlueprintWriter : LevelFixture {
     // A stale position to be dropped, two crates of the level, and the layout: Blue numbered first.
     json LaidOut() {
-        return Map(10, 6, {{"Objects", json::array({Object(1, "Crate", 2, 4, 1, 1, Kind("Red")),
-                                                    Object(2, "BlueprintPosition", 8, 4, 1, 1, Kind("Green"))})},
-                           {"BlueprintLayout", json::array({Object(3, "Crate", 6, 4, 1, 1, Kind("Red")),
-                                                            Object(4, "Crate", 3, 2, 1, 1, Kind("Blue", 0))})}});
+        return Map(10, 6,
+                   {{"Objects", json::array({Object(1, "Crate", 2, 4, 1, 1, Kind("Red")),
+                                             Object(2, "BlueprintPosition", 8, 4, 1, 1, Kind("Green"))})},
+                    {"BlueprintLayout", json::array({Object(3, "Crate", 6, 4, 1, 1, Kind("Red")),
+                                                     Object(4, "Crate", 3, 2, 1, 1, Kind("Blue", 0))})}});
     }
     int Run(const std::filesystem::path& map, std::string& output) {
         const auto out = map.string() + ".out.txt";
-        const std::string command = std::string(TAMBLOR_BLUEPRINT_WRITER) + " '" + map.string() + "' > '" + out + "' 2>&1";
+        const std::string command =
+            std::string(TAMBLOR_BLUEPRINT_WRITER) + " '" + map.string() + "' > '" + out + "' 2>&1";
         const int status = std::system(command.c_str());
         output = ReadAll(out);
         return status;
@@ -117,8 +119,9 @@ TEST_F(BlueprintWriter, ALevelWhosePositionsShareAnIDIsRefusedNamingTheFileAndTh
                       json::array({Prop("kind", "string", "Red"), Prop("_positionID", "string", positionID)}));
     };
     WriteMap("Twice", Map(10, 6, {{"Objects", json::array({position(1, 2, "7"), position(2, 5, "7")})}}));
-    WriteMap("Unnamed", Map(10, 6, {{"Objects", json::array({Object(1, "BlueprintPosition", 2, 4, 1, 1, Kind("Red")),
-                                                             Object(2, "BlueprintPosition", 5, 4, 1, 1, Kind("Red"))})}}));
+    WriteMap("Unnamed", Map(10, 6,
+                            {{"Objects", json::array({Object(1, "BlueprintPosition", 2, 4, 1, 1, Kind("Red")),
+                                                      Object(2, "BlueprintPosition", 5, 4, 1, 1, Kind("Red"))})}}));
     Start();
     engine::LogCapture log;
     EXPECT_FALSE(Load("Twice"));
@@ -129,9 +132,10 @@ TEST_F(BlueprintWriter, ALevelWhosePositionsShareAnIDIsRefusedNamingTheFileAndTh
 }
 
 TEST_F(BlueprintWriter, InsideASceneTheWriterRebuildsThePositionsFromTheCratesUnderItsLayout) {
-    WriteMap("Scene", Map(10, 6, {{"Objects", json::array({Object(1, "Crate", 2, 4, 1, 1, Kind("Red", 0)),
-                                                          Object(2, "Crate", 6, 4, 1, 1, Kind("Blue", 1)),
-                                                          Object(3, "BlueprintPosition", 8, 4, 1, 1, Kind("Green"))})}}));
+    WriteMap("Scene", Map(10, 6,
+                          {{"Objects", json::array({Object(1, "Crate", 2, 4, 1, 1, Kind("Red", 0)),
+                                                    Object(2, "Crate", 6, 4, 1, 1, Kind("Blue", 1)),
+                                                    Object(3, "BlueprintPosition", 8, 4, 1, 1, Kind("Green"))})}}));
     Start();
     ASSERT_TRUE(Load("Scene"));
     using Tamblor::Code::Infrastructure::Saving::BlueprintObjectsWriter::InspectorUI;

@@ -25,9 +25,12 @@ struct Buffer {
     int64_t FrameCount() const { return static_cast<int64_t>(data.size()) / channels; }
     void Add(int64_t frame, float left, float right) {
         int64_t n = FrameCount();
-        if (wrap) frame = ((frame % n) + n) % n;
-        else if (frame < 0 || frame >= n) return;
-        if (channels == 1) data[frame] += 0.5f * (left + right);
+        if (wrap)
+            frame = ((frame % n) + n) % n;
+        else if (frame < 0 || frame >= n)
+            return;
+        if (channels == 1)
+            data[frame] += 0.5f * (left + right);
         else {
             data[2 * frame] += left;
             data[2 * frame + 1] += right;

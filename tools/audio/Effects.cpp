@@ -22,7 +22,8 @@ std::vector<float> Thud(uint32_t seed, float hz, float decay, float noiseCut) {
     OnePoleLowPass lp(noiseCut);
     return Render(decay * 6, [&](float t, size_t) {
         float f = hz * (1 + 0.6f * std::exp(-t / 0.02f));
-        return std::sin(TAU * f * t) * Pluck(t, 0.002f, decay) + 1.4f * lp.Process(n.Next()) * Pluck(t, 0.001f, decay * 0.5f);
+        return std::sin(TAU * f * t) * Pluck(t, 0.002f, decay) +
+               1.4f * lp.Process(n.Next()) * Pluck(t, 0.001f, decay * 0.5f);
     });
 }
 
@@ -61,7 +62,12 @@ Sound Ambience() {
     Buffer out(length, 2, true);
     out.data = bed;
     // Birds: little rising chirps in pairs and threes.
-    struct Chirp { double at; float pan; int count; float base; };
+    struct Chirp {
+        double at;
+        float pan;
+        int count;
+        float base;
+    };
     const Chirp chirps[] = {{1.2, -0.6f, 2, 2600}, {4.7, 0.5f, 3, 3100}, {9.3, -0.2f, 2, 2800}, {13.1, 0.7f, 3, 2500}};
     for (const Chirp& c : chirps)
         for (int k = 0; k < c.count; ++k) {
@@ -74,7 +80,8 @@ Sound Ambience() {
         }
     // A far-off hammer, three taps, twice.
     for (double at : {3.0, 10.5})
-        for (int k = 0; k < 3; ++k) out.Mix(Clank(static_cast<uint32_t>(at * 10 + k), 900, 0.05f), at + k * 0.42, 0.03f, 0.55f);
+        for (int k = 0; k < 3; ++k)
+            out.Mix(Clank(static_cast<uint32_t>(at * 10 + k), 900, 0.05f), at + k * 0.42, 0.03f, 0.55f);
     // A crane's reversing beep, very quiet.
     for (int k = 0; k < 3; ++k)
         out.Mix(Render(0.18, [](float t, size_t) { return std::sin(TAU * 1250 * t) * Gate(t, 0.01f, 0.18f, 0.03f); }),
@@ -190,10 +197,11 @@ Sound Push() {
 
 Sound Jump() {
     Buffer out(0.3, 1, false);
-    out.Mix(Render(0.3, [](float t, size_t) {
-                float ph = TAU * (280 * t + 0.5f * 1400 * t * t);
-                return (std::sin(ph) + 0.2f * std::sin(2 * ph)) * Pluck(t, 0.01f, 0.09f);
-            }),
+    out.Mix(Render(0.3,
+                   [](float t, size_t) {
+                       float ph = TAU * (280 * t + 0.5f * 1400 * t * t);
+                       return (std::sin(ph) + 0.2f * std::sin(2 * ph)) * Pluck(t, 0.01f, 0.09f);
+                   }),
             0);
     return Finish("jump.wav", out, 0.55f);
 }
@@ -209,10 +217,11 @@ Sound Punch() {
     Buffer out(0.4, 1, false);
     Noise n(91);
     BandPass bp(400, 1.0f);
-    out.Mix(Render(0.12, [&](float t, size_t) {
-                bp.Set(400 + 3000 * t / 0.12f, 1.0f);
-                return bp.Process(n.Next()) * std::sin(3.14159f * t / 0.12f);
-            }),
+    out.Mix(Render(0.12,
+                   [&](float t, size_t) {
+                       bp.Set(400 + 3000 * t / 0.12f, 1.0f);
+                       return bp.Process(n.Next()) * std::sin(3.14159f * t / 0.12f);
+                   }),
             0, 0.5f);
     out.Mix(Thud(92, 95, 0.06f, 1500), 0.11, 1.0f);
     return Finish("enemy_punch.wav", out, 0.75f);
@@ -262,7 +271,8 @@ Sound ConcreteSplash() {
     const float bubbles[4][2] = {{0.05f, 320}, {0.14f, 260}, {0.22f, 380}, {0.33f, 230}};
     for (auto& b : bubbles) {
         float hz = b[1];
-        out.Mix(Render(0.08, [=](float t, size_t) { return std::sin(TAU * hz * (1 + 2.5f * t) * t) * Pluck(t, 0.004f, 0.02f); }),
+        out.Mix(Render(0.08, [=](float t,
+                                 size_t) { return std::sin(TAU * hz * (1 + 2.5f * t) * t) * Pluck(t, 0.004f, 0.02f); }),
                 b[0], 0.35f);
     }
     return Finish("concrete_splash.wav", out, 0.7f);
@@ -287,16 +297,19 @@ Sound ToolBreak() {
 
 Sound ButtonClick() {
     Buffer out(0.08, 1, false);
-    out.Mix(Render(0.08, [](float t, size_t) {
-                return (std::sin(TAU * 1050 * t) + 0.3f * std::sin(TAU * 2600 * t)) * Pluck(t, 0.0008f, 0.014f);
-            }),
+    out.Mix(Render(0.08,
+                   [](float t, size_t) {
+                       return (std::sin(TAU * 1050 * t) + 0.3f * std::sin(TAU * 2600 * t)) * Pluck(t, 0.0008f, 0.014f);
+                   }),
             0);
     return Finish("button_click.wav", out, 0.5f);
 }
 
 Sound ButtonHover() {
     Buffer out(0.06, 1, false);
-    out.Mix(Render(0.06, [](float t, size_t) { return std::sin(TAU * (1800 + 2000 * t) * t) * Pluck(t, 0.003f, 0.012f); }), 0);
+    out.Mix(
+        Render(0.06, [](float t, size_t) { return std::sin(TAU * (1800 + 2000 * t) * t) * Pluck(t, 0.003f, 0.012f); }),
+        0);
     return Finish("button_hover.wav", out, 0.22f);
 }
 
@@ -304,11 +317,12 @@ Sound PageSlide() {
     Buffer out(0.5, 1, false);
     Noise n(151);
     BandPass bp(1500, 0.8f);
-    out.Mix(Render(0.45, [&](float t, size_t) {
-                bp.Set(1500 + 3500 * t / 0.45f, 0.8f);
-                float env = std::sin(3.14159f * std::pow(t / 0.45f, 0.7f));
-                return bp.Process(n.Next()) * env * env;
-            }),
+    out.Mix(Render(0.45,
+                   [&](float t, size_t) {
+                       bp.Set(1500 + 3500 * t / 0.45f, 0.8f);
+                       float env = std::sin(3.14159f * std::pow(t / 0.45f, 0.7f));
+                       return bp.Process(n.Next()) * env * env;
+                   }),
             0);
     return Finish("comic_page_slide.wav", out, 0.5f);
 }
@@ -324,7 +338,8 @@ Sound Win() {
     for (int n : {72, 76, 79, 84}) out.Mix(Lead(MidiToHz(static_cast<float>(n)), 1.1f), 0.5, 0.12f, (n - 78) / 12.0f);
     out.Mix(Bass(MidiToHz(48), 1.1f), 0.5, 0.4f);
     // the chord rings on after the held notes end
-    for (int n : {60, 67, 72, 76}) out.Mix(Marimba(MidiToHz(static_cast<float>(n)), 0.45f), 1.55, 0.22f, (n - 68) / 16.0f);
+    for (int n : {60, 67, 72, 76})
+        out.Mix(Marimba(MidiToHz(static_cast<float>(n)), 0.45f), 1.55, 0.22f, (n - 68) / 16.0f);
     out.Mix(Kick(), 0.5, 0.3f);
     for (int k = 0; k < 6; ++k) out.Mix(Shaker(160 + k, 0.05f), 0.5 + k * 0.12, 0.12f, k % 2 ? 0.5f : -0.5f);
     return Finish("win_sting.wav", out, 0.8f);

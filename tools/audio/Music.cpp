@@ -45,12 +45,14 @@ std::vector<float> GameMusic(int area) {
         }
         // harmony
         if (area == 0) {
-            for (int k = 0; k < 3; ++k) out.Mix(Pad(MidiToHz(static_cast<float>(TRIADS[b][k])), bar - 0.1), t0, 0.05f, (k - 1) * 0.5f);
+            for (int k = 0; k < 3; ++k)
+                out.Mix(Pad(MidiToHz(static_cast<float>(TRIADS[b][k])), bar - 0.1), t0, 0.05f, (k - 1) * 0.5f);
         } else {
             const int pattern[8] = {0, 1, 2, 1, 0, 1, 2, 1};
             for (int e = 0; e < 8; ++e) {
                 int note = TRIADS[b][pattern[e]] + (e >= 4 ? 12 : 0);
-                out.Mix(Marimba(MidiToHz(static_cast<float>(note)), 0.18f), t0 + e * eighth, 0.11f, e % 2 ? 0.45f : -0.45f);
+                out.Mix(Marimba(MidiToHz(static_cast<float>(note)), 0.18f), t0 + e * eighth, 0.11f,
+                        e % 2 ? 0.45f : -0.45f);
             }
         }
         // bass
@@ -69,8 +71,10 @@ std::vector<float> GameMusic(int area) {
                 if (q % 2 == 1) out.Mix(WoodBlock(1500), tq, 0.16f, 0.3f);
                 out.Mix(Shaker(static_cast<uint32_t>(b * 8 + q), 0.02f), tq + eighth, 0.05f, -0.3f);
             } else {
-                if (q % 2 == 0) out.Mix(Kick(), tq, 0.45f);
-                else out.Mix(Clap(static_cast<uint32_t>(b * 4 + q)), tq, 0.30f, 0.1f);
+                if (q % 2 == 0)
+                    out.Mix(Kick(), tq, 0.45f);
+                else
+                    out.Mix(Clap(static_cast<uint32_t>(b * 4 + q)), tq, 0.30f, 0.1f);
                 out.Mix(Shaker(static_cast<uint32_t>(100 + b * 8 + q), 0.015f), tq, 0.06f, -0.35f);
                 out.Mix(Shaker(static_cast<uint32_t>(200 + b * 8 + q), 0.03f), tq + eighth, 0.08f, 0.35f);
                 if (q == 3 && b % 2 == 1) out.Mix(WoodBlock(1900), tq + eighth, 0.12f, 0.5f);
@@ -93,12 +97,14 @@ std::vector<float> ComicsMusic() {
     for (int b = 0; b < 8; ++b) {
         double t0 = b * bar;
         for (int q = 0; q < 4; ++q) {
-            if (tune[b][q] >= 0) out.Mix(MusicBox(MidiToHz(static_cast<float>(tune[b][q]))), t0 + q * beat, 0.22f, 0.2f);
+            if (tune[b][q] >= 0)
+                out.Mix(MusicBox(MidiToHz(static_cast<float>(tune[b][q]))), t0 + q * beat, 0.22f, 0.2f);
             // broken chord in eighths underneath
             out.Mix(MusicBox(MidiToHz(static_cast<float>(triads[b][q % 3]))), t0 + q * beat + beat / 2, 0.08f, -0.4f);
         }
         out.Mix(Pad(MidiToHz(static_cast<float>(roots[b] + 12)), bar - 0.2), t0, 0.09f);
-        for (int k = 0; k < 3; ++k) out.Mix(Pad(MidiToHz(static_cast<float>(triads[b][k])), bar - 0.2), t0, 0.03f, (k - 1) * 0.6f);
+        for (int k = 0; k < 3; ++k)
+            out.Mix(Pad(MidiToHz(static_cast<float>(triads[b][k])), bar - 0.2), t0, 0.03f, (k - 1) * 0.6f);
     }
     out.Normalize(0.5f);
     return out.data;

@@ -9,9 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 size_t FuzzAcceptedCount();
 
 /// Defines both entry points around a target's Feed(data, size) and the counter of inputs it accepted.
-#define TAMBLOR_FUZZ_ENTRY(feed, counter)                                                                 \
-    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {                             \
-        feed(data, size);                                                                                 \
-        return 0;                                                                                         \
-    }                                                                                                     \
+#define TAMBLOR_FUZZ_ENTRY(feed, counter)                                                                              \
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {                                          \
+        feed(data, size);                                                                                              \
+        return 0;                                                                                                      \
+    }                                                                                                                  \
     size_t FuzzAcceptedCount() { return counter; }

@@ -34,7 +34,8 @@ void Feed(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "a win after reading this text was not kept\n");
         std::abort();
     }
-    if (store.Has(LevelResultsService::UNREADABLE_KEY) && store.GetOr(LevelResultsService::UNREADABLE_KEY, "") != text) {
+    if (store.Has(LevelResultsService::UNREADABLE_KEY) &&
+        store.GetOr(LevelResultsService::UNREADABLE_KEY, "") != text) {
         std::fprintf(stderr, "the unreadable text was not kept as it was\n");
         std::abort();
     }

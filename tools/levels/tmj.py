@@ -86,12 +86,24 @@ class MapBuilder:
                 elif ch == "M":
                     self._object("Props", "Mixer", x, y, w=2 * TILE, h=2 * TILE, name="Mixer")
                 elif ch == "L":
-                    self._object("Props", "ConcretePool", x, y + TILE * 0.1, w=2 * TILE, h=TILE * 0.9,
-                                 name=f"ConcretePool{self._numbered('L', None)}")
+                    self.pool(tx, ty)
                 elif ch in PROPS:
                     self._object("Props", PROPS[ch], x, y, name=f"{PROPS[ch]}{self._numbered(ch, None)}")
                 elif ch not in SOLID and ch != ".":
                     raise ValueError(f"row {ty} column {tx}: unknown tile '{ch}'")
+
+    def pool(self, tile_x, tile_y):
+        """A concrete pool filling the two-wide pit whose left tile is this one (for a pool under a
+        position, where the picture has no room for the L)."""
+        self._object("Props", "ConcretePool", tile_x * TILE, tile_y * TILE + TILE * 0.1, w=2 * TILE, h=TILE * 0.9,
+                     name=f"ConcretePool{self._numbered('L', None)}")
+        return self
+
+    def solid(self, tile_x, tile_y):
+        """Ground on this tile, under an object the picture shows there (the mixer's top-left tile)."""
+        row = self.rows[tile_y]
+        self.rows[tile_y] = row[:tile_x] + "#" + row[tile_x + 1:]
+        return self
 
     def door(self, tile_x, tile_y, rotation):
         """The exit door with its box's Tiled origin (top-left before turning) at this map point."""

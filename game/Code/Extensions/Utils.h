@@ -82,8 +82,10 @@ private:
             out += '"';
             out += name;
             out += "\":";
-            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) AppendValue(out, value);
-            else AppendRecord(out, value);
+            if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>)
+                AppendValue(out, value);
+            else
+                AppendRecord(out, value);
         });
         out += '}';
     }
@@ -95,8 +97,10 @@ private:
         Record::VisitMembers(record, [&](const char* name, auto& value) {
             known.push_back(name);
             using Value = std::decay_t<decltype(value)>;
-            if constexpr (std::is_arithmetic_v<Value>) engine::assets::ReadMember(object, name, value);
-            else if (object.Has(name)) value = ReadChecked<Value>(object[name]);
+            if constexpr (std::is_arithmetic_v<Value>)
+                engine::assets::ReadMember(object, name, value);
+            else if (object.Has(name))
+                value = ReadChecked<Value>(object[name]);
         });
         if constexpr (requires { Record::CheckSense(object, record); }) Record::CheckSense(object, record);
         ReportUnknown(object, known);

@@ -79,7 +79,8 @@ bool Game::BuildProjectContext() {
     options.beforeInjection = [this](engine::Node& root) {
         engine::di::RunInstallers(root, *_project);
         if (auto* sound = root.GetComponentInChildren<Services::Sound::SoundService>(true)) {
-            sound->SetSoundEvents(Services::Sound::SoundEventCatalog::Load((_content.Root() / SOUND_EVENTS_FILE).string()));
+            sound->SetSoundEvents(
+                Services::Sound::SoundEventCatalog::Load((_content.Root() / SOUND_EVENTS_FILE).string()));
         }
     };
     if (!engine::assets::TemplateInstantiator::Instantiate(_world, *context, options)) {

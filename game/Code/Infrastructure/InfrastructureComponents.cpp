@@ -17,7 +17,8 @@ void RegisterInfrastructureComponents(engine::assets::ComponentRegistry& registr
     registry.Register<DI::Installers::ProjectContextInstaller>("ProjectContextInstaller");
     registry.Register<DI::Installers::SceneContextInstaller>("SceneContextInstaller");
     registry.Register<GameBootstrapper>("GameBootstrapper");
-    registry.Register<Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::UpdateBehaviour>("UpdateBehaviour");
+    registry.Register<Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::UpdateBehaviour>(
+        "UpdateBehaviour");
     registry.Register<Services::ProjectData::ProjectDataService>("ProjectDataService");
     registry.Register<Services::Sound::SoundService>("SoundService");
     registry.Register<Services::SceneLoaderService::SceneLoader>("SceneLoader");

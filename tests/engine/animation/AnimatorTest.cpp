@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -125,8 +125,8 @@ TEST(AnimatorFrames, LoopsWrapAndOneShotsHoldTheirLastFrame) {
     // The null renderer reads only a PNG's header, which is all an atlas needs for its sizes.
     auto dir = testing_support::UniqueTempPath("tamblor_animator_frames");
     std::filesystem::create_directories(dir);
-    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 0, 0, 64, 0, 0, 0, 16};
+    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                   'I',  'H', 'D', 'R', 0,    0,    0,    64,   0, 0, 0, 16};
     std::ofstream(dir / "a.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
     std::ofstream(dir / "a.json") << R"({"pixelsPerUnit": 16, "pages": [{"scale": 1, "image": "a.png"}],
         "sprites": {"f0": {"x": 0, "y": 0, "w": 16, "h": 16}, "f1": {"x": 16, "y": 0, "w": 16, "h": 16},
@@ -147,7 +147,11 @@ TEST(AnimatorFrames, LoopsWrapAndOneShotsHoldTheirLastFrame) {
     auto* animator = n->AddComponent<Animator>();
     animator->SetController(controller, atlas.get());
     // Time in tenths of a second (one frame each) and the frame expected then.
-    const struct { const char* state; float time; const char* frame; } cases[] = {
+    const struct {
+        const char* state;
+        float time;
+        const char* frame;
+    } cases[] = {
         {"Loop", 0.0f, "f0"}, {"Loop", 0.15f, "f1"}, {"Loop", 0.25f, "f2"}, {"Loop", 0.35f, "f0"},
         {"Once", 0.0f, "f0"}, {"Once", 0.25f, "f2"}, {"Once", 1.0f, "f2"},
     };
@@ -160,18 +164,25 @@ TEST(AnimatorFrames, LoopsWrapAndOneShotsHoldTheirLastFrame) {
 }
 
 TEST(AnimatorControllerParse, BadFilesNameTheField) {
-    const struct { const char* json; const char* field; } cases[] = {
+    const struct {
+        const char* json;
+        const char* field;
+    } cases[] = {
         {"[1]", "expected object"},
         {R"({"layers": []})", "layers"},
         {R"({"layers": [{"states": [{"name": "A", "frames": []}]}]})", "frames"},
         {R"({"layers": [{"states": [{"name": "A", "frames": ["x"], "fps": -3}]}]})", "fps"},
         {R"({"layers": [{"states": [{"name": "A", "frames": ["x"]}, {"name": "A", "frames": ["x"]}]}]})", "name"},
         {R"({"layers": [{"defaultState": "B", "states": [{"name": "A", "frames": ["x"]}]}]})", "defaultState"},
-        {R"({"parameters": [{"name": "p", "type": "int"}], "layers": [{"states": [{"name": "A", "frames": ["x"]}]}]})", "type"},
-        {R"({"layers": [{"states": [{"name": "A", "frames": ["x"]}], "transitions": [{"from": "A", "to": "Z", "exitTime": 1}]}]})", "to"},
-        {R"({"layers": [{"states": [{"name": "A", "frames": ["x"]}], "transitions": [{"from": "A", "to": "A"}]}]})", "exit time"},
+        {R"({"parameters": [{"name": "p", "type": "int"}], "layers": [{"states": [{"name": "A", "frames": ["x"]}]}]})",
+         "type"},
+        {R"({"layers": [{"states": [{"name": "A", "frames": ["x"]}], "transitions": [{"from": "A", "to": "Z", "exitTime": 1}]}]})",
+         "to"},
+        {R"({"layers": [{"states": [{"name": "A", "frames": ["x"]}], "transitions": [{"from": "A", "to": "A"}]}]})",
+         "exit time"},
         {R"({"parameters": [{"name": "b", "type": "bool"}], "layers": [{"states": [{"name": "A", "frames": ["x"]}],
-            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "b", "mode": "greater"}]}]}]})", "mode"},
+            "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "b", "mode": "greater"}]}]}]})",
+         "mode"},
         {"{\"a\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}", "deeper"},
     };
     for (const auto& c : cases) {

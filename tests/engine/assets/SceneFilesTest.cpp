@@ -1,5 +1,5 @@
-#include "AssetTestTypes.h"
-#include "TempContent.h"
+#include "support/AssetTestTypes.h"
+#include "support/TempContent.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ContentRoot.h"

@@ -1,5 +1,5 @@
-#include "AssetTestTypes.h"
-#include "TempContent.h"
+#include "support/AssetTestTypes.h"
+#include "support/TempContent.h"
 
 #include "engine/assets/ContentRoot.h"
 #include "engine/assets/TemplateInstantiator.h"
@@ -115,9 +115,9 @@ TEST_F(Fixture, TemplateComponentsAreInjectedInHierarchyOrderBeforeAnyIsCreated)
     di::Container::AttachToScene(scene, sceneContainer);
     std::vector<std::string> atInstallTime;
     Node* root = TemplateInstantiator::Instantiate(world, *player, {.scene = &scene, .beforeInjection = [&](Node& n) {
-        atInstallTime = log;
-        EXPECT_EQ(n.GetScene(), &scene);
-    }});
+                                                                        atInstallTime = log;
+                                                                        EXPECT_EQ(n.GetScene(), &scene);
+                                                                    }});
     ASSERT_TRUE(root);
     EXPECT_TRUE(atInstallTime.empty()) << "nothing injected before the hook";
     EXPECT_EQ(log, (std::vector<std::string>{"inject:Player", "inject:Body", "inject:Hidden", "created:Player",
@@ -170,7 +170,8 @@ TEST_F(Fixture, MalformedTemplatesAreRejectedNamingFileAndField) {
         {withMover(R"("_spawn": "Other")"), "components[2].fields._spawn: template 'Other' cannot be found here"},
         {withMover(R"("_nope": 1)"), "components[2].fields._nope: unknown field of Mover"},
         {R"({"name": "P", "components": [{"type": "Nope"}]})", "components[0].type: unknown component type 'Nope'"},
-        {R"({"name": "P", "children": [{"name": "A", "children": [{"nam": "B"}]}]})", "children[0].children[0].name: missing"},
+        {R"({"name": "P", "children": [{"name": "A", "children": [{"nam": "B"}]}]})",
+         "children[0].children[0].name: missing"},
         {R"({"name": "A/B"})", "name: a name is not empty and has no '/'"},
         {R"({"name": "P", "transform": {"scale": {"x": true}}})", "transform.scale.x: expected number"},
         {R"({"name": "P", "transform": {"spin": 1}})", "transform.spin: unknown key"},
@@ -215,9 +216,15 @@ TEST_F(Fixture, MutatedTemplatesNeverCrashTheLoader) {
         for (int e = 0; e < edits; ++e) {
             size_t at = random() % text.size();
             switch (random() % 3) {
-            case 0: text[at] = alphabet[random() % alphabet.size()]; break;
-            case 1: text.erase(at, 1 + random() % 8); break;
-            default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+            case 0:
+                text[at] = alphabet[random() % alphabet.size()];
+                break;
+            case 1:
+                text.erase(at, 1 + random() % 8);
+                break;
+            default:
+                text.insert(at, 1, alphabet[random() % alphabet.size()]);
+                break;
             }
         }
         feed(text);
@@ -307,7 +314,8 @@ TEST_F(ContentFixture, BrokenContentIsReportedWithTheFileName) {
     for (auto& c : cases) {
         DataErrors errors;
         EXPECT_FALSE(library->Get(c.name, errors)) << c.name;
-        for (auto& e : c.expected) EXPECT_NE(errors.Text().find(e), std::string::npos) << c.name << ": " << errors.Text();
+        for (auto& e : c.expected)
+            EXPECT_NE(errors.Text().find(e), std::string::npos) << c.name << ": " << errors.Text();
     }
     LogCapture capture;
     EXPECT_FALSE(library->Get("Broken"));

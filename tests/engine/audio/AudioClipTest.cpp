@@ -1,6 +1,6 @@
 // Clips keep the 16-bit samples of their files; files in another rate or layout are converted once.
 #include "engine/audio/AudioClip.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

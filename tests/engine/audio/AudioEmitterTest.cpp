@@ -1,5 +1,5 @@
-#include "AudioMeter.h"
-#include "AudioTestBank.h"
+#include "support/AudioMeter.h"
+#include "support/AudioTestBank.h"
 #include "engine/audio/AudioEmitter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"

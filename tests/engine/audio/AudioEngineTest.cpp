@@ -1,5 +1,5 @@
-#include "AudioMeter.h"
-#include "AudioTestBank.h"
+#include "support/AudioMeter.h"
+#include "support/AudioTestBank.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +185,8 @@ TEST(AudioEngine, EveryLoopJoinsItsStartWithoutAClick) {
     for (size_t i = 1; i < clip.samples.size(); ++i)
         largestOwnStep = std::max(largestOwnStep, std::fabs(clip.Sample(i) - clip.Sample(i - 1)));
     float largestRenderedStep = 0;
-    for (size_t i = 2; i < out.size(); ++i) largestRenderedStep = std::max(largestRenderedStep, std::fabs(out[i] - out[i - 2]));
+    for (size_t i = 2; i < out.size(); ++i)
+        largestRenderedStep = std::max(largestRenderedStep, std::fabs(out[i] - out[i - 2]));
     EXPECT_LE(largestRenderedStep, largestOwnStep * 1.05f);
 }
 

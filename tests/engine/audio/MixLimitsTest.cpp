@@ -1,5 +1,5 @@
 // The two guards of a busy mix: a cap on instances of one event, and the master limiter.
-#include "AudioTestBank.h"
+#include "support/AudioTestBank.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "AudioMeter.h"
+#include "support/AudioMeter.h"
 #include "engine/audio/Mixer.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ std::shared_ptr<AudioClip> Sine(float hz, float seconds, int channels = 1) {
     int64_t n = static_cast<int64_t>(seconds * AudioClip::SAMPLE_RATE);
     for (int64_t i = 0; i < n; ++i)
         for (int c = 0; c < channels; ++c)
-            clip->samples.push_back(AudioClip::FromFloat(0.5f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE)));
+            clip->samples.push_back(
+                AudioClip::FromFloat(0.5f * std::sin(6.2831853f * hz * i / AudioClip::SAMPLE_RATE)));
     return clip;
 }
 
@@ -31,7 +32,8 @@ TEST(Mixer, BusVolumesMultiplyDownTheTree) {
     struct Case {
         float root, child, grandchild, expectedGain;
     };
-    const Case cases[] = {{1, 1, 1, 1}, {0.5f, 1, 1, 0.5f}, {0.5f, 0.5f, 1, 0.25f}, {1, 0.5f, 0.5f, 0.25f}, {0, 1, 1, 0}};
+    const Case cases[] = {
+        {1, 1, 1, 1}, {0.5f, 1, 1, 0.5f}, {0.5f, 0.5f, 1, 0.25f}, {1, 0.5f, 0.5f, 0.25f}, {0, 1, 1, 0}};
     for (const Case& c : cases) {
         Mixer m;
         int child = m.AddBus(0);
@@ -58,9 +60,12 @@ TEST(Mixer, PanMovesEnergyBetweenEarsAndCentreIsEqual) {
             left += out[i] * out[i];
             right += out[i + 1] * out[i + 1];
         }
-        if (pan < 0) EXPECT_GT(left, right * 2) << pan;
-        else if (pan > 0) EXPECT_GT(right, left * 2) << pan;
-        else EXPECT_NEAR(left, right, left * 1e-4);
+        if (pan < 0)
+            EXPECT_GT(left, right * 2) << pan;
+        else if (pan > 0)
+            EXPECT_GT(right, left * 2) << pan;
+        else
+            EXPECT_NEAR(left, right, left * 1e-4);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "AudioTestBank.h"
+#include "support/AudioTestBank.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 
@@ -16,17 +16,21 @@ TEST(SoundBank, BadEntriesAreNamedInTheLogAndLeftOut) {
         bool eventKept;
     };
     const Case cases[] = {
-        {R"({"events": {"event:/A": {"sounds": ["../../etc/passwd"]}}})", "sounds[0]: \"../../etc/passwd\" is not a plain name", true},
+        {R"({"events": {"event:/A": {"sounds": ["../../etc/passwd"]}}})",
+         "sounds[0]: \"../../etc/passwd\" is not a plain name", true},
         {R"({"events": {"event:/A": {"sounds": ["/abs/path.wav"]}}})", "not a plain name", true},
         {R"({"events": {"event:/A": {"sounds": ["missing.wav"]}}})", "\"missing.wav\" cannot be loaded", true},
         {R"({"events": {"event:/A": {"bus": "bus:/Nope", "sounds": []}}})", "events.event:/A.bus: names no bus", true},
-        {R"({"events": {"event:/A": {"volume": "loud", "sounds": []}}})", "events.event:/A.volume: expected number", true},
-        {R"({"events": {"event:/A": {"loop": 1, "sounds": []}}})", "events.event:/A.loop: expected true or false", true},
+        {R"({"events": {"event:/A": {"volume": "loud", "sounds": []}}})", "events.event:/A.volume: expected number",
+         true},
+        {R"({"events": {"event:/A": {"loop": 1, "sounds": []}}})", "events.event:/A.loop: expected true or false",
+         true},
         {R"({"events": {"event:/A": {}}})", "events.event:/A.sounds: missing", true},
         {R"({"events": {"A": {"sounds": []}}})", "must start with \"event:/\"", false},
         {R"({"events": {"event:/A": 3}})", "events.event:/A: expected object", false},
         {R"({"buses": ["Music"], "events": {}})", "not a \"bus:/...\" path", false},
-        {R"({"events": {"event:/A": {"sounds": [{"file": "jump.wav", "when": {"zone": 1}}]}}})", "unknown parameter 'zone'", true},
+        {R"({"events": {"event:/A": {"sounds": [{"file": "jump.wav", "when": {"zone": 1}}]}}})",
+         "unknown parameter 'zone'", true},
     };
     for (const Case& c : cases) {
         LogCapture log;

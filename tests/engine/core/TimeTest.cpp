@@ -21,10 +21,10 @@ TEST(FixedStep, AccumulatesScaledTimeIntoWholeStepsOfTwoHundredthsOfASecond) {
         int expectedSteps;
     };
     const Case cases[] = {
-        {1.0f, 1 / 60.0f, 60, 50},   // 1 s of play
-        {1.0f, 1 / 30.0f, 30, 50},   // the same second in fewer, longer frames
-        {0.5f, 1 / 60.0f, 120, 50},  // slow motion: 2 real seconds are 1 game second
-        {0.0f, 1 / 60.0f, 120, 0},   // frozen: no physics at all
+        {1.0f, 1 / 60.0f, 60, 50},                       // 1 s of play
+        {1.0f, 1 / 30.0f, 30, 50},                       // the same second in fewer, longer frames
+        {0.5f, 1 / 60.0f, 120, 50},                      // slow motion: 2 real seconds are 1 game second
+        {0.0f, 1 / 60.0f, 120, 0},                       // frozen: no physics at all
         {1.0f, 0.25f, 4, 4 * Time::MAX_STEPS_PER_FRAME}, // long hitches are capped, not caught up
     };
     for (const auto& c : cases) {

@@ -193,7 +193,11 @@ TEST(Container, MisuseIsReportedWithReadableTypeNames) {
     };
     LoopState state;
     std::vector<Case> cases{
-        {"missing", [] { Container c(nullptr, "project"); c.Resolve<IMissing>(); },
+        {"missing",
+         [] {
+             Container c(nullptr, "project");
+             c.Resolve<IMissing>();
+         },
          {"no binding for 'ditest::IMissing'", "'project'"}},
         {"missing deep down",
          [] {
@@ -203,7 +207,8 @@ TEST(Container, MisuseIsReportedWithReadableTypeNames) {
              Container scene(&project, "scene");
              scene.Resolve<Machine>();
          },
-         {"no binding for 'ditest::IMissing' in container 'project' (needed by ditest::NeedsMissing <- ditest::Machine)"}},
+         {"no binding for 'ditest::IMissing' in container 'project' (needed by ditest::NeedsMissing <- "
+          "ditest::Machine)"}},
         {"scene binding invisible to a project object",
          [] {
              Container project(nullptr, "project");
@@ -213,7 +218,12 @@ TEST(Container, MisuseIsReportedWithReadableTypeNames) {
              scene.Resolve<NeedsMissing>();
          },
          {"no binding for 'ditest::IMissing' in container 'project'"}},
-        {"twice", [&] { Container c; c.Bind<IExit>().FromInstance(&state); c.Bind<IExit>().To<LoopState>(); },
+        {"twice",
+         [&] {
+             Container c;
+             c.Bind<IExit>().FromInstance(&state);
+             c.Bind<IExit>().To<LoopState>();
+         },
          {"'ditest::IExit' is already bound"}},
         {"cycle",
          [] {
@@ -223,7 +233,11 @@ TEST(Container, MisuseIsReportedWithReadableTypeNames) {
              c.Resolve<CycleA>();
          },
          {"circular dependency: ditest::CycleA <- ditest::CycleB <- ditest::CycleA"}},
-        {"null instance", [] { Container c; c.Bind<IExit>().FromInstance(static_cast<LoopState*>(nullptr)); },
+        {"null instance",
+         [] {
+             Container c;
+             c.Bind<IExit>().FromInstance(static_cast<LoopState*>(nullptr));
+         },
          {"FromInstance(nullptr) for 'ditest::IExit'"}},
         {"component needs a missing binding",
          [] {
@@ -237,7 +251,8 @@ TEST(Container, MisuseIsReportedWithReadableTypeNames) {
     for (auto& test : cases) {
         std::string failure = FailureOf(test.act);
         ASSERT_FALSE(failure.empty()) << test.what;
-        for (auto& part : test.expected) EXPECT_NE(failure.find(part), std::string::npos) << test.what << ": " << failure;
+        for (auto& part : test.expected)
+            EXPECT_NE(failure.find(part), std::string::npos) << test.what << ": " << failure;
     }
 }
 

@@ -58,7 +58,8 @@ struct InputActionTest : ::testing::Test {
 
 TEST_F(InputActionTest, ButtonValueAndPassThroughPhases) {
     auto asset = Load(Map(Action("B", "Button") + "," + Action("V", "Value") + "," + Action("P", "PassThrough"),
-            Bind("B", "<Keyboard>/space") + "," + Bind("V", "<Gamepad>/leftStick") + "," + Bind("P", "<Mouse>/position")));
+                          Bind("B", "<Keyboard>/space") + "," + Bind("V", "<Gamepad>/leftStick") + "," +
+                              Bind("P", "<Mouse>/position")));
     for (auto* a : *asset) Record(*a);
     asset->Enable();
     synth.KeyDown(SDL_SCANCODE_SPACE);
@@ -69,18 +70,16 @@ TEST_F(InputActionTest, ButtonValueAndPassThroughPhases) {
     synth.KeyUp(SDL_SCANCODE_SPACE);
     synth.GamepadStick(7, 0, {0, 0});
     Frame();
-    std::vector<std::string> expected{
-        "B:started(1,0)", "B:performed(1,0)",
-        "V:started(1,0)", "V:performed(1,0)",
-        "P:started(10,20)", "P:performed(10,20)", "P:performed(30,40)",
-        "B:canceled(0,0)", "V:canceled(0,0)"};
+    std::vector<std::string> expected{"B:started(1,0)",     "B:performed(1,0)", "V:started(1,0)",
+                                      "V:performed(1,0)",   "P:started(10,20)", "P:performed(10,20)",
+                                      "P:performed(30,40)", "B:canceled(0,0)",  "V:canceled(0,0)"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(asset->FindAction("P")->ReadValue<Vec2>(), Vec2(30, 40));
 }
 
 TEST_F(InputActionTest, InitialStateCheckReportsHeldControlOnlyWhenAsked) {
     auto asset = Load(Map(Action("Checked", "Value", true) + "," + Action("Unchecked", "Value", false),
-                   Bind("Checked", "<Keyboard>/q") + "," + Bind("Unchecked", "<Keyboard>/q")));
+                          Bind("Checked", "<Keyboard>/q") + "," + Bind("Unchecked", "<Keyboard>/q")));
     for (auto* a : *asset) Record(*a);
     synth.KeyDown(SDL_SCANCODE_Q);
     Frame();
@@ -95,7 +94,8 @@ TEST_F(InputActionTest, InitialStateCheckReportsHeldControlOnlyWhenAsked) {
 }
 
 TEST_F(InputActionTest, ValueActionPrefersTheMostActuatedBindingAndPadUnplugCancels) {
-    auto asset = Load(Map(Action("V", "Value"), Bind("V", "<Keyboard>/leftArrow") + "," + Bind("V", "<Gamepad>/rightStick/x")));
+    auto asset =
+        Load(Map(Action("V", "Value"), Bind("V", "<Keyboard>/leftArrow") + "," + Bind("V", "<Gamepad>/rightStick/x")));
     auto* v = asset->FindAction("V");
     Record(*v);
     v->Enable();

@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/input/InputRecording.h"
 
 #include <gtest/gtest.h>

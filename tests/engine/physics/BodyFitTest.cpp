@@ -45,8 +45,8 @@ struct BodyFit : ::testing::Test {
             level = world.CreateNode("Level");
             level->SetRotation(30);
             level->AddComponent<PhysicsFrame>();
-            Make("Floor", {0, -0.5f}, {20, 1}, GROUND);     // top face at y 0
-            Make("Wall", {3.5f, 5}, {1, 10}, GROUND);       // left face at x 3
+            Make("Floor", {0, -0.5f}, {20, 1}, GROUND);      // top face at y 0
+            Make("Wall", {3.5f, 5}, {1, 10}, GROUND);        // left face at x 3
             Make("Crate", {-3, 0.5f}, {1, 1}, CRATES, true); // resting on the floor
             Make("Nailed", {-6, 0.5f}, {1, 1}, CRATES, true)->GetComponent<Rigidbody2D>()->SetConstraints(FREEZE_ALL);
             Make("Door", {0, 1}, {2, 2}, TRIGGERS, false, true);
@@ -70,8 +70,9 @@ TEST_F(BodyFit, ReachAlongIsHowFarTheSolidShapesExtendTurnedAsAsked) {
     };
     // The capsule's straight part is a box with Box2D's 0.01 skin round it, so it reaches 0.31 sideways.
     const Case cases[] = {
-        {{0, -1}, 0, 0.6f},  {{0, 2}, 0, 0.6f},   {{1, 0}, 0, 0.31f},  {{0, -1}, 90, 0.31f},
-        {{1, 0}, 90, 0.6f},  {{0, -1}, 45, 0.3f + 0.3f * 0.7071f},     {{0, -1}, 180, 0.6f},
+        {{0, -1}, 0, 0.6f},   {{0, 2}, 0, 0.6f},  {{1, 0}, 0, 0.31f},
+        {{0, -1}, 90, 0.31f}, {{1, 0}, 90, 0.6f}, {{0, -1}, 45, 0.3f + 0.3f * 0.7071f},
+        {{0, -1}, 180, 0.6f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direction.x << "," << c.direction.y << " at " << c.degrees);

@@ -71,8 +71,8 @@ TEST_F(PhysicsFixture, CrateFallsLandsAndBothNodesHearTheContact) {
     ASSERT_EQ(crateLog->lines, std::vector<std::string>{"hit+Ground"});
     ASSERT_EQ(groundLog->lines, std::vector<std::string>{"hit+Crate"});
     const Collision& c = crateLog->collisions[0];
-    EXPECT_NEAR(c.normal.y, 1, 1e-3f); // from the ground toward the crate
-    EXPECT_LT(c.relativeVelocity.y, -3);  // it was falling onto the ground
+    EXPECT_NEAR(c.normal.y, 1, 1e-3f);   // from the ground toward the crate
+    EXPECT_LT(c.relativeVelocity.y, -3); // it was falling onto the ground
     EXPECT_EQ(c.pointCount, 2);
     EXPECT_NEAR(groundLog->collisions[0].normal.y, -1, 1e-3f);
 
@@ -345,24 +345,40 @@ TEST_F(PhysicsFixture, BadColliderDataIsReportedWithNodeAndFieldAndNotSimulated)
     };
     std::vector<Case> cases{
         {"NegRadius", [](Node* n) { return n->AddComponent<CircleCollider>(-1.0f); }, "radius"},
-        {"NanBox", [](Node* n) { return n->AddComponent<BoxCollider>(Vec2{NAN, 1}); }, "size"},
-        {"FlatCapsule", [](Node* n) { return n->AddComponent<CapsuleCollider>(Vec2{0, 1}); }, "size"},
-        {"NinePoints", [](Node* n) {
+        {"NanBox",
+         [](Node* n) {
+             return n->AddComponent<BoxCollider>(Vec2{NAN, 1});
+         },
+         "size"},
+        {"FlatCapsule",
+         [](Node* n) {
+             return n->AddComponent<CapsuleCollider>(Vec2{0, 1});
+         },
+         "size"},
+        {"NinePoints",
+         [](Node* n) {
              std::vector<Vec2> pts;
              for (int i = 0; i < 9; ++i) pts.push_back(Vec2{1, 0}.Rotated(40.0f * i));
              return n->AddComponent<PolygonCollider>(pts);
-         }, "3 to 8"},
-        {"Concave", [](Node* n) {
+         },
+         "3 to 8"},
+        {"Concave",
+         [](Node* n) {
              return n->AddComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {2, 0}, {1, 0.2f}, {2, 2}, {0, 2}});
-         }, "convex"},
-        {"Line", [](Node* n) {
+         },
+         "convex"},
+        {"Line",
+         [](Node* n) {
              return n->AddComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {1, 0}, {2, 0}});
-         }, "line"},
-        {"NegDensity", [](Node* n) {
+         },
+         "line"},
+        {"NegDensity",
+         [](Node* n) {
              auto* c = n->AddComponent<CircleCollider>(0.5f);
              c->SetDensity(-2);
              return c;
-         }, "density"},
+         },
+         "density"},
     };
     for (auto& c : cases) {
         Node* n = world.CreateNode(c.node);
@@ -414,8 +430,9 @@ TEST_F(PhysicsFixture, BodiesAndCollidersComeFromTemplates) {
         {"type": "CircleCollider", "fields": {"_radius": -0.2}}, {"type": "Rigidbody2D", "fields": {"_type": "Kinematic"}}]})",
                                            "Lump", "content/templates/Lump.json", errors);
     ASSERT_TRUE(badLump) << errors.Text();
-    EXPECT_FALSE(loader.LoadTemplateText(R"({"name": "X", "components": [{"type": "Rigidbody2D", "fields": {"_type": "Floaty"}}]})",
-                                         "X", "content/templates/X.json", errors));
+    EXPECT_FALSE(loader.LoadTemplateText(
+        R"({"name": "X", "components": [{"type": "Rigidbody2D", "fields": {"_type": "Floaty"}}]})", "X",
+        "content/templates/X.json", errors));
 
     Ground({0, 0}, {10, 1});
     Node* n = assets::TemplateInstantiator::Instantiate(world, *crate, {.position = Vec3{0, 4, 0}});

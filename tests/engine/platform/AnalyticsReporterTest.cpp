@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/JsonLinesAnalyticsReporter.h"
 #include "engine/platform/ManualUtcClock.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -93,8 +93,8 @@ TEST(Application, FocusAndBackgroundEventsBecomePauseNotificationsBeforeTheFrame
     EXPECT_TRUE(app.IsPaused());
     PushEvent(SDL_APP_DIDENTERFOREGROUND);
     ASSERT_TRUE(app.RunFrame());
-    EXPECT_EQ(r.log, (std::vector<std::string>{"event", "pause", "event", "frame", "after", "event", "resume",
-                                               "frame", "after"}));
+    EXPECT_EQ(r.log, (std::vector<std::string>{"event", "pause", "event", "frame", "after", "event", "resume", "frame",
+                                               "after"}));
 }
 
 TEST(Application, QuitEventEndsTheLoopWithoutAnotherFrameAndPausesFirst) {
@@ -138,7 +138,8 @@ TEST(Application, WindowedRunOpensAResizableWindowAndClosingItQuits) {
     Recorded r;
     r.Attach(app);
     ASSERT_TRUE(app.RunFrame());
-    EXPECT_GT(app.GetWorld().GetTime().UnscaledDeltaTime(), 0.0f); // the real clock gives the first frame a nominal length
+    EXPECT_GT(app.GetWorld().GetTime().UnscaledDeltaTime(),
+              0.0f); // the real clock gives the first frame a nominal length
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;

@@ -5,7 +5,7 @@
 #include "engine/platform/ManualUtcClock.h"
 #include "engine/platform/MemoryPreferenceStore.h"
 #include "engine/platform/SdlHaptics.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

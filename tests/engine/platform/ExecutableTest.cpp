@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +65,8 @@ TEST(Executable, HeadlessGalleryTurnsThroughEveryPageWithoutComplaint) {
     std::vector<std::string> expected = {"Physics", "Tweens", "Animation: character", "UI canvas",
                                          "Tile map: levels/Level01.tmj"};
     for (const char* group : {"Characters", "Level"})
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TAMBLOR_CONTENT_DIR) /
-                                                                     "templates" / group))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(TAMBLOR_CONTENT_DIR) / "templates" / group))
             expected.push_back(std::string(group) + "/" + entry.path().stem().string());
     for (const std::string& name : expected) {
         std::string line = "/";

@@ -62,8 +62,9 @@ TEST(OptionParser, BadCommandLinesSayWhatIsWrong) {
         {{"--frames", "1000001"}, "--frames needs a whole number from 0 to 1000000, not '1000001'"},
         {{"--frames="}, "--frames needs a whole number from 0 to 1000000, not ''"},
         {{"--frames", " 5"}, "--frames needs a whole number from 0 to 1000000, not ' 5'"},
-        {{"--seed", "99999999999999999999"}, "--seed needs a whole number from 0 to 18446744073709551615, not "
-                                             "'99999999999999999999'"},
+        {{"--seed", "99999999999999999999"},
+         "--seed needs a whole number from 0 to 18446744073709551615, not "
+         "'99999999999999999999'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--level", "../etc"}, "--level: expected a name like Level01, not '../etc'"},
         {{"--level="}, "--level needs a value that is not empty"},
@@ -79,7 +80,7 @@ TEST(OptionParser, BadCommandLinesSayWhatIsWrong) {
 TEST(OptionParser, HelpListsEveryOptionWithItsValue) {
     Parsed p;
     const std::string help = MakeParser(p).HelpText();
-    for (const char* part : {"Usage: game [options]", "A game.", "--headless", "--frames N", "--seed N",
-                             "--level NAME", "level to start", "--help"})
+    for (const char* part : {"Usage: game [options]", "A game.", "--headless", "--frames N", "--seed N", "--level NAME",
+                             "level to start", "--help"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }

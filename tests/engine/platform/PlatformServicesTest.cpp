@@ -1,6 +1,6 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/PrefPath.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +133,11 @@ TEST(PreferenceStore, DamagedMainFileFallsBackToTheLastGoodCopy) {
     const std::vector<Damage> damages = {
         {"emptied", [](const std::string&) { return std::string(); }},
         {"truncated", [](const std::string& s) { return s.substr(0, s.size() - 3); }},
-        {"bit flipped", [](std::string s) { s.back() ^= 0x20; return s; }},
+        {"bit flipped",
+         [](std::string s) {
+             s.back() ^= 0x20;
+             return s;
+         }},
         {"header lost", [](const std::string& s) { return s.substr(s.find('\n') + 1); }},
         {"garbage", [](const std::string&) { return std::string(200, '\xff'); }},
     };
@@ -191,9 +195,21 @@ TEST(PreferenceStore, KeysThatLookLikePathsStayInsideTheFolder) {
     TempFolder outer;
     const fs::path folder = outer.Path() / "prefs";
     FilePreferenceStore store(folder);
-    const std::vector<std::string> keys = {
-        "../escape", "../../etc/passwd", "/tmp/absolute", "a/b/c", "..", ".", ".hidden", "C:\\windows\\x",
-        "key", "Key", "k.y", "k/y", std::string("nul\0byte", 8), std::string(600, 'x'), "ünïcödé"};
+    const std::vector<std::string> keys = {"../escape",
+                                           "../../etc/passwd",
+                                           "/tmp/absolute",
+                                           "a/b/c",
+                                           "..",
+                                           ".",
+                                           ".hidden",
+                                           "C:\\windows\\x",
+                                           "key",
+                                           "Key",
+                                           "k.y",
+                                           "k/y",
+                                           std::string("nul\0byte", 8),
+                                           std::string(600, 'x'),
+                                           "ünïcödé"};
     for (const std::string& key : keys) ASSERT_TRUE(store.Set(key, "v:" + key)) << key;
 
     std::set<std::string> names;

@@ -17,9 +17,9 @@ struct ProjectionCase {
 TEST(Camera, LetterboxesTheViewToAnyOutput) {
     const ProjectionCase cases[] = {
         {1920, 1080, 16.0f / 9.0f, {0, 0, 1920, 1080}},
-        {1440, 1080, 16.0f / 9.0f, {0, 135, 1440, 810}},     // 4:3 tablet: bars top and bottom
-        {2400, 1080, 16.0f / 9.0f, {240, 0, 1920, 1080}},    // long phone: bars on the sides
-        {1000, 1000, 0.0f, {0, 0, 1000, 1000}},              // no aspect: the whole output
+        {1440, 1080, 16.0f / 9.0f, {0, 135, 1440, 810}},  // 4:3 tablet: bars top and bottom
+        {2400, 1080, 16.0f / 9.0f, {240, 0, 1920, 1080}}, // long phone: bars on the sides
+        {1000, 1000, 0.0f, {0, 0, 1000, 1000}},           // no aspect: the whole output
     };
     for (const auto& c : cases) {
         Camera cam;

@@ -1,4 +1,4 @@
-#include "../assets/TempContent.h"
+#include "support/TempContent.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationSystem.h"
@@ -23,8 +23,8 @@ using namespace engine;
 
 TEST(ContentNamedArt, TemplatesNameSpritesTilesAndControllersThatAreFoundWhenCreated) {
     assettest::TempContent content;
-    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 0, 0, 48, 0, 0, 0, 16};
+    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                   'I',  'H', 'D', 'R', 0,    0,    0,    48,   0, 0, 0, 16};
     std::ofstream(content.dir / "a.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
     content.Write("a.json", R"({"pixelsPerUnit": 16, "pages": [{"scale": 1, "image": "a.png"}],
         "sprites": {"f0": {"x": 0, "y": 0, "w": 16, "h": 16}, "f1": {"x": 16, "y": 0, "w": 16, "h": 16},
@@ -65,7 +65,8 @@ TEST(ContentNamedArt, TemplatesNameSpritesTilesAndControllersThatAreFoundWhenCre
     EXPECT_EQ(still->GetSprite().name, "f1");
     EXPECT_EQ(still->SortingOrder(), 7);
     EXPECT_TRUE(still->FlipX());
-    EXPECT_EQ(made->Child(1)->GetComponent<render::SpriteRenderer>()->GetSprite().name, "f2"); // the animator's first frame
+    EXPECT_EQ(made->Child(1)->GetComponent<render::SpriteRenderer>()->GetSprite().name,
+              "f2"); // the animator's first frame
     const auto& tiles = made->Child(2)->GetComponent<render::TileMapRenderer>()->TileSet();
     ASSERT_EQ(tiles.size(), 2u);
     EXPECT_EQ(tiles[1].name, "f2");

@@ -1,5 +1,5 @@
 // Pictures drawn straight into the software target against SDL drawing them itself.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareBlit.h"
 #include "engine/render/Texture.h"
@@ -67,7 +67,8 @@ Vec2 WeightedCentre(const std::vector<Uint32>& frame, int channelShift) {
     const int base = (channelShift == 16 ? BACKDROP.r : BACKDROP.g);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const double w = std::abs(static_cast<int>((frame[static_cast<size_t>(y * W + x)] >> channelShift) & 255) - base);
+            const double w =
+                std::abs(static_cast<int>((frame[static_cast<size_t>(y * W + x)] >> channelShift) & 255) - base);
             sx += w * (x + 0.5);
             sy += w * (y + 0.5);
             total += w;
@@ -85,16 +86,19 @@ TEST(DirectDraw, BlendingRoundsAsSdlDoesForEveryPixelPair) {
     auto* s = static_cast<Uint32*>(src->pixels);
     auto* d = static_cast<Uint32*>(dst->pixels);
     for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) s[y * 256 + x] = Uint32(x) << 24 | Uint32(y) << 16 | Uint32(255 - y) << 8 | Uint32(y ^ 0x55);
+        for (int x = 0; x < 256; ++x)
+            s[y * 256 + x] = Uint32(x) << 24 | Uint32(y) << 16 | Uint32(255 - y) << 8 | Uint32(y ^ 0x55);
     long wrong = 0;
     std::vector<Uint32> under(256 * 256), ours(256 * 256);
     for (int v = 0; v < 256; v += 3) {
-        for (int i = 0; i < 256 * 256; ++i) under[static_cast<size_t>(i)] = Uint32(v ^ 0x33) << 24 | Uint32(v) << 16 | Uint32(255 - v) << 8 | Uint32(v);
+        for (int i = 0; i < 256 * 256; ++i)
+            under[static_cast<size_t>(i)] = Uint32(v ^ 0x33) << 24 | Uint32(v) << 16 | Uint32(255 - v) << 8 | Uint32(v);
         std::copy(under.begin(), under.end(), d);
         SDL_BlitSurface(src, nullptr, dst, nullptr);
         // The row blender (four at a time) and the one-pixel blend must both agree.
         ours = under;
-        software::Copy({s, 256, 256, 256}, {0, 0, 256, 256}, {ours.data(), 256, 256, 256}, 0, 0, {0, 0, 256, 256}, true);
+        software::Copy({s, 256, 256, 256}, {0, 0, 256, 256}, {ours.data(), 256, 256, 256}, 0, 0, {0, 0, 256, 256},
+                       true);
         for (int i = 0; i < 256 * 256; ++i) {
             wrong += ours[static_cast<size_t>(i)] != d[i];
             wrong += software::Blend(s[i], under[static_cast<size_t>(i)]) != d[i];
@@ -143,8 +147,10 @@ TEST(DirectDraw, TurnedPicturesLandWhereSdlTurnsThem) {
         float angle;
         bool flipX, flipY;
     };
-    for (const Case c : {Case{40, false, false}, Case{-75, false, false}, Case{133, true, false}, Case{20, false, true}}) {
-        SCOPED_TRACE(testing::Message() << c.angle << (c.flipX ? " flipped across" : "") << (c.flipY ? " flipped down" : ""));
+    for (const Case c :
+         {Case{40, false, false}, Case{-75, false, false}, Case{133, true, false}, Case{20, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.angle << (c.flipX ? " flipped across" : "")
+                                        << (c.flipY ? " flipped down" : ""));
         DrawQuad quad;
         quad.source = {0, 0, 40, 30};
         quad.dest = {120.5f, 70.25f, 80, 60};
@@ -197,7 +203,7 @@ TEST(DirectDraw, AQuadWithBrokenCornersDrawsNothing) {
          {std::array<Vec2, 4>{Vec2{nan, 0}, Vec2{10, 0}, Vec2{10, 10}, Vec2{0, 10}},
           std::array<Vec2, 4>{Vec2{-3e9f, -3e9f}, Vec2{3e9f, -3e9f}, Vec2{3e9f, 3e9f}, Vec2{-3e9f, 3e9f}},
           std::array<Vec2, 4>{Vec2{5, 5}, Vec2{5, 5}, Vec2{5, 5}, Vec2{5, 5}}})
-        software::DrawQuad({white.data(), 4, 4, 4}, {0, 0, 4, 4}, corners, {target.data(), W, W, H}, {0, 0, W, H}, false,
-                           software::Sampling::Linear);
+        software::DrawQuad({white.data(), 4, 4, 4}, {0, 0, 4, 4}, corners, {target.data(), W, W, H}, {0, 0, W, H},
+                           false, software::Sampling::Linear);
     EXPECT_EQ(std::count(target.begin(), target.end(), 0xFF000000u), W * H);
 }

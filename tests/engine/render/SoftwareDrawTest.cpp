@@ -1,6 +1,6 @@
 // The software renderer's shortcuts (copies scaled once, textures in the target's format, turned tiles as
 // triangles) against SDL drawing the same picture the plain way, pixel by pixel.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -52,7 +52,8 @@ int LargestChannelDifference(const std::vector<Uint32>& a, const std::vector<Uin
     int largest = 0;
     for (size_t i = 0; i < a.size(); ++i)
         for (int shift = 0; shift < 24; shift += 8)
-            largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255)));
+            largest = std::max(
+                largest, std::abs(static_cast<int>((a[i] >> shift) & 255) - static_cast<int>((b[i] >> shift) & 255)));
     return largest;
 }
 

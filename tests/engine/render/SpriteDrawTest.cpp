@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/NullRenderer.h"
@@ -59,10 +59,10 @@ TEST(SpriteRenderer, PivotScaleFlipAndRotationMakeTheQuad) {
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {1, 1, 1}, 0, false, {400, 450, 200, 100}, false, false},
-        {{0.0f, 0.0f}, {1, 1, 1}, 0, false, {500, 400, 200, 100}, false, false},  // bottom-left on the node
-        {{0.0f, 0.0f}, {-1, 1, 1}, 0, false, {300, 400, 200, 100}, true, false},  // mirrored about the pivot
-        {{0.0f, 0.0f}, {1, 1, 1}, 0, true, {300, 400, 200, 100}, true, false},    // the flag does the same
-        {{0.0f, 0.0f}, {-1, 1, 1}, 0, true, {500, 400, 200, 100}, false, false},  // and cancels a negative scale
+        {{0.0f, 0.0f}, {1, 1, 1}, 0, false, {500, 400, 200, 100}, false, false}, // bottom-left on the node
+        {{0.0f, 0.0f}, {-1, 1, 1}, 0, false, {300, 400, 200, 100}, true, false}, // mirrored about the pivot
+        {{0.0f, 0.0f}, {1, 1, 1}, 0, true, {300, 400, 200, 100}, true, false},   // the flag does the same
+        {{0.0f, 0.0f}, {-1, 1, 1}, 0, true, {500, 400, 200, 100}, false, false}, // and cancels a negative scale
         {{0.5f, 0.0f}, {2, -1, 1}, 0, false, {300, 500, 400, 100}, false, true},
         {{0.0f, 0.5f}, {1, 1, 1}, 90, false, {400, 350, 200, 100}, false, false}, // turned to point up
     };
@@ -156,17 +156,21 @@ TEST(SdlRenderer, OffscreenFrameIsWrittenAsPng) {
 TEST(TextureAtlas, BadAtlasFilesNameTheField) {
     auto dir = testing_support::UniqueTempPath("tamblor_atlas_test");
     std::filesystem::create_directories(dir);
-    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                   0, 0, 0, 32, 0, 0, 0, 32};
+    const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                   'I',  'H', 'D', 'R', 0,    0,    0,    32,   0, 0, 0, 32};
     std::ofstream(dir / "a.png", std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof png);
-    const struct { const char* json; const char* field; } cases[] = {
+    const struct {
+        const char* json;
+        const char* field;
+    } cases[] = {
         {"not json", "not valid JSON"},
         {R"({"pages": [{"scale": 1, "image": "a.png"}], "sprites": {}})", "pixelsPerUnit"},
         {R"({"pixelsPerUnit": 8, "pages": [], "sprites": {}})", "pages"},
         {R"({"pixelsPerUnit": 8, "pages": [{"scale": 1, "image": "../a.png"}], "sprites": {}})", "image"},
         {R"({"pixelsPerUnit": 8, "pages": [{"scale": 1, "image": "missing.png"}], "sprites": {}})", "missing.png"},
         {R"({"pixelsPerUnit": 8, "pages": [{"scale": 1, "image": "a.png"}], "sprites": {"s": {"x": 0}}})", "sprites.s"},
-        {R"({"pixelsPerUnit": 8, "pages": [{"scale": 1, "image": "a.png"}], "sprites": {"s": {"x": 20, "y": 0, "w": 16, "h": 16}}})", "outside"},
+        {R"({"pixelsPerUnit": 8, "pages": [{"scale": 1, "image": "a.png"}], "sprites": {"s": {"x": 20, "y": 0, "w": 16, "h": 16}}})",
+         "outside"},
     };
     NullRenderer renderer;
     for (const auto& c : cases) {

@@ -33,12 +33,9 @@ struct RoutineWorld : ::testing::Test {
     RoutineWorld() { RoutineSystem::Install(world); }
 
     // "tag@frame" as the routine reaches each point.
-    void Mark(const std::string& tag) {
-        log.push_back(tag + "@" + std::to_string(world.GetTime().FrameCount()));
-    }
+    void Mark(const std::string& tag) { log.push_back(tag + "@" + std::to_string(world.GetTime().FrameCount())); }
     void Ticks(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Tick(DT);
+        for (int i = 0; i < n; ++i) world.Tick(DT);
     }
 };
 
@@ -100,9 +97,8 @@ TEST_F(RoutineWorld, EachWaitResumesInItsPhaseAndFrame) {
     node->AddComponent<Probe>(this);
     node->AddComponent<Starter>(this);
     Ticks(3);
-    std::vector<std::string> expected{"OnFrame@1",      "OnAfterFrame@1", "OnFrame@2", "next@2",
-                                      "zero@2",         "OnAfterFrame@2", "end@2",     "OnFrame@3",
-                                      "OnAfterFrame@3", "end-again@3"};
+    std::vector<std::string> expected{"OnFrame@1",      "OnAfterFrame@1", "OnFrame@2", "next@2",         "zero@2",
+                                      "OnAfterFrame@2", "end@2",          "OnFrame@3", "OnAfterFrame@3", "end-again@3"};
     EXPECT_EQ(log, expected);
 }
 
@@ -131,8 +127,8 @@ TEST_F(RoutineWorld, ConditionalWaits) {
 
 TEST(Routine, NeverResumesOnceItsOwnerGoesOrItIsStopped) {
     enum class How { DestroyComponent, DestroyNode, Stop, StopAll, StopItself, WorldEnds };
-    for (How how : {How::DestroyComponent, How::DestroyNode, How::Stop, How::StopAll, How::StopItself,
-                    How::WorldEnds}) {
+    for (How how :
+         {How::DestroyComponent, How::DestroyNode, How::Stop, How::StopAll, How::StopItself, How::WorldEnds}) {
         SCOPED_TRACE(static_cast<int>(how));
         auto world = std::make_unique<World>();
         RoutineSystem& routines = RoutineSystem::Install(*world);
@@ -140,18 +136,17 @@ TEST(Routine, NeverResumesOnceItsOwnerGoesOrItIsStopped) {
         bool freed = false, stopItself = false;
         int resumed = 0;
         RoutineHandle handle;
-        handle =
-            StartRoutine(*owner, [](Owner* o, bool* fr, bool* stop, int* r, RoutineHandle* me) -> Routine {
-                FrameGuard guard(fr);
-                while (true) {
-                    co_await NextFrame();
-                    ++*r;
-                    if (*stop) {
-                        StopRoutine(*o, *me);
-                        EXPECT_FALSE(*me); // reads empty at once, though the frame is still running
-                    }
+        handle = StartRoutine(*owner, [](Owner* o, bool* fr, bool* stop, int* r, RoutineHandle* me) -> Routine {
+            FrameGuard guard(fr);
+            while (true) {
+                co_await NextFrame();
+                ++*r;
+                if (*stop) {
+                    StopRoutine(*o, *me);
+                    EXPECT_FALSE(*me); // reads empty at once, though the frame is still running
                 }
-            }(owner, &freed, &stopItself, &resumed, &handle));
+            }
+        }(owner, &freed, &stopItself, &resumed, &handle));
         world->Tick(DT);
         ASSERT_EQ(resumed, 1);
         ASSERT_TRUE(handle);
@@ -182,8 +177,7 @@ TEST(Routine, NeverResumesOnceItsOwnerGoesOrItIsStopped) {
             EXPECT_FALSE(handle);
         }
         if (!world) continue;
-        for (int i = 0; i < 3; ++i)
-            world->Tick(DT);
+        for (int i = 0; i < 3; ++i) world->Tick(DT);
         EXPECT_EQ(resumed, how == How::StopItself ? 2 : 1);
         EXPECT_TRUE(freed);
         EXPECT_FALSE(handle);
@@ -250,8 +244,8 @@ TEST_F(RoutineWorld, NestedRoutinesRunInlineAndStopTogether) {
     RoutineHandle h = StartRoutine(*owner, outer(this, &innerFreed, &outerFreed, inner));
     Ticks(2);
     EXPECT_TRUE(innerFreed); // the first nested frame is freed as soon as it ends
-    EXPECT_EQ(log, (std::vector<std::string>{"outer-start@0", "inner1-start@0", "inner1-end@2",
-                                             "outer-middle@2", "inner2-start@2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"outer-start@0", "inner1-start@0", "inner1-end@2", "outer-middle@2",
+                                             "inner2-start@2"}));
     Routines(world).Stop(h); // while the second nested routine waits
     EXPECT_TRUE(outerFreed);
     Ticks(3);

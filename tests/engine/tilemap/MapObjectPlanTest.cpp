@@ -1,5 +1,5 @@
-#include "../assets/AssetTestTypes.h"
-#include "../assets/TempContent.h"
+#include "support/AssetTestTypes.h"
+#include "support/TempContent.h"
 
 #include "engine/assets/ContentRoot.h"
 #include "engine/assets/TemplateInstantiator.h"
@@ -25,23 +25,28 @@ namespace {
 
 // A 10 x 8 map of 32-pixel tiles with one object layer (plus an ignored "Sketch" layer).
 std::string MapText(const json& objects) {
-    json ground = {{"name", "Ground"}, {"type", "tilelayer"}, {"width", 10}, {"height", 8},
-                   {"data", json::array()}};
+    json ground = {{"name", "Ground"}, {"type", "tilelayer"}, {"width", 10}, {"height", 8}, {"data", json::array()}};
     for (int i = 0; i < 80; ++i) ground["data"].push_back(i >= 70 ? 1 : 0);
-    return json{{"width", 10}, {"height", 8}, {"tilewidth", 32}, {"tileheight", 32}, {"orientation", "orthogonal"},
-                {"tilesets", json::array({{{"firstgid", 1}, {"name", "t"}, {"tilecount", 1}, {"tilewidth", 32},
-                                           {"tileheight", 32}}})},
-                {"layers", json::array({ground,
-                                        {{"name", "Objects"}, {"type", "objectgroup"}, {"objects", objects}},
-                                        {{"name", "Sketch"}, {"type", "objectgroup"},
-                                         {"objects", json::array({{{"id", 99}, {"type", "Nonsense"}, {"x", 0},
-                                                                   {"y", 0}}})}}})}}
+    return json{
+        {"width", 10},
+        {"height", 8},
+        {"tilewidth", 32},
+        {"tileheight", 32},
+        {"orientation", "orthogonal"},
+        {"tilesets",
+         json::array({{{"firstgid", 1}, {"name", "t"}, {"tilecount", 1}, {"tilewidth", 32}, {"tileheight", 32}}})},
+        {"layers", json::array({ground,
+                                {{"name", "Objects"}, {"type", "objectgroup"}, {"objects", objects}},
+                                {{"name", "Sketch"},
+                                 {"type", "objectgroup"},
+                                 {"objects", json::array({{{"id", 99}, {"type", "Nonsense"}, {"x", 0}, {"y", 0}}})}}})}}
         .dump();
 }
 
 json Object(int id, const std::string& type, float x, float y, json properties = json::array()) {
-    return {{"id", id}, {"name", ""}, {"type", type}, {"x", x * 32}, {"y", y * 32}, {"width", 32}, {"height", 32},
-            {"rotation", 0}, {"properties", properties}};
+    return {{"id", id},     {"name", ""},    {"type", type},
+            {"x", x * 32},  {"y", y * 32},   {"width", 32},
+            {"height", 32}, {"rotation", 0}, {"properties", properties}};
 }
 
 json Prop(const std::string& name, const std::string& type, json value) {
@@ -65,7 +70,8 @@ struct MapObjectPlanTest : ::testing::Test {
         temp.Write("templates/Things/Box/Red.json",
                    R"({"name": "Box", "components": [{"type": "Mover", "fields": {"_label": "red"}}]})");
         temp.Write("templates/Things/Box/Blue.json", R"({"name": "Box", "components": [{"type": "Mover"}]})");
-        temp.Write("templates/Things/Lamp.json", R"({"name": "Lamp", "components": [{"type": "Sprite"}, {"type": "Mover"}]})");
+        temp.Write("templates/Things/Lamp.json",
+                   R"({"name": "Lamp", "components": [{"type": "Sprite"}, {"type": "Mover"}]})");
         temp.Write("scenes/Room.json", R"({"name": "Room", "nodes": [
             {"name": "Root", "transform": {"rotation": 90}, "children": [{"name": "Map"}, {"name": "Boxes"}]},
             {"name": "Lamps"}]})");
@@ -73,7 +79,8 @@ struct MapObjectPlanTest : ::testing::Test {
         DataErrors errors;
         scene = library->LoadScene("scenes/Room.json", errors);
         EXPECT_TRUE(scene) << errors.Text();
-        rules.classes = {{"Box", "Things/Box", "Root/Boxes", true}, {"Lamp", "Things/Lamp", "Lamps", false},
+        rules.classes = {{"Box", "Things/Box", "Root/Boxes", true},
+                         {"Lamp", "Things/Lamp", "Lamps", false},
                          {"Spawn", "", "", false}};
         rules.ignoredLayers = {"Sketch"};
     }
@@ -88,17 +95,17 @@ struct MapObjectPlanTest : ::testing::Test {
 };
 
 TEST_F(MapObjectPlanTest, ObjectsBecomeTemplateInstancesUnderTheirParentsAtTheirWorldPosesInOrder) {
-    json lamp = Object(3, "Lamp", 4, 2, json::array({Prop("_label", "string", "hall"), Prop("_count", "int", 7),
-                                                     Prop("_unheard", "int", 1)}));
+    json lamp =
+        Object(3, "Lamp", 4, 2,
+               json::array({Prop("_label", "string", "hall"), Prop("_count", "int", 7), Prop("_unheard", "int", 1)}));
     lamp["rotation"] = 30; // clockwise in Tiled
     lamp["name"] = "HallLamp";
     DataErrors errors;
-    MapObjectPlan plan = Plan(json::array({Object(1, "Box", 2, 6, json::array({Prop("kind", "string", "Blue"),
-                                                                                Prop("objectID", "int", 5)})),
-                                           Object(2, "Box", 6, 6, json::array({Prop("kind", "string", "Red"),
-                                                                                Prop("objectID", "int", 0)})),
-                                           lamp, Object(4, "Spawn", 1, 1)}),
-                              errors);
+    MapObjectPlan plan = Plan(
+        json::array({Object(1, "Box", 2, 6, json::array({Prop("kind", "string", "Blue"), Prop("objectID", "int", 5)})),
+                     Object(2, "Box", 6, 6, json::array({Prop("kind", "string", "Red"), Prop("objectID", "int", 0)})),
+                     lamp, Object(4, "Spawn", 1, 1)}),
+        errors);
     ASSERT_TRUE(plan.Complete()) << errors.Text();
     ASSERT_TRUE(errors.Empty()) << errors.Text();
 

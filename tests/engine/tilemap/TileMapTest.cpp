@@ -29,9 +29,11 @@ std::string MapJson(const std::vector<std::string>& rows, const std::string& ext
     return R"({"width":)" + std::to_string(rows[0].size()) + R"(,"height":)" + std::to_string(rows.size()) +
            R"(,"tilewidth":16,"tileheight":16,"orientation":"orthogonal",
         "tilesets":[{"firstgid":1,"name":"t","tilecount":2,"tilewidth":16,"tileheight":16}],
-        "layers":[{"name":")" + groundName + R"(","type":"tilelayer","width":)" + std::to_string(rows[0].size()) +
-           R"(,"height":)" + std::to_string(rows.size()) + R"(,"data":[)" + data + R"(]},
-        {"name":"Objects","type":"objectgroup","objects":[)" + extraObjects + "]}]}";
+        "layers":[{"name":")" +
+           groundName + R"(","type":"tilelayer","width":)" + std::to_string(rows[0].size()) + R"(,"height":)" +
+           std::to_string(rows.size()) + R"(,"data":[)" + data + R"(]},
+        {"name":"Objects","type":"objectgroup","objects":[)" +
+           extraObjects + "]}]}";
 }
 
 TileMapLoadOptions Known(std::vector<std::string> classes) {
@@ -57,17 +59,17 @@ TEST(TileMap, TestRoomLoadsWithExternalTilesetBase64LayerAndObjects) {
 
     const CellBounds b = map->GetCellBounds();
     EXPECT_EQ((std::array{b.xMin, b.yMin, b.xMax, b.yMax}), (std::array{0, -12, 20, 0}));
-    EXPECT_TRUE(map->IsSolid({0, -1}));    // top-left corner
-    EXPECT_FALSE(map->IsSolid({1, -2}));   // inside the room
-    EXPECT_TRUE(map->IsSolid({19, -12}));  // bottom-right corner
-    EXPECT_FALSE(map->IsSolid({20, -1}));  // outside the map
+    EXPECT_TRUE(map->IsSolid({0, -1}));   // top-left corner
+    EXPECT_FALSE(map->IsSolid({1, -2}));  // inside the room
+    EXPECT_TRUE(map->IsSolid({19, -12})); // bottom-right corner
+    EXPECT_FALSE(map->IsSolid({20, -1})); // outside the map
 
     ASSERT_EQ(map->ObjectLayers().size(), 1u);
     const auto& objects = map->ObjectLayers()[0].objects;
     ASSERT_EQ(objects.size(), 4u);
     EXPECT_EQ(objects[0].className, "Crate");
     EXPECT_EQ(objects[3].className, "PlayerSpawn"); // written as the older "type"
-    EXPECT_NEAR(objects[0].center.x, 3.5f, 1e-5f); // 32 px tiles: one unit each, y flipped
+    EXPECT_NEAR(objects[0].center.x, 3.5f, 1e-5f);  // 32 px tiles: one unit each, y flipped
     EXPECT_NEAR(objects[0].center.y, -10.5f, 1e-5f);
     const Property* id = objects[1].FindProperty("objectID");
     ASSERT_NE(id, nullptr);
@@ -130,24 +132,33 @@ TEST(TileMap, MalformedMapsAreRejectedNamingFileAndProblem) {
     };
     std::vector<Case> cases{
         {"no ground", MapJson({"#"}, "", "Floor"), "no tile layer named \"Ground\""},
-        {"short data", R"({"width":2,"height":2,"tilewidth":16,"tileheight":16,"tilesets":[{"firstgid":1,"tilecount":1,"tilewidth":16,"tileheight":16}],
-            "layers":[{"name":"Ground","type":"tilelayer","width":2,"height":2,"data":[1,1,1]}]})", "3 entries, expected 4"},
+        {"short data",
+         R"({"width":2,"height":2,"tilewidth":16,"tileheight":16,"tilesets":[{"firstgid":1,"tilecount":1,"tilewidth":16,"tileheight":16}],
+            "layers":[{"name":"Ground","type":"tilelayer","width":2,"height":2,"data":[1,1,1]}]})",
+         "3 entries, expected 4"},
         {"short base64", R"({"width":2,"height":1,"tilewidth":16,"tileheight":16,"tilesets":[],
-            "layers":[{"name":"Ground","type":"tilelayer","width":2,"height":1,"encoding":"base64","data":"AAAAAA=="}]})", "1 entries, expected 2"},
+            "layers":[{"name":"Ground","type":"tilelayer","width":2,"height":1,"encoding":"base64","data":"AAAAAA=="}]})",
+         "1 entries, expected 2"},
         {"zlib", R"({"width":1,"height":1,"tilewidth":16,"tileheight":16,"layers":[{"name":"Ground","type":"tilelayer",
-            "width":1,"height":1,"encoding":"base64","compression":"zlib","data":"eJxjYAAAAAQAAQ=="}]})", "compressed"},
-        {"unknown class", MapJson({"#"}, R"({"id":7,"class":"Dragon","x":0,"y":0})"), "object 7: unknown object class \"Dragon\""},
-        {"bad property type", MapJson({"#"}, crate + R"(,"properties":[{"name":"objectID","type":"int","value":"three"}]})"),
+            "width":1,"height":1,"encoding":"base64","compression":"zlib","data":"eJxjYAAAAAQAAQ=="}]})",
+         "compressed"},
+        {"unknown class", MapJson({"#"}, R"({"id":7,"class":"Dragon","x":0,"y":0})"),
+         "object 7: unknown object class \"Dragon\""},
+        {"bad property type",
+         MapJson({"#"}, crate + R"(,"properties":[{"name":"objectID","type":"int","value":"three"}]})"),
          "property \"objectID\": value does not match its type \"int\""},
         {"unknown property type", MapJson({"#"}, crate + R"(,"properties":[{"name":"x","type":"vector","value":1}]})"),
          "unknown property type \"vector\""},
-        {"gid without tileset", MapJson({"#"}).replace(MapJson({"#"}).find("\"data\":[1]"), 10, "\"data\":[9]"), "belongs to no tileset"},
+        {"gid without tileset", MapJson({"#"}).replace(MapJson({"#"}).find("\"data\":[1]"), 10, "\"data\":[9]"),
+         "belongs to no tileset"},
         {"object template", MapJson({"#"}, R"({"id":2,"template":"crate.tx","x":0,"y":0})"), "templates detached"},
-        {"infinite", R"({"infinite":true,"width":1,"height":1,"tilewidth":16,"tileheight":16,"layers":[]})", "infinite"},
+        {"infinite", R"({"infinite":true,"width":1,"height":1,"tilewidth":16,"tileheight":16,"layers":[]})",
+         "infinite"},
         {"huge", R"({"width":4096,"height":4096,"tilewidth":16,"tileheight":16,"layers":[]})", "too many cells"},
         {"deep", std::string(100, '[') + std::string(100, ']'), "nested deeper"},
         {"not json", "{\"width\":", "not valid JSON"},
-        {"escaping tileset", R"({"width":1,"height":1,"tilewidth":16,"tileheight":16,"tilesets":[{"firstgid":1,"source":"../../../etc/passwd"}],"layers":[]})",
+        {"escaping tileset",
+         R"({"width":1,"height":1,"tilewidth":16,"tileheight":16,"tilesets":[{"firstgid":1,"source":"../../../etc/passwd"}],"layers":[]})",
          "outside the level folder"},
     };
     for (auto& c : cases) {
@@ -209,9 +220,15 @@ TEST(TileMap, MutatedMapsNeverCrashTheLoader) {
         for (int e = 0; e < edits; ++e) {
             const size_t at = rng() % m.size();
             switch (rng() % 3) {
-            case 0: m[at] = alphabet[rng() % alphabet.size()]; break;
-            case 1: m.erase(at, 1 + rng() % 8); break;
-            default: m.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
+            case 0:
+                m[at] = alphabet[rng() % alphabet.size()];
+                break;
+            case 1:
+                m.erase(at, 1 + rng() % 8);
+                break;
+            default:
+                m.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                break;
             }
         }
         error.clear();

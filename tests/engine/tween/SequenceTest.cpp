@@ -26,8 +26,7 @@ struct SequenceWorld : ::testing::Test {
     }
     uint64_t Frame() const { return world.GetTime().FrameCount(); }
     void Ticks(int n, float dt) {
-        for (int i = 0; i < n; ++i)
-            world.Tick(dt);
+        for (int i = 0; i < n; ++i) world.Tick(dt);
     }
 };
 
@@ -46,9 +45,8 @@ TEST_F(SequenceWorld, ItemsSlideInOneAfterAnotherAndTheRestCanBeSpedUp) {
             item->SetLocalPosition({-5, 0, 0});
             items.push_back(item);
             // Each waits 0.5 s after the previous one has arrived, then slides for 1 s.
-            page.Append(MoveLocal(*item, Vec3{float(i), 1, 0}, 1).SetDelay(0.5f).OnStart([&] {
-                starts.push_back(Frame());
-            }));
+            page.Append(
+                MoveLocal(*item, Vec3{float(i), 1, 0}, 1).SetDelay(0.5f).OnStart([&] { starts.push_back(Frame()); }));
         }
         page.OnComplete([&] { completed = Frame(); });
         const uint64_t begin = Frame();
@@ -57,14 +55,11 @@ TEST_F(SequenceWorld, ItemsSlideInOneAfterAnotherAndTheRestCanBeSpedUp) {
         Ticks(6, DT);
         if (skip) page.SetTimeScale(5);
         Ticks(24, DT);
-        std::vector<uint64_t> expected =
-            skip ? std::vector<uint64_t>{4, 16, 19} : std::vector<uint64_t>{4, 16, 28};
-        for (auto& s : starts)
-            s -= begin;
+        std::vector<uint64_t> expected = skip ? std::vector<uint64_t>{4, 16, 19} : std::vector<uint64_t>{4, 16, 28};
+        for (auto& s : starts) s -= begin;
         EXPECT_EQ(starts, expected); // 0.5 s, 2 s, then 3.5 s of the sequence's time
         EXPECT_EQ(completed - begin, skip ? 20u : 36u);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(items[i]->LocalPosition(), (Vec3{float(i), 1, 0}));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(items[i]->LocalPosition(), (Vec3{float(i), 1, 0}));
         EXPECT_FALSE(page);
     }
 }
@@ -84,8 +79,8 @@ TEST_F(SequenceWorld, TimelineCallbacksAndRestartLoops) {
     EXPECT_FLOAT_EQ(a, 0.25f);
     EXPECT_FLOAT_EQ(b, 0.5f);
     Ticks(5, 0.25f);
-    EXPECT_EQ(events, (std::vector<std::string>{"start", "a-start", "quarter", "b-done", "end", "quarter",
-                                                "b-done", "end", "complete"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "a-start", "quarter", "b-done", "end", "quarter", "b-done",
+                                                "end", "complete"}));
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FLOAT_EQ(b, 1);
 }

@@ -21,12 +21,10 @@ struct TweenWorld : ::testing::Test {
     float value = 0;
 
     TweenHandle ValueTo(float end, float duration) {
-        return tweens.To([this] { return value; }, [this](float v) { value = v; }, end, duration)
-            .SetEase(Ease::Linear);
+        return tweens.To([this] { return value; }, [this](float v) { value = v; }, end, duration).SetEase(Ease::Linear);
     }
     void Ticks(int n, float dt = DT) {
-        for (int i = 0; i < n; ++i)
-            world.Tick(dt);
+        for (int i = 0; i < n; ++i) world.Tick(dt);
     }
 };
 
@@ -37,9 +35,7 @@ TEST_F(TweenWorld, EachUpdateModeUnderTimeScaleZero) {
     float frame = 0, physics = 0, unscaled = 0;
     std::vector<FramePhase> physicsPhases;
     auto make = [&](float* v, UpdateMode mode) {
-        return tweens.To([v] { return *v; }, [v](float x) { *v = x; }, 1, 1)
-            .SetEase(Ease::Linear)
-            .SetUpdate(mode);
+        return tweens.To([v] { return *v; }, [v](float x) { *v = x; }, 1, 1).SetEase(Ease::Linear).SetUpdate(mode);
     };
     make(&frame, UpdateMode::Frame);
     make(&unscaled, UpdateMode::Unscaled);
@@ -111,9 +107,8 @@ TEST_F(TweenWorld, AnglesTakeTheShorterWayUnlessFull) {
 
 TEST_F(TweenWorld, DelayStartsOnceFromTheValueAtThatMomentAndEndsExactly) {
     int starts = 0, completes = 0;
-    TweenHandle t = ValueTo(10, 0.5f).SetDelay(0.5f).SetLoops(3).OnStart([&] { ++starts; }).OnComplete([&] {
-        ++completes;
-    });
+    TweenHandle t =
+        ValueTo(10, 0.5f).SetDelay(0.5f).SetLoops(3).OnStart([&] { ++starts; }).OnComplete([&] { ++completes; });
     world.Tick(DT);
     value = 5; // changed during the delay: the tween starts from here
     world.Tick(DT);
@@ -136,10 +131,9 @@ TEST_F(TweenWorld, DelayStartsOnceFromTheValueAtThatMomentAndEndsExactly) {
 
 TEST_F(TweenWorld, YoyoLoopsGoBackAndForth) {
     bool completed = false;
-    TweenHandle endless =
-        MoveLocalY(*node, 1, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
-            completed = true;
-        });
+    TweenHandle endless = MoveLocalY(*node, 1, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
+        completed = true;
+    });
     node->SetLocalPosition({7, 0, 3});
     std::vector<float> ys;
     for (int i = 0; i < 9; ++i) {
@@ -155,8 +149,7 @@ TEST_F(TweenWorld, YoyoLoopsGoBackAndForth) {
 
     // Finite yoyo: an even count of loops ends where it began.
     float v = 0;
-    TweenHandle twice =
-        tweens.To([&] { return v; }, [&](float x) { v = x; }, 4, 1).SetLoops(2, LoopType::Yoyo);
+    TweenHandle twice = tweens.To([&] { return v; }, [&](float x) { v = x; }, 4, 1).SetLoops(2, LoopType::Yoyo);
     Ticks(8);
     EXPECT_FLOAT_EQ(v, 0);
     EXPECT_FALSE(twice);
@@ -244,10 +237,9 @@ TEST_F(TweenWorld, TweensDieQuietlyWithTheirTarget) {
     auto* fader = other->AddComponent<Fader>();
     int callbacks = 0;
     TweenHandle move = MoveLocal(*node, Vec3{4, 0, 0}, 1).OnComplete([&] { ++callbacks; });
-    TweenHandle fade =
-        Fade(
-            *fader, [fader] { return fader->alpha; }, [fader](float a) { fader->alpha = a; }, 0, 1)
-            .OnComplete([&] { ++callbacks; });
+    TweenHandle fade = Fade(
+                           *fader, [fader] { return fader->alpha; }, [fader](float a) { fader->alpha = a; }, 0, 1)
+                           .OnComplete([&] { ++callbacks; });
     world.Tick(DT);
     Vec3 before = node->LocalPosition();
     float alphaBefore = fader->alpha;
@@ -288,9 +280,9 @@ TEST_F(TweenWorld, AxisMovesChangeOnlyTheirCoordinateInTheirSpace) {
         bool local;
         float Vec3::*axis;
     };
-    for (const Case& c : {Case{"MoveX", MoveX, false, &Vec3::x}, Case{"MoveY", MoveY, false, &Vec3::y},
-                          Case{"MoveLocalX", MoveLocalX, true, &Vec3::x},
-                          Case{"MoveLocalY", MoveLocalY, true, &Vec3::y}}) {
+    for (const Case& c :
+         {Case{"MoveX", MoveX, false, &Vec3::x}, Case{"MoveY", MoveY, false, &Vec3::y},
+          Case{"MoveLocalX", MoveLocalX, true, &Vec3::x}, Case{"MoveLocalY", MoveLocalY, true, &Vec3::y}}) {
         Node* child = world.CreateNode(c.name, parent);
         child->SetLocalPosition({1, 2, 3});
         auto space = [&] { return c.local ? child->LocalPosition() : child->Position(); };

@@ -54,9 +54,9 @@ TEST(CoveringScreen, AnOpaqueFullScreenPictureHidesTheWorldAndTheUiUnderIt) {
         size_t worldDrawn, drawCalls; // drawables of the world; quads and fills in all
     };
     const Case cases[] = {
-        {1.0f, {40, 50, 80, 255}, 0, 1},  // covered: only the loading screen itself
-        {0.5f, {40, 50, 80, 255}, 3, 5},  // fading: everything shows through
-        {1.0f, {40, 50, 80, 200}, 3, 5},  // see-through colour
+        {1.0f, {40, 50, 80, 255}, 0, 1}, // covered: only the loading screen itself
+        {0.5f, {40, 50, 80, 255}, 3, 5}, // fading: everything shows through
+        {1.0f, {40, 50, 80, 200}, 3, 5}, // see-through colour
     };
     Node* cover = loading->Child(0);
     for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,7 +24,8 @@ struct Recorder : Component,
     std::vector<std::string>* log;
     explicit Recorder(std::vector<std::string>* l) : log(l) {}
     void Put(const char* what, const PointerEvent& e) {
-        log->push_back(std::string(what) + "@" + std::to_string(int(e.position.x)) + "," + std::to_string(int(e.position.y)));
+        log->push_back(std::string(what) + "@" + std::to_string(int(e.position.x)) + "," +
+                       std::to_string(int(e.position.y)));
     }
     void OnPointerDown(const PointerEvent& e) override { Put("down", e); }
     void OnPointerUp(const PointerEvent& e) override { Put("up", e); }
@@ -64,8 +65,10 @@ TEST_F(UiTestScene, ClickReachesTheTopmostInteractableButtonOnly) {
         {"the bottom one alone", [] {}, bottomOnly, 1, 0},
         {"empty screen", [] {}, outside, 0, 0},
         {"a non-interactable top still swallows", [&] { top->interactable = false; }, overlap, 0, 0},
-        {"a group that lets rays through", [&] { topNode->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, overlap, 1, 0},
-        {"a group that forbids interaction", [&] { bottomNode->AddComponent<CanvasGroup>()->interactable = false; }, bottomOnly, 0, 0},
+        {"a group that lets rays through", [&] { topNode->AddComponent<CanvasGroup>()->blocksRaycasts = false; },
+         overlap, 1, 0},
+        {"a group that forbids interaction", [&] { bottomNode->AddComponent<CanvasGroup>()->interactable = false; },
+         bottomOnly, 0, 0},
     };
     for (auto& s : steps) {
         bottomClicks = topClicks = 0;
@@ -106,9 +109,8 @@ TEST_F(UiTestScene, DragEventsArriveInOrderWithPositions) {
     synth.TouchMove(1, {960, 520});
     synth.TouchUp(1, {960, 520});
     Frame();
-    std::vector<std::string> expected{"enter@900,500", "down@900,500", "begin@930,500", "drag@930,500",
-                                      "drag@960,520",  "up@960,520",   "click@960,520", "end@960,520",
-                                      "exit@960,520"};
+    std::vector<std::string> expected{"enter@900,500", "down@900,500",  "begin@930,500", "drag@930,500", "drag@960,520",
+                                      "up@960,520",    "click@960,520", "end@960,520",   "exit@960,520"};
     EXPECT_EQ(log, expected);
 }
 
@@ -123,12 +125,12 @@ TEST_F(UiTestScene, RaycastPaddingChangesTheHitArea) {
     } cases[] = {
         {{}, {960, 540}, true},
         {{}, {1040, 540}, false},
-        {{-50, -50, -50, -50}, {1040, 540}, true},  // negative padding enlarges
+        {{-50, -50, -50, -50}, {1040, 540}, true}, // negative padding enlarges
         {{-50, -50, -50, -50}, {1070, 540}, false},
-        {{0, -60, 0, 0}, {960, 640}, true},         // bottom padding grows downwards only
+        {{0, -60, 0, 0}, {960, 640}, true}, // bottom padding grows downwards only
         {{0, -60, 0, 0}, {960, 440}, false},
-        {{0, 0, 0, -60}, {960, 440}, true},         // top, with a y-down screen
-        {{20, 20, 20, 20}, {915, 540}, false},      // positive padding shrinks
+        {{0, 0, 0, -60}, {960, 440}, true},    // top, with a y-down screen
+        {{20, 20, 20, 20}, {915, 540}, false}, // positive padding shrinks
     };
     for (auto& c : cases) {
         image->raycastPadding = c.padding;
@@ -162,9 +164,9 @@ TEST_F(UiTestScene, SliderFollowsThePointerInWholeNumbers) {
     Frame();
     synth.MouseButton({560, 540}, true); // 10 % in
     Frame();
-    synth.MouseMove({590, 540});         // 13 %: still 1 once rounded... begins a drag
-    synth.MouseMove({1010, 540});        // 55 % -> 6 (rounded)
-    synth.MouseMove({2000, 540});        // past the end clamps
+    synth.MouseMove({590, 540});  // 13 %: still 1 once rounded... begins a drag
+    synth.MouseMove({1010, 540}); // 55 % -> 6 (rounded)
+    synth.MouseMove({2000, 540}); // past the end clamps
     synth.MouseButton({2000, 540}, false);
     Frame();
     EXPECT_EQ(values, (std::vector<float>{1, 6, 10}));

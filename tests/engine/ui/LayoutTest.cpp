@@ -1,4 +1,4 @@
-#include "UiTestScene.h"
+#include "support/UiTestScene.h"
 
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectUtility.h"

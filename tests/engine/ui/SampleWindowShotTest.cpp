@@ -88,7 +88,7 @@ Shot BuildWindow(World& w, const render::TextureAtlas& atlas) {
     Node* root = w.CreateNode("UiRoot");
     root->AddComponent<Canvas>();
     Fill(UiRect(w, "Dim", root, {0, 0}, {1, 1}, {}, {}), {10, 20, 40, 140}); // the whole screen
-    Node* safe = UiRect(w, "Safe", root, {0, 0}, {1, 1}, {}, {});                // content keeps off the notch
+    Node* safe = UiRect(w, "Safe", root, {0, 0}, {1, 1}, {}, {});            // content keeps off the notch
     safe->AddComponent<SafeArea>();
     Node* panel = UiRect(w, "Window", safe, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1100, 700});
     Fill(panel, {250, 236, 205, 255});

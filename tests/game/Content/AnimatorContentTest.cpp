@@ -44,7 +44,10 @@ TEST_F(ShippedAnimators, EveryStateTheGamePlaysExists) {
         Tamblor::Code::Infrastructure::Data::CharacterAnimationName>::NAMES;
     const auto& COLLECTABLE = Tamblor::Code::Infrastructure::Data::EnumText<
         Tamblor::Code::Infrastructure::Data::CollectableAnimationName>::NAMES;
-    const struct { const char* controller; std::vector<std::string> states; } expected[] = {
+    const struct {
+        const char* controller;
+        std::vector<std::string> states;
+    } expected[] = {
         {"character", {CHARACTER.begin(), CHARACTER.end()}},
         {"enemy", {"Idle", "Run", "Fall", "Attack", "Die", "Concrete"}},
         {"goose", {"Idle", "Slide", "Roll", "Landing"}},

@@ -59,8 +59,10 @@ TEST(LevelContent, EveryTemplateLoadsAndNamesOnlyPicturesAndAnimatorsThatExist) 
         json data = ReadJson(e.path());
         ASSERT_FALSE(data.is_discarded());
         engine::assets::DataErrors errors;
-        if (data.contains("nodes")) EXPECT_TRUE(templates.LoadScene("templates/" + name + ".json", errors)) << errors.Text();
-        else EXPECT_TRUE(templates.Get(name, errors)) << errors.Text();
+        if (data.contains("nodes"))
+            EXPECT_TRUE(templates.LoadScene("templates/" + name + ".json", errors)) << errors.Text();
+        else
+            EXPECT_TRUE(templates.Get(name, errors)) << errors.Text();
         std::vector<std::string> sprites, controllers;
         Collect(data, {"_sprite", "sprite", "_tiles"}, sprites);
         Collect(data, {"_controller"}, controllers);

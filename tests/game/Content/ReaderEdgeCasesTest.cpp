@@ -3,8 +3,8 @@
 // Whatever a file holds, a reader never throws; it names the file (and the field, where there is one);
 // a strict reader refuses the file, a tolerant one (the save, the static data, the audio files) goes on
 // with what it could use.
-#include "engine/assets/AssetTestTypes.h"
-#include "engine/assets/TempContent.h"
+#include "support/AssetTestTypes.h"
+#include "support/TempContent.h"
 
 #include "Code/Extensions/Utils.h"
 #include "Code/Infrastructure/Services/SaveLoadService/PlayerProgress.h"
@@ -34,8 +34,8 @@
 
 namespace {
 
-using nlohmann::json;
 using engine::assets::DataErrors;
+using nlohmann::json;
 
 enum class Kind { Int, Float, Bool, String, Path };
 
@@ -94,7 +94,9 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
     using Tamblor::Code::Infrastructure::Services::Sound::SoundEventCatalog;
     using Tamblor::Code::Infrastructure::StaticData::GameStaticDataReader;
     std::vector<Reader> readers;
-    readers.push_back({"Tiled map", "Edge.tmj", false,
+    readers.push_back({"Tiled map",
+                       "Edge.tmj",
+                       false,
                        R"({"width":2,"height":1,"tilewidth":16,"tileheight":16,"infinite":false,
                            "tilesets":[{"firstgid":1,"tilecount":1,"tilewidth":16,"tileheight":16,"name":"g"}],
                            "layers":[{"name":"Ground","type":"tilelayer","width":2,"height":1,"encoding":"csv","data":[1,0]},
@@ -107,10 +109,13 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                         {"/tilesets/0/source", "tilesets[0].source", Kind::Path}},
                        [](const std::string& text) {
                            DataErrors errors;
-                           auto map = engine::tilemap::TileMapData::Parse(text, "/nonexistent/edge/Edge.tmj", {}, errors);
+                           auto map =
+                               engine::tilemap::TileMapData::Parse(text, "/nonexistent/edge/Edge.tmj", {}, errors);
                            return FromErrors(map.has_value(), errors);
                        }});
-    readers.push_back({"animator", "edge-animator.json", false,
+    readers.push_back({"animator",
+                       "edge-animator.json",
+                       false,
                        R"({"parameters":[{"name":"p","type":"float","default":0.5}],
                            "layers":[{"name":"Base","states":[{"name":"A","frames":["x"],"fps":12,"loop":true}]}]})",
                        {{"/layers/0/states/0/fps", "layers[0].states[0].fps", Kind::Float},
@@ -122,18 +127,23 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                            auto c = engine::animation::AnimatorController::Parse(text, "edge-animator.json", errors);
                            return FromErrors(c != nullptr, errors);
                        }});
-    readers.push_back({"input actions", "edge.inputactions", false,
-                       R"({"name":"T","maps":[{"name":"M","actions":[{"name":"A","type":"Button","initialStateCheck":false}],
+    readers.push_back(
+        {"input actions",
+         "edge.inputactions",
+         false,
+         R"({"name":"T","maps":[{"name":"M","actions":[{"name":"A","type":"Button","initialStateCheck":false}],
                            "bindings":[{"name":"","path":"<Keyboard>/e","action":"A"}]}]})",
-                       {{"/maps/0/actions/0/initialStateCheck", "maps[0].actions[0].initialStateCheck", Kind::Bool},
-                        {"/maps/0/actions/0/name", "maps[0].actions[0].name", Kind::String},
-                        {"/maps/0/bindings/0/path", "maps[0].bindings[0].path", Kind::String}},
-                       [&input](const std::string& text) {
-                           DataErrors errors;
-                           auto asset = engine::input::InputActionAsset::FromJson(input, text, "edge.inputactions", errors);
-                           return FromErrors(asset != nullptr, errors);
-                       }});
-    readers.push_back({"replay", "edge.jsonl", false,
+         {{"/maps/0/actions/0/initialStateCheck", "maps[0].actions[0].initialStateCheck", Kind::Bool},
+          {"/maps/0/actions/0/name", "maps[0].actions[0].name", Kind::String},
+          {"/maps/0/bindings/0/path", "maps[0].bindings[0].path", Kind::String}},
+         [&input](const std::string& text) {
+             DataErrors errors;
+             auto asset = engine::input::InputActionAsset::FromJson(input, text, "edge.inputactions", errors);
+             return FromErrors(asset != nullptr, errors);
+         }});
+    readers.push_back({"replay",
+                       "edge.jsonl",
+                       false,
                        R"({"frame":1,"type":"keydown","scancode":79,"key":1073741903,"repeat":false})",
                        {{"/frame", "frame", Kind::Int},
                         {"/scancode", "scancode", Kind::Int},
@@ -145,7 +155,9 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                            auto events = engine::input::InputRecordingFormat::Parse(text, "edge.jsonl", errors);
                            return FromErrors(events.has_value(), errors);
                        }});
-    readers.push_back({"collision layers", "edge-layers.json", false,
+    readers.push_back({"collision layers",
+                       "edge-layers.json",
+                       false,
                        R"({"layers":["Default","Player"],"ignore":[["Default","Player"]]})",
                        {{"/layers/1", "layers[1]", Kind::String}},
                        [](const std::string& text) {
@@ -153,7 +165,9 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                            auto m = engine::physics::CollisionMatrix::Parse(text, "edge-layers.json", errors);
                            return FromErrors(m.has_value(), errors);
                        }});
-    readers.push_back({"template", "templates/Edge.json", false,
+    readers.push_back({"template",
+                       "templates/Edge.json",
+                       false,
                        R"({"name":"Edge","components":[{"type":"Mover","fields":{"_speed":1.5,"_count":2,"_loop":true,
                            "_label":"a","_spawn":"Spawned"}}]})",
                        {{"/components/0/fields/_speed", "components[0].fields._speed", Kind::Float},
@@ -169,17 +183,23 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                            auto t = library.Get("Edge", errors);
                            return FromErrors(t != nullptr, errors);
                        }});
-    readers.push_back({"save record", "PlayerProgress", true, NEW_RECORD,
-                       {{"/LevelProgress/_coinsCollected", "LevelProgress._coinsCollected", Kind::Int},
-                        {"/LevelProgress/_randomLevelMode", "LevelProgress._randomLevelMode", Kind::Bool},
-                        {"/PlayerSettings/sfxVolume", "PlayerSettings.sfxVolume", Kind::Float}},
-                       [](const std::string& text) {
-                           DataErrors errors;
-                           auto p = Utils::ToDeserialized<Tamblor::Code::Infrastructure::Services::SaveLoadService::PlayerProgress>(
-                               text, &errors);
-                           return FromErrors(p.has_value(), errors);
-                       }});
-    readers.push_back({"static data", "edge-static.json", true,
+    readers.push_back(
+        {"save record",
+         "PlayerProgress",
+         true,
+         NEW_RECORD,
+         {{"/LevelProgress/_coinsCollected", "LevelProgress._coinsCollected", Kind::Int},
+          {"/LevelProgress/_randomLevelMode", "LevelProgress._randomLevelMode", Kind::Bool},
+          {"/PlayerSettings/sfxVolume", "PlayerSettings.sfxVolume", Kind::Float}},
+         [](const std::string& text) {
+             DataErrors errors;
+             auto p = Utils::ToDeserialized<Tamblor::Code::Infrastructure::Services::SaveLoadService::PlayerProgress>(
+                 text, &errors);
+             return FromErrors(p.has_value(), errors);
+         }});
+    readers.push_back({"static data",
+                       "edge-static.json",
+                       true,
                        R"({"_windows":[{"ID":"Win","Window":"Windows/Win"}],"_balanceStaticData":{"_nailCost":3},
                            "_mapRotatorStaticData":{"_rotateTime":0.15}})",
                        {{"/_balanceStaticData/_nailCost", "_balanceStaticData._nailCost", Kind::Int},
@@ -190,7 +210,9 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                            GameStaticDataReader::Read(text, "edge-static.json", errors);
                            return FromErrors(true, errors);
                        }});
-    readers.push_back({"sound bank", "edge-bank.json", true,
+    readers.push_back({"sound bank",
+                       "edge-bank.json",
+                       true,
                        R"({"buses":["bus:/Music"],"events":{"event:/A":{"bus":"bus:/Music","loop":false,"volume":1,
                            "sounds":["jump.wav"]}}})",
                        {{"/events/event:~1A/volume", "events.event:/A.volume", Kind::Float},
@@ -200,20 +222,27 @@ std::vector<Reader> Readers(engine::input::InputSystem& input, const assettest::
                        [](const std::string& text) {
                            engine::LogCapture log;
                            engine::audio::SoundBank bank;
-                           const bool ok = bank.LoadFromText(text, "edge-bank.json", std::string(TAMBLOR_GENERATED_DIR) + "/audio");
+                           const bool ok =
+                               bank.LoadFromText(text, "edge-bank.json", std::string(TAMBLOR_GENERATED_DIR) + "/audio");
                            return FromLog(ok, log);
                        }});
-    readers.push_back({"blueprint writer", "Edge.tmj", false,
-                       R"({"width":2,"height":1,"nextobjectid":3,"layers":[{"id":1,"name":"BlueprintLayout","type":"objectgroup",
+    readers.push_back(
+        {"blueprint writer",
+         "Edge.tmj",
+         false,
+         R"({"width":2,"height":1,"nextobjectid":3,"layers":[{"id":1,"name":"BlueprintLayout","type":"objectgroup",
                            "objects":[{"id":2,"class":"Crate","x":16,"y":0,"width":16,"height":16,
                                        "properties":[{"name":"kind","type":"string","value":"Red"}]}]}]})",
-                       {{"/layers/0/objects/0/x", "layer \"BlueprintLayout\" objects[0].x", Kind::Float},
-                        {"/layers/0/objects/0/properties/0/value", "layer \"BlueprintLayout\" objects[0] property \"kind\"", Kind::String}},
-                       [](const std::string& text) {
-                           auto r = Tamblor::Code::Infrastructure::Saving::BlueprintObjectsWriter::WriteBlueprint(text, "Edge.tmj");
-                           return Outcome{r.ok, r.error};
-                       }});
-    readers.push_back({"sound catalog", "edge-catalog.json", true,
+         {{"/layers/0/objects/0/x", "layer \"BlueprintLayout\" objects[0].x", Kind::Float},
+          {"/layers/0/objects/0/properties/0/value", "layer \"BlueprintLayout\" objects[0] property \"kind\"",
+           Kind::String}},
+         [](const std::string& text) {
+             auto r = Tamblor::Code::Infrastructure::Saving::BlueprintObjectsWriter::WriteBlueprint(text, "Edge.tmj");
+             return Outcome{r.ok, r.error};
+         }});
+    readers.push_back({"sound catalog",
+                       "edge-catalog.json",
+                       true,
                        R"({"_ambience":"event:/A","_music":"event:/M","_comicsMusic":"event:/C","_winSound":"event:/W",
                            "_loseSound":"event:/L"})",
                        {{"/_music", "_music", Kind::String}},
@@ -292,7 +321,8 @@ TEST(ReaderEdgeCases, EveryReaderNamesWhatItCannotUseAndNeverThrows) {
             }
             // Problems of the whole text are named with the file; no reader gets to see a value.
             for (const std::string& value : {std::string("1e999"), std::string("-1e999"), deep, huge}) {
-                const std::string what = slot.field + " = " + value.substr(0, 12) + "... (" + std::to_string(value.size()) + " bytes)";
+                const std::string what =
+                    slot.field + " = " + value.substr(0, 12) + "... (" + std::to_string(value.size()) + " bytes)";
                 const Outcome o = ReadGuarded(r, WithValue(r.base, slot.pointer, value), what);
                 EXPECT_NE(o.errors.find(r.file), std::string::npos) << what << "\n" << o.errors.substr(0, 300);
                 if (!r.tolerant || r.name == "save record") {

@@ -148,7 +148,9 @@ struct Machine : ::testing::Test {
     StateMachine::GameStateMachine machine{boot, menu, level, loop};
     int escapes = 0;
 
-    void SetUp() override { playerInput.OnEscapePressed.Subscribe(this, [this] { ++escapes; }); }
+    void SetUp() override {
+        playerInput.OnEscapePressed.Subscribe(this, [this] { ++escapes; });
+    }
     // Presses escape and tells whether the game heard it.
     bool EscapeHeard() {
         const int before = escapes;

@@ -30,18 +30,37 @@ template <class E> void ExpectRoundTrip(std::initializer_list<std::pair<int, con
 } // namespace
 
 TEST(Identifiers, MemberNamesAreTheTextsWithTheirCase) {
-    ExpectRoundTrip<SceneID>({{0, "BootstrapScene"}, {1, "MainMenuScene"}, {2, "Level01"}, {3, "Level02"},
-                              {4, "Level03"},        {5, "Level04"},       {6, "Level05"}, {7, "Level06"},
+    ExpectRoundTrip<SceneID>({{0, "BootstrapScene"}, {1, "MainMenuScene"}, {2, "Level01"},  {3, "Level02"},
+                              {4, "Level03"},        {5, "Level04"},       {6, "Level05"},  {7, "Level06"},
                               {8, "Level07"},        {9, "Level08"},       {10, "Level09"}, {11, "Level10"},
                               {12, "Level11"},       {13, "Level12"},      {14, "Level13"}, {15, "Level14"},
                               {16, "Level15"},       {17, "Level16"},      {18, "Level17"}, {19, "Level18"},
                               {20, "Level19"},       {21, "Level20"}});
-    ExpectRoundTrip<WindowID>({{0, "UiRoot"}, {1, "MainMenu"}, {2, "Settings"}, {3, "Win"}, {4, "Lose"},
-                               {5, "SelectLevel"}, {6, "About"}, {7, "Comics"}, {8, "Pause"}, {9, "Tutorial"},
-                               {10, "FinalComics"}, {11, "PurchaseNails"}, {12, "PurchasePullers"}});
-    ExpectRoundTrip<CharacterAnimationName>({{0, "Idle"}, {1, "Run"}, {2, "Jump"}, {3, "Die"}, {4, "Slide"},
-                                             {5, "Roll"}, {6, "Landing"}, {7, "Fall"}, {8, "Concrete"},
-                                             {9, "Attack"}, {10, "Push"}, {11, "Nail"}});
+    ExpectRoundTrip<WindowID>({{0, "UiRoot"},
+                               {1, "MainMenu"},
+                               {2, "Settings"},
+                               {3, "Win"},
+                               {4, "Lose"},
+                               {5, "SelectLevel"},
+                               {6, "About"},
+                               {7, "Comics"},
+                               {8, "Pause"},
+                               {9, "Tutorial"},
+                               {10, "FinalComics"},
+                               {11, "PurchaseNails"},
+                               {12, "PurchasePullers"}});
+    ExpectRoundTrip<CharacterAnimationName>({{0, "Idle"},
+                                             {1, "Run"},
+                                             {2, "Jump"},
+                                             {3, "Die"},
+                                             {4, "Slide"},
+                                             {5, "Roll"},
+                                             {6, "Landing"},
+                                             {7, "Fall"},
+                                             {8, "Concrete"},
+                                             {9, "Attack"},
+                                             {10, "Push"},
+                                             {11, "Nail"}});
     ExpectRoundTrip<DeathReason>({{0, "HeavyTool"}, {1, "Enemy"}, {2, "Falling"}});
     ExpectRoundTrip<CollectableID>({{0, "Star"}, {1, "Coin"}});
     ExpectRoundTrip<CollectableAnimationName>({{0, "Idle"}});

@@ -102,8 +102,8 @@ struct LevelLoading : ::testing::Test {
     Analytics analytics{calls};
     Services::SaveLoadService::PersistentProgressService progress;
     Machine machine{calls};
-    StateMachine::States::LoadLevelState level{loader, staticData, sceneContext, ui, sound, characters,
-                                               analytics, progress, world};
+    StateMachine::States::LoadLevelState level{loader,     staticData, sceneContext, ui,   sound,
+                                               characters, analytics,  progress,     world};
 
     void SetUp() override {
         progress.SetProgress(Services::SaveLoadService::PlayerProgress{});
@@ -133,8 +133,9 @@ TEST_F(LevelLoading, SetsTheLevelUpInOrderOnceLoadedAndCountsEveryStart) {
     sceneContext.SetEnemySpawnPoints(std::vector<engine::Node*>{spawns->Child(0), spawns->Child(1)});
 
     LoadAndFinish();
-    EXPECT_EQ(calls, (Calls{"load Level03 Level03", "ClearUIRoot", "player 1.500000,2.000000", "enemy 4.000000,1.000000",
-                            "enemy -2.000000,3.000000", "level_start 1 1 chosen", "GameLoopState"}));
+    EXPECT_EQ(calls,
+              (Calls{"load Level03 Level03", "ClearUIRoot", "player 1.500000,2.000000", "enemy 4.000000,1.000000",
+                     "enemy -2.000000,3.000000", "level_start 1 1 chosen", "GameLoopState"}));
     ASSERT_NE(sceneContext.PlayerCharacter(), nullptr);
     EXPECT_EQ(sceneContext.PlayerCharacter()->GetNode().Name(), "Player");
 
@@ -170,7 +171,9 @@ TEST_F(LevelLoading, MissingSpawnPointsWarnButTheLevelStillStarts) {
         std::vector<std::string> warnings;
     };
     const std::vector<Case> cases{
-        {"no player spawn, no enemy parent", false, std::nullopt,
+        {"no player spawn, no enemy parent",
+         false,
+         std::nullopt,
          {"No available spawn point in sceneContextComponent",
           "No available EnemySpawnPoints in sceneContextComponent"}},
         {"an enemy parent without children", true, std::vector<engine::Node*>{}, {}},

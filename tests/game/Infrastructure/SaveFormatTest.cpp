@@ -136,14 +136,10 @@ TEST(SaveFormat, ValuesOutOfTheirSenseAreCorrectedAndNamed) {
         std::string written; // the member as the corrected record writes it
     };
     const std::vector<Case> cases = {
-        {"LevelProgress._coinsCollected", "-5", "0"},
-        {"LevelProgress._nailPullers", "-1", "0"},
-        {"LevelProgress._extraNails", "-2147483648", "0"},
-        {"LevelProgress._cumulativeMinute", "-3", "0"},
-        {"LevelProgress._levelNumber", "0", "1"},
-        {"LevelProgress._unlockedLevel", "-7", "-1"},
-        {"PlayerSettings.musicVolume", "-0.5", "0.0"},
-        {"PlayerSettings.sfxVolume", "250", "1.0"},
+        {"LevelProgress._coinsCollected", "-5", "0"},      {"LevelProgress._nailPullers", "-1", "0"},
+        {"LevelProgress._extraNails", "-2147483648", "0"}, {"LevelProgress._cumulativeMinute", "-3", "0"},
+        {"LevelProgress._levelNumber", "0", "1"},          {"LevelProgress._unlockedLevel", "-7", "-1"},
+        {"PlayerSettings.musicVolume", "-0.5", "0.0"},     {"PlayerSettings.sfxVolume", "250", "1.0"},
     };
     for (const Case& c : cases) {
         const std::string member = c.member.substr(c.member.find('.') + 1);
@@ -163,12 +159,13 @@ TEST(SaveFormat, ValuesOutOfTheirSenseAreCorrectedAndNamed) {
 }
 
 TEST(SaveFormat, TextThatIsNoRecordReadsAsNone) {
-    const std::string deep = std::string(Utils::MAX_RECORD_DEPTH + 1, '[') + std::string(Utils::MAX_RECORD_DEPTH + 1, ']');
+    const std::string deep =
+        std::string(Utils::MAX_RECORD_DEPTH + 1, '[') + std::string(Utils::MAX_RECORD_DEPTH + 1, ']');
     const std::string huge = R"({"PlayerSettings":{},"pad":")" + std::string(Utils::MAX_RECORD_BYTES, 'x') + "\"}";
-    for (const std::string& text : {NEW_RECORD.substr(0, NEW_RECORD.size() / 2), NEW_RECORD.substr(0, NEW_RECORD.size() - 1),
-                                    std::string("not json"), std::string(""), std::string("[]"), std::string("42"),
-                                    std::string("null"), "{\"a\":" + deep + "}", huge, std::string("{}}"),
-                                    std::string("\xff\xfe{"), NEW_RECORD + "x"})
+    for (const std::string& text :
+         {NEW_RECORD.substr(0, NEW_RECORD.size() / 2), NEW_RECORD.substr(0, NEW_RECORD.size() - 1),
+          std::string("not json"), std::string(""), std::string("[]"), std::string("42"), std::string("null"),
+          "{\"a\":" + deep + "}", huge, std::string("{}}"), std::string("\xff\xfe{"), NEW_RECORD + "x"})
         EXPECT_FALSE(Utils::ToDeserialized<PlayerProgress>(text).has_value()) << text.substr(0, 80);
 }
 

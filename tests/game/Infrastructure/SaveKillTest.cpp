@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/FilePreferenceStore.h"
 
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -53,16 +53,17 @@ TEST_F(SaveFixture, StoredTextThatIsNotACompleteRecordIsHandledWithoutLoss) {
     const std::string good = Utils::ToJson(PlayerProgress{});
     struct Case {
         std::string name, text;
-        bool usable;       // LoadProgress gives a record
-        bool keptAside;    // the text is copied under the first unreadable key
-        int coins;         // coins in the record read, when usable
+        bool usable;    // LoadProgress gives a record
+        bool keptAside; // the text is copied under the first unreadable key
+        int coins;      // coins in the record read, when usable
     };
     const std::vector<Case> cases = {
         {"truncated", good.substr(0, 57), false, true, 0},
         {"not JSON", "\x01garbage", false, true, 0},
         {"empty", "", false, true, 0},
-        {"later version", R"({"Version":3,"PlayerSettings":{"sfxVolume":0.5,"haptics":true},)"
-                          R"("LevelProgress":{"_coinsCollected":4,"_gems":10},"Cloud":{"id":"x"}})",
+        {"later version",
+         R"({"Version":3,"PlayerSettings":{"sfxVolume":0.5,"haptics":true},)"
+         R"("LevelProgress":{"_coinsCollected":4,"_gems":10},"Cloud":{"id":"x"}})",
          true, true, 4},
         {"out of sense", R"({"LevelProgress":{"_coinsCollected":-40}})", true, true, 0},
         {"missing members", R"({"LevelProgress":{"_coinsCollected":8}})", true, false, 8},
@@ -146,9 +147,9 @@ TEST_F(WalletFixture, EveryChangeIsStoredAtOnce) {
         int coins, pullers, nails;
     };
     const std::vector<Step> steps = {
-        {[&] { wallet->AddCoins(1); }, 1, 0, 0},        {[&] { wallet->AddCoins(3); }, 4, 0, 0},
-        {[&] { wallet->AddExtraNails(3); }, 4, 0, 3},   {[&] { wallet->RemoveCoins(1); }, 3, 0, 3},
-        {[&] { wallet->RemoveCoins(1); }, 2, 0, 3},     {[&] { wallet->AddPullers(3); }, 2, 3, 3},
+        {[&] { wallet->AddCoins(1); }, 1, 0, 0},         {[&] { wallet->AddCoins(3); }, 4, 0, 0},
+        {[&] { wallet->AddExtraNails(3); }, 4, 0, 3},    {[&] { wallet->RemoveCoins(1); }, 3, 0, 3},
+        {[&] { wallet->RemoveCoins(1); }, 2, 0, 3},      {[&] { wallet->AddPullers(3); }, 2, 3, 3},
         {[&] { wallet->RemoveExtraNails(1); }, 2, 3, 2}, {[&] { wallet->RemovePuller(1); }, 2, 2, 2},
     };
     int writes = store.WriteCount();

@@ -5,7 +5,7 @@
 #include "engine/assets/ContentRoot.h"
 #include "engine/core/Log.h"
 
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +82,11 @@ TEST(StaticData, UnusableContentIsNamedByFileAndFieldAndKeepsDefaults) {
     };
     const std::vector<Case> cases = {
         {R"({"_balanceStaticData":{"_nailCost":"free"}})", "test.json: _balanceStaticData._nailCost: expected integer"},
-        {R"({"_mapRotatorStaticData":{"_rotateTime":null}})", "test.json: _mapRotatorStaticData._rotateTime: expected number"},
+        {R"({"_mapRotatorStaticData":{"_rotateTime":null}})",
+         "test.json: _mapRotatorStaticData._rotateTime: expected number"},
         {R"({"_enemyStaticData":[]})", "test.json: _enemyStaticData: expected object"},
-        {R"({"_windows":[{"ID":"Shop","Window":"Windows/Shop"}]})", "test.json: _windows[0].ID: expected a member name"},
+        {R"({"_windows":[{"ID":"Shop","Window":"Windows/Shop"}]})",
+         "test.json: _windows[0].ID: expected a member name"},
         {R"({"_windows":[{"Window":"Windows/Win"}]})", "test.json: _windows[0].ID: missing"},
         {R"({"_tutorialWindows":[3]})", "test.json: _tutorialWindows[0]: expected object"},
         {R"({"_windows":{}})", "test.json: _windows: expected array"},
@@ -117,8 +119,9 @@ TEST(StaticData, MissingAssetIsReportedAndTheGameKeepsDefaults) {
 }
 
 TEST(StaticData, DuplicateKeysAreReportedAndTheFirstEntryWins) {
-    TextAssetProvider provider(R"({"_windows":[{"ID":"Win","Window":"A"},{"ID":"Win","Window":"B"},{"ID":"Lose","Window":"C"}],)"
-                               R"("_tutorialWindows":[{"sceneID":"Level02","Window":"T1"},{"sceneID":"Level02","Window":"T2"}]})");
+    TextAssetProvider provider(
+        R"({"_windows":[{"ID":"Win","Window":"A"},{"ID":"Win","Window":"B"},{"ID":"Lose","Window":"C"}],)"
+        R"("_tutorialWindows":[{"sceneID":"Level02","Window":"T1"},{"sceneID":"Level02","Window":"T2"}]})");
     Services::StaticData::StaticDataService service(provider);
     engine::LogCapture log;
     EXPECT_FALSE(service.Load());

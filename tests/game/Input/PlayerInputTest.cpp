@@ -91,7 +91,9 @@ TEST_F(PlayerInputTest, SetCallbacksKeepsOnlyTheLastObject) {
         void OnMovement(const CallbackContext&) override { ++calls["Movement"]; }
         void OnGravityChange(const CallbackContext&) override { ++calls["GravityChange"]; }
         void OnEscape(const CallbackContext&) override { ++calls["Escape"]; }
-        void OnSpace(const CallbackContext& c) override { ++calls[c.started() ? "Space:started" : c.performed() ? "Space:performed" : "Space:canceled"]; }
+        void OnSpace(const CallbackContext& c) override {
+            ++calls[c.started() ? "Space:started" : c.performed() ? "Space:performed" : "Space:canceled"];
+        }
         void OnNailObject(const CallbackContext&) override { ++calls["NailObject"]; }
         void OnTouchPress(const CallbackContext&) override { ++calls["TouchPress"]; }
     } first, second;
@@ -104,8 +106,9 @@ TEST_F(PlayerInputTest, SetCallbacksKeepsOnlyTheLastObject) {
     synth.TouchDown(1, {5, 5});
     Frame();
     EXPECT_TRUE(first.calls.empty());
-    EXPECT_EQ(second.calls, (std::map<std::string, int>{
-                                {"Space:started", 1}, {"Space:performed", 1}, {"Space:canceled", 1}, {"TouchPress", 2}}));
+    EXPECT_EQ(second.calls,
+              (std::map<std::string, int>{
+                  {"Space:started", 1}, {"Space:performed", 1}, {"Space:canceled", 1}, {"TouchPress", 2}}));
     player.SetCallbacks(nullptr);
     second.calls.clear();
     Tap(SDL_SCANCODE_SPACE);
@@ -213,12 +216,20 @@ TEST_F(PlayerInputTest, DefinitionHasTheBindingsInOrder) {
     InputActions actions(input);
     std::vector<std::string> paths;
     for (auto* b : actions.bindings()) paths.push_back(b->action + " " + b->path);
-    std::vector<std::string> expected{
-        "Movement 2DVector", "Movement <Keyboard>/w", "Movement <Keyboard>/s", "Movement <Keyboard>/a",
-        "Movement <Keyboard>/d", "Escape <Keyboard>/escape", "Movement <Gamepad>/leftStick", "Space <Keyboard>/space",
-        "GravityChange 2DVector", "GravityChange <Keyboard>/leftArrow", "GravityChange <Keyboard>/rightArrow",
-        "GravityChange <Gamepad>/rightStick", "NailObject <Keyboard>/e",
-        "TouchPress <Touchscreen>/primaryTouch/position"};
+    std::vector<std::string> expected{"Movement 2DVector",
+                                      "Movement <Keyboard>/w",
+                                      "Movement <Keyboard>/s",
+                                      "Movement <Keyboard>/a",
+                                      "Movement <Keyboard>/d",
+                                      "Escape <Keyboard>/escape",
+                                      "Movement <Gamepad>/leftStick",
+                                      "Space <Keyboard>/space",
+                                      "GravityChange 2DVector",
+                                      "GravityChange <Keyboard>/leftArrow",
+                                      "GravityChange <Keyboard>/rightArrow",
+                                      "GravityChange <Gamepad>/rightStick",
+                                      "NailObject <Keyboard>/e",
+                                      "TouchPress <Touchscreen>/primaryTouch/position"};
     EXPECT_EQ(paths, expected);
     EXPECT_FALSE(actions.Player().enabled());
     EXPECT_TRUE(actions.controlSchemes().empty());

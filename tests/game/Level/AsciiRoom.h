@@ -7,13 +7,15 @@
 
 namespace leveltest {
 
-inline json AsciiRoom(const std::vector<std::string>& rows, std::vector<std::pair<std::string, json>> objectLayers = {}) {
+inline json AsciiRoom(const std::vector<std::string>& rows,
+                      std::vector<std::pair<std::string, json>> objectLayers = {}) {
     const int height = static_cast<int>(rows.size());
     const int width = height ? static_cast<int>(rows.front().size()) : 0;
     json map = Map(width, height, std::move(objectLayers));
     json data = json::array();
     for (const std::string& row : rows)
-        for (int c = 0; c < width; ++c) data.push_back(c < static_cast<int>(row.size()) && row[static_cast<size_t>(c)] == '#' ? 1 : 0);
+        for (int c = 0; c < width; ++c)
+            data.push_back(c < static_cast<int>(row.size()) && row[static_cast<size_t>(c)] == '#' ? 1 : 0);
     map["layers"][0]["data"] = data;
     return map;
 }

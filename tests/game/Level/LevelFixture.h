@@ -1,6 +1,6 @@
 #pragma once
 // The real game on a throw-away copy of the content, so tests can add maps and templates of their own.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "Code/Infrastructure/Game.h"
 #include "Code/Infrastructure/Services/SceneContext/ISceneContextService.h"
 
@@ -39,21 +39,32 @@ inline json Map(int width, int height, std::vector<std::pair<std::string, json>>
     json data = json::array();
     for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) data.push_back(r == height - 1 ? 1 : 0);
-    json layers = json::array({{{"id", 1}, {"name", "Ground"}, {"type", "tilelayer"}, {"width", width},
-                                {"height", height}, {"x", 0}, {"y", 0}, {"data", data}}});
+    json layers = json::array({{{"id", 1},
+                                {"name", "Ground"},
+                                {"type", "tilelayer"},
+                                {"width", width},
+                                {"height", height},
+                                {"x", 0},
+                                {"y", 0},
+                                {"data", data}}});
     int id = 2;
     for (auto& [name, objects] : objectLayers)
         layers.push_back({{"id", id++}, {"name", name}, {"type", "objectgroup"}, {"objects", objects}});
-    return {{"width", width}, {"height", height}, {"tilewidth", 32}, {"tileheight", 32}, {"orientation", "orthogonal"},
-            {"infinite", false}, {"tilesets", json::array({{{"firstgid", 1}, {"source", "Ground.tsj"}}})},
+    return {{"width", width},
+            {"height", height},
+            {"tilewidth", 32},
+            {"tileheight", 32},
+            {"orientation", "orthogonal"},
+            {"infinite", false},
+            {"tilesets", json::array({{{"firstgid", 1}, {"source", "Ground.tsj"}}})},
             {"layers", layers}};
 }
 
 /// A map object at tile coordinates (Tiled's: y down, rectangles from their top-left corner).
 inline json Object(int id, const std::string& className, float x, float y, float w = 1, float h = 1,
                    json properties = json::array()) {
-    json o = {{"id", id}, {"name", ""}, {"type", className}, {"x", x * 32}, {"y", y * 32},
-              {"width", w * 32}, {"height", h * 32}, {"rotation", 0}};
+    json o = {{"id", id},    {"name", ""},      {"type", className}, {"x", x * 32},
+              {"y", y * 32}, {"width", w * 32}, {"height", h * 32},  {"rotation", 0}};
     if (!properties.empty()) o["properties"] = properties;
     return o;
 }
@@ -66,7 +77,8 @@ class LevelFixture : public ::testing::Test {
 protected:
     LevelFixture() {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        _root = testing_support::UniqueTempPath("tamblor_level_" + std::string(info->test_suite_name()) + "_" + info->name());
+        _root = testing_support::UniqueTempPath("tamblor_level_" + std::string(info->test_suite_name()) + "_" +
+                                                info->name());
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root);
         std::filesystem::copy(TAMBLOR_CONTENT_DIR, Content(), std::filesystem::copy_options::recursive);
@@ -92,7 +104,8 @@ protected:
     bool Load(const std::string& scene) { return world.GetSystem<engine::SceneManager>()->LoadSceneNow(scene); }
 
     Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService& Context() {
-        return game->ProjectContainer().Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>();
+        return game->ProjectContainer()
+            .Resolve<Tamblor::Code::Infrastructure::Services::SceneContext::ISceneContextService>();
     }
     engine::Node* Find(const std::string& path) { return world.ActiveScene().Find(path); }
     void RunFrames(int frames) {

@@ -94,8 +94,16 @@ TEST_F(LevelScene, SpawnPointsFollowTheMapAndEachLevelReplacesThePreviousEntries
     const std::vector<Case> cases = {
         {"TwoEnemies",
          {{"Spawns", json::array({Object(1, "PlayerSpawn", 1, 5, 0, 0)})},
-          {"Enemies", json::array({[] { auto o = Object(2, "EnemySpawn", 6, 5, 0, 0); o["name"] = "B"; return o; }(),
-                                   [] { auto o = Object(3, "EnemySpawn", 2, 5, 0, 0); o["name"] = "A"; return o; }()})}},
+          {"Enemies", json::array({[] {
+                                       auto o = Object(2, "EnemySpawn", 6, 5, 0, 0);
+                                       o["name"] = "B";
+                                       return o;
+                                   }(),
+                                   [] {
+                                       auto o = Object(3, "EnemySpawn", 2, 5, 0, 0);
+                                       o["name"] = "A";
+                                       return o;
+                                   }()})}},
          true,
          std::vector<std::string>{"B", "A"}},
         // No enemy spawn anywhere and no layer for them: none registered, even after a level that had some.
@@ -105,7 +113,9 @@ TEST_F(LevelScene, SpawnPointsFollowTheMapAndEachLevelReplacesThePreviousEntries
          {{"Spawns", json::array({Object(1, "PlayerSpawn", 1, 5, 0, 0)})}, {"EnemySpawnPoints", json::array()}},
          true,
          std::vector<std::string>{}},
-        {"NoPlayerSpawn", {{"Enemies", json::array({Object(1, "EnemySpawn", 3, 5, 0, 0)})}}, false,
+        {"NoPlayerSpawn",
+         {{"Enemies", json::array({Object(1, "EnemySpawn", 3, 5, 0, 0)})}},
+         false,
          std::vector<std::string>{"EnemySpawnPoint0"}},
     };
     for (auto& c : cases) WriteMap(c.name, Map(8, 7, c.layers));
@@ -130,13 +140,14 @@ TEST_F(LevelScene, ObjectsLandAtTheirWorldPosesUnderTheirParentsInObjectIDOrder)
     star["gid"] = 1; // a tile object stands on its position
     json position = Object(4, "BlueprintPosition", 6, 2, 2, 1, json::array({Prop("kind", "string", "Red")}));
     position["rotation"] = 90; // clockwise in Tiled
-    WriteMap("Poses", Map(10, 8,
-                          {{"Objects",
-                            json::array({Object(1, "Crate", 2, 3, 1, 1,
-                                                json::array({Prop("kind", "string", "Blue"), Prop("objectID", "int", 1)})),
-                                         Object(2, "Crate", 6, 3, 1, 1,
-                                                json::array({Prop("kind", "string", "Red"), Prop("objectID", "int", 0)})),
-                                         star, position, Object(5, "PlayerSpawn", 1, 6.5f, 0, 0)})}}));
+    WriteMap(
+        "Poses",
+        Map(10, 8,
+            {{"Objects", json::array({Object(1, "Crate", 2, 3, 1, 1,
+                                             json::array({Prop("kind", "string", "Blue"), Prop("objectID", "int", 1)})),
+                                      Object(2, "Crate", 6, 3, 1, 1,
+                                             json::array({Prop("kind", "string", "Red"), Prop("objectID", "int", 0)})),
+                                      star, position, Object(5, "PlayerSpawn", 1, 6.5f, 0, 0)})}}));
     Start();
     ASSERT_TRUE(Load("Poses"));
     // The 10 x 8 map's top-left corner sits at (-5, 4).
@@ -184,9 +195,11 @@ TEST_F(LevelScene, AMapThatCannotBeUsedBuildsNothingAndNamesTheFileAndTheObject)
     };
     const std::vector<Case> cases = {
         {"Truncated", R"({"width": 3, "layers": [)", {"content/levels/Truncated.tmj"}},
-        {"UnknownClass", Map(6, 6, {{"Objects", json::array({Object(7, "Spaceship", 1, 1)})}}).dump(),
+        {"UnknownClass",
+         Map(6, 6, {{"Objects", json::array({Object(7, "Spaceship", 1, 1)})}}).dump(),
          {"content/levels/UnknownClass.tmj", "object 7", "Spaceship"}},
-        {"NoKind", Map(6, 6, {{"Objects", json::array({crate(3, json::array())})}}).dump(),
+        {"NoKind",
+         Map(6, 6, {{"Objects", json::array({crate(3, json::array())})}}).dump(),
          {"content/levels/NoKind.tmj", "object 3", "needs a \"kind\""}},
         {"UnknownKind",
          Map(6, 6, {{"Objects", json::array({crate(4, json::array({Prop("kind", "string", "Pink")}))})}}).dump(),
@@ -194,23 +207,33 @@ TEST_F(LevelScene, AMapThatCannotBeUsedBuildsNothingAndNamesTheFileAndTheObject)
         {"PathKind",
          Map(6, 6, {{"Objects", json::array({crate(5, json::array({Prop("kind", "string", "../../Star")}))})}}).dump(),
          {"content/levels/PathKind.tmj", "object 5", "plain name"}},
-        {"SameObjectID", Map(6, 6, {{"Objects", json::array({crate(1, red(4)), crate(2, red(4))})}}).dump(),
+        {"SameObjectID",
+         Map(6, 6, {{"Objects", json::array({crate(1, red(4)), crate(2, red(4))})}}).dump(),
          {"content/levels/SameObjectID.tmj", "object 2", "objectID 4 is used by"}},
         {"TwoPlayers",
-         Map(6, 6, {{"Objects", json::array({Object(1, "PlayerSpawn", 1, 1, 0, 0), Object(2, "PlayerSpawn", 2, 1, 0, 0)})}})
+         Map(6, 6,
+             {{"Objects", json::array({Object(1, "PlayerSpawn", 1, 1, 0, 0), Object(2, "PlayerSpawn", 2, 1, 0, 0)})}})
              .dump(),
          {"content/levels/TwoPlayers.tmj", "object 2", "one PlayerSpawn"}},
         {"WrongFieldType",
-         Map(6, 6, {{"Objects", json::array({Object(9, "Star", 1, 1, 1, 1, json::array({Prop("_sortingOrder", "string", "high")}))})}})
+         Map(6, 6,
+             {{"Objects",
+               json::array({Object(9, "Star", 1, 1, 1, 1, json::array({Prop("_sortingOrder", "string", "high")}))})}})
              .dump(),
          {"content/levels/WrongFieldType.tmj", "object 9", "_sortingOrder"}},
         // The map's own nailing rules: whole counts from 0, typed as Tiled's int.
-        {"NailsNegative", withMapProperty(Prop("nails", "int", -1)), {"content/levels/NailsNegative.tmj", "map property \"nails\""}},
-        {"NailsAsText", withMapProperty(Prop("nails", "string", "three")),
+        {"NailsNegative",
+         withMapProperty(Prop("nails", "int", -1)),
+         {"content/levels/NailsNegative.tmj", "map property \"nails\""}},
+        {"NailsAsText",
+         withMapProperty(Prop("nails", "string", "three")),
          {"content/levels/NailsAsText.tmj", "map property \"nails\"", "int"}},
-        {"PullersFraction", withMapProperty(Prop("pullers", "float", 1.5)),
+        {"PullersFraction",
+         withMapProperty(Prop("pullers", "float", 1.5)),
          {"content/levels/PullersFraction.tmj", "map property \"pullers\""}},
-        {"PullersHuge", withMapProperty(Prop("pullers", "int", 100000)), {"content/levels/PullersHuge.tmj", "map property \"pullers\""}},
+        {"PullersHuge",
+         withMapProperty(Prop("pullers", "int", 100000)),
+         {"content/levels/PullersHuge.tmj", "map property \"pullers\""}},
     };
     for (auto& c : cases) Write(std::string("levels/") + c.name + ".tmj", c.text);
     Start();
@@ -262,7 +285,7 @@ public:
     }
     void OnCreated() override {
         g_events.push_back(_context && _context->PlayerSpawnPoint() && _context->MapRotator() ? "created, level known"
-                                                                                               : "created early");
+                                                                                              : "created early");
     }
 
 private:
@@ -271,8 +294,9 @@ private:
 
 TEST_F(LevelScene, TheWholeLevelIsInjectedAndRegisteredBeforeAnyOfItsComponentsIsCreated) {
     Write("templates/Level/Star.json", R"({"name": "Star", "components": [{"type": "CreationProbe"}]})");
-    WriteMap("Probed", Map(8, 6, {{"Objects", json::array({Object(1, "Star", 1, 1), Object(2, "Star", 2, 1),
-                                                          Object(3, "PlayerSpawn", 3, 4, 0, 0)})}}));
+    WriteMap("Probed", Map(8, 6,
+                           {{"Objects", json::array({Object(1, "Star", 1, 1), Object(2, "Star", 2, 1),
+                                                     Object(3, "PlayerSpawn", 3, 4, 0, 0)})}}));
     beforeStart = [](engine::assets::ComponentRegistry& r) { r.Register<CreationProbe>("CreationProbe"); };
     Start();
     g_events.clear();

@@ -22,7 +22,8 @@ TEST(RotationWheelSteps, AnglesDeltasAndStepCountsFollowTheWheelsArithmetic) {
     struct Delta {
         int w, m, delta;
     };
-    for (Delta c : {Delta{90, 0, 90}, {0, 0, 0}, {270, 0, -90}, {180, 0, -180}, {10, 350, 20}, {350, 10, -20}, {0, 90, -90}})
+    for (Delta c :
+         {Delta{90, 0, 90}, {0, 0, 0}, {270, 0, -90}, {180, 0, -180}, {10, 350, 20}, {350, 10, -20}, {0, 90, -90}})
         EXPECT_EQ(RotateComponent::GetAngleDelta(c.w, c.m), c.delta) << c.w << " from " << c.m;
     struct Steps {
         int delta;
@@ -105,7 +106,7 @@ TEST_F(Wheel, ReleasedWhileTurningWheelAndLevelRunOnByTheLastMeasuredTurnToAWhol
 
 TEST_F(Wheel, AKeyTurnMakesTheWheelJumpToTheNewTarget) {
     Rotator().RotateByInput(1); // as a held right arrow does in a physics step
-    RunFrames(1);                // the wheel jumps when the level's tween starts
+    RunFrames(1);               // the wheel jumps when the level's tween starts
     EXPECT_NEAR(WheelAngle(), 355, 0.01f);
 }
 
@@ -134,7 +135,8 @@ TEST_F(Wheel, InTheTutorialADragPlaysOneScriptedTurnPerPermission) {
 TEST_F(Wheel, TheLevelBalanceWidensTheWheelsTouchAreaByItsPadding) {
     auto* image = Component().GetNode().GetComponent<engine::ui::Image>();
     ASSERT_NE(image, nullptr);
-    const float pad = -static_cast<float>(Service<Services::StaticData::IStaticDataService>().GetBalanceStaticData().RotatorRaycastPadding());
+    const float pad = -static_cast<float>(
+        Service<Services::StaticData::IStaticDataService>().GetBalanceStaticData().RotatorRaycastPadding());
     EXPECT_EQ(image->raycastPadding.left, pad);
     EXPECT_EQ(image->raycastPadding.bottom, pad);
     EXPECT_EQ(image->raycastPadding.right, pad);

@@ -1,4 +1,4 @@
-#include "engine/ui/UiTestScene.h"
+#include "support/UiTestScene.h"
 
 #include "Code/UI/Components/BlueprintUI.h"
 #include "Code/UI/Components/ButtonMouseInteractHandler.h"

@@ -24,7 +24,8 @@ namespace {
 
 struct NoLoads final : Services::SceneLoaderService::ISceneLoader {
     std::vector<std::string> requested;
-    void LoadScene(const std::string& sceneName, std::function<void()>, Tamblor::Code::Infrastructure::Data::SceneID) override {
+    void LoadScene(const std::string& sceneName, std::function<void()>,
+                   Tamblor::Code::Infrastructure::Data::SceneID) override {
         requested.push_back(sceneName);
     }
     void LoadScene(Tamblor::Code::Infrastructure::Data::SceneID sceneID, std::function<void()>) override {
@@ -43,9 +44,11 @@ struct MenuOnlyMachine final : StateMachine::IGameStateMachine {
 std::string Item(const std::string& name, float x, float speed, const std::string& type = "PageItem",
                  const std::string& extra = "") {
     return R"({"name": ")" + name + R"(", "components": [
-        {"type": "RectTransform", "fields": {"anchoredPosition": {"x": )" + std::to_string(x) + R"(, "y": 0}}},
+        {"type": "RectTransform", "fields": {"anchoredPosition": {"x": )" +
+           std::to_string(x) + R"(, "y": 0}}},
         {"type": "Image"},
-        {"type": ")" + type + R"(", "fields": {"_pageItemSpeed": )" + std::to_string(speed) +
+        {"type": ")" +
+           type + R"(", "fields": {"_pageItemSpeed": )" + std::to_string(speed) +
            R"(, "_fromDirection": {"x": 0, "y": -500})" + extra + "}}]}";
 }
 
@@ -79,7 +82,8 @@ struct Comics : WindowFixture {
               {"type": "ComicsWindow", "fields": {"_closeButton": "Close", "_continueButton": "Continue",
                                                   "_pagesParent": "Pages", "_pageItemSpeed": 1, "_pageItemTimeout": 0.5}}],
             "children": [
-              {"name": "Pages", "components": [{"type": "RectTransform"}], "children": [)" + pages + R"(]},
+              {"name": "Pages", "components": [{"type": "RectTransform"}], "children": [)" +
+                                                   pages + R"(]},
               {"name": "Continue", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
               {"name": "Close", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]}]})");
         staticData.windows[WindowID::Comics] = {WindowID::Comics, "Windows/Comics"};
@@ -136,8 +140,8 @@ TEST_F(Comics, ItemsTakeTheirOwnSpeedOrTheWindowsAndTheLastPageOffersItsWayOut) 
 }
 
 TEST_F(Comics, JumpSpeedsUpTheRunningPageOnlyAndEscapeLeavesAtOnce) {
-    ComicsWindow* window = Open(PageOf("First", Item("A", 0, -1) + "," + Item("B", 0, -1)) + "," +
-                                PageOf("Second", Item("C", 0, -1)));
+    ComicsWindow* window =
+        Open(PageOf("First", Item("A", 0, -1) + "," + Item("B", 0, -1)) + "," + PageOf("Second", Item("C", 0, -1)));
     ASSERT_EQ(window->Pages().size(), 2u);
     EXPECT_TRUE(Shown(*window, "Pages/First"));
     EXPECT_FALSE(Shown(*window, "Pages/Second"));
@@ -164,8 +168,8 @@ TEST_F(Comics, JumpSpeedsUpTheRunningPageOnlyAndEscapeLeavesAtOnce) {
 }
 
 TEST_F(Comics, AFlipBookStepsOnTheFirstUpdatePastItsIntervalAndWrapsAround) {
-    ComicsWindow* window = Open(PageOf("Only", Item("Book", 0, -1, "AnimationFrame",
-                                                  R"(, "_frames": ["a", "b", "c", "d"], "_interval": 0.25)")));
+    ComicsWindow* window = Open(PageOf(
+        "Only", Item("Book", 0, -1, "AnimationFrame", R"(, "_frames": ["a", "b", "c", "d"], "_interval": 0.25)")));
     auto* book = window->GetNode().Find("Pages/Only/Book")->GetComponent<AnimationFrame>();
     ASSERT_NE(book, nullptr);
     EXPECT_EQ(book->CurrentSpriteIndex(), 0);

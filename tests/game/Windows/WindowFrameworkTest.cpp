@@ -43,9 +43,9 @@ TEST_F(WindowFixture, HooksRunInOrderAndOneCloseGivesOneCleanup) {
     Click(CLOSE_BUTTON);
     Click(CLOSE_BUTTON); // a second click in the same frame finds the button on its way out
     Frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"Win:OnAwake", "opener hands its data", "Win:Initialize",
-                                             "Win:SubscribeUpdates", "Win:LoadStartupData", "Win:CloseWindow",
-                                             "Win:Cleanup"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"Win:OnAwake", "opener hands its data", "Win:Initialize", "Win:SubscribeUpdates",
+                                       "Win:LoadStartupData", "Win:CloseWindow", "Win:Cleanup"}));
     EXPECT_EQ(factory->GetUIRoot()->ChildCount(), 0u);
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"opened Win 0", "closed Win 0"}))
         << "one close reported for two clicks; no record yet, so session 0";
@@ -132,7 +132,7 @@ TEST_F(WindowFixture, ASecondRootReplacesTheFirstWithItsWindows) {
 TEST_F(WindowFixture, MissingConfigsAndTemplatesGiveNoWindowAndSaySo) {
     engine::LogCapture capture;
     EXPECT_EQ(factory->CreateWindow(WindowID::Win), nullptr); // no root yet
-    factory->CreateUiRoot();                                 // no config for the root
+    factory->CreateUiRoot();                                  // no config for the root
     EXPECT_EQ(factory->GetUIRoot(), nullptr);
     WriteRoot();
     factory->CreateUiRoot();
@@ -182,10 +182,10 @@ TEST_F(WindowFixture, ThreeWindowKindsReplaceOneStepEach) {
     factory->ClearUIRoot();
     Frame();
     EXPECT_EQ(Only(log, "SelectLevel:"), (std::vector<std::string>{"own creation", "Initialize", "SubscribeUpdates",
-                                                                  "LoadStartupData", "Cleanup"}));
+                                                                   "LoadStartupData", "Cleanup"}));
     EXPECT_EQ(Only(log, "PurchaseNails:"), (std::vector<std::string>{"OnAwake", "own first frame", "Cleanup"}));
     EXPECT_EQ(Only(log, "Lose:"), (std::vector<std::string>{"OnAwake", "Initialize", "SubscribeUpdates",
-                                                           "LoadStartupData", "own destroy"}));
+                                                            "LoadStartupData", "own destroy"}));
 }
 
 TEST_F(WindowFixture, TheShippedUiRootTemplateIsACanvas) {

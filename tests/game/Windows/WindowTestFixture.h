@@ -1,7 +1,7 @@
 #pragma once
 // A world with input, UI, templates in a scratch content folder and a container holding the UI factory,
 // the injecting factory and stand-ins for the services windows receive.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "Code/Infrastructure/Services/Analytics/IAnalyticsEventHandler.h"
 #include "support/NullAnalytics.h"
 #include "Code/Infrastructure/Services/InjectingFactory/InjectingFactory.h"
@@ -49,7 +49,8 @@ public:
         auto it = windows.find(id);
         return it == windows.end() ? nullptr : &it->second;
     }
-    bool TryGetTutorial(Tamblor::Code::Infrastructure::Data::SceneID, StaticData::TutorialWindowConfig&) const override {
+    bool TryGetTutorial(Tamblor::Code::Infrastructure::Data::SceneID,
+                        StaticData::TutorialWindowConfig&) const override {
         return false;
     }
     const StaticData::PlayerStaticData& GetPlayerStaticData() const override { return _player; }
@@ -134,7 +135,9 @@ struct WindowFixture : ::testing::Test {
         container.Bind<Services::Sound::ISoundService>().FromInstance(&sound);
         container.Bind<Services::Analytics::IAnalyticsEventHandler>().FromInstance(&analytics);
         container.Bind<Services::SaveLoadService::IPersistentProgressService>().FromInstance(&progress);
-        container.Bind<Services::InjectingFactory::IInjectingFactory>().To<Services::InjectingFactory::InjectingFactory>().AsSingle();
+        container.Bind<Services::InjectingFactory::IInjectingFactory>()
+            .To<Services::InjectingFactory::InjectingFactory>()
+            .AsSingle();
         container.Bind<Services::UIFactory::IUIFactory>().To<Services::UIFactory::UIFactory>().AsSingle();
         world.SetDefaultInjector(container.MakeInjector());
         factory = &container.Resolve<Services::UIFactory::IUIFactory>();
@@ -151,8 +154,8 @@ struct WindowFixture : ::testing::Test {
     }
     /// A window template: full screen, with a TestWindow (or `windowType`) and, if asked, a close button
     /// in the top-right corner (screen 1820..1920 x 0..100).
-    void WriteWindow(WindowID id, const std::string& name, bool closeButton, const std::string& windowType = "TestWindow",
-                     const std::string& extraChildren = "") {
+    void WriteWindow(WindowID id, const std::string& name, bool closeButton,
+                     const std::string& windowType = "TestWindow", const std::string& extraChildren = "") {
         std::string children = closeButton ? R"({"name": "Close", "components": [
               {"type": "RectTransform", "fields": {"anchorMin": {"x": 1, "y": 1}, "anchorMax": {"x": 1, "y": 1},
                                                    "pivot": {"x": 1, "y": 1}, "sizeDelta": {"x": 100, "y": 100}}},
@@ -160,12 +163,12 @@ struct WindowFixture : ::testing::Test {
                                            : "";
         if (!extraChildren.empty()) children += (children.empty() ? "" : ",") + extraChildren;
         std::string fields = closeButton ? R"(, "fields": {"_closeButton": "Close"})" : "";
-        Write("templates/Windows/" + name + ".json",
-              R"({"name": ")" + name + R"(", "components": [
+        Write("templates/Windows/" + name + ".json", R"({"name": ")" + name + R"(", "components": [
                  {"type": "RectTransform", "fields": {"anchorMin": {"x": 0, "y": 0}, "anchorMax": {"x": 1, "y": 1},
                                                       "sizeDelta": {"x": 0, "y": 0}}},
                  {"type": "Image", "fields": {"raycastTarget": false}},
-                 {"type": ")" + windowType + R"(")" + fields + R"(}],
+                 {"type": ")" + windowType + R"(")" + fields +
+                                                         R"(}],
                "children": [)" + children + "]}");
         staticData.windows[id] = {id, "Windows/" + name};
     }

@@ -32,7 +32,7 @@ def adjust(builder):
     # A little left, so the door is round the builder wherever the mixer's back stops him.
     door = next(o for o in builder.layers["Props"] if o["type"] == "ExitDoor")
     door["x"] -= 10
-    row = builder.rows[12]
-    builder.rows[12] = row[:6] + "#" + row[7:]
-    # Wet concrete in the purple crate's pit, under its place (the picture has one character a tile).
-    builder._object("Props", "ConcretePool", 2 * 32, 4 * 32 + 3.2, w=64, h=28.8, name="ConcretePool0")
+    # Ground behind the mixer's top, so a fast builder stops in the door instead of riding on to it.
+    builder.solid(6, 12)
+    # Wet concrete in the purple crate's pit, under its place.
+    builder.pool(2, 4)

@@ -24,8 +24,8 @@ enum class WindowID : int32_t {
 
 template <> struct EnumText<WindowID> {
     static constexpr std::array<std::string_view, 13> NAMES = {
-        "UiRoot", "MainMenu", "Settings",    "Win",           "Lose",           "SelectLevel", "About",
-        "Comics", "Pause",    "Tutorial",    "FinalComics",   "PurchaseNails",  "PurchasePullers",
+        "UiRoot", "MainMenu", "Settings", "Win",         "Lose",          "SelectLevel",     "About",
+        "Comics", "Pause",    "Tutorial", "FinalComics", "PurchaseNails", "PurchasePullers",
     };
 };
 

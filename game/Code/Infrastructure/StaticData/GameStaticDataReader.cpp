@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace Tamblor::Code::Infrastructure::StaticData {
 
 using Json = nlohmann::json;
@@ -49,7 +48,8 @@ private:
 
 // Reads each object entry of a list; entries that are no object or lack their key are left out.
 template <class Config, class Key>
-std::vector<Config> ReadList(const Fields& root, const std::string& name, const std::string& keyName, Key Config::*key) {
+std::vector<Config> ReadList(const Fields& root, const std::string& name, const std::string& keyName,
+                             Key Config::*key) {
     std::vector<Config> out;
     const JsonCursor list = root.Cursor()[name];
     if (!root.Cursor().Has(name) || !list.ExpectArray()) return out;
@@ -77,7 +77,8 @@ GameStaticData GameStaticDataReader::Read(std::string_view text, const std::stri
         return data;
     }
     data._windows = ReadList<WindowConfig>(root, "_windows", "ID", &WindowConfig::ID);
-    data._tutorialWindows = ReadList<TutorialWindowConfig>(root, "_tutorialWindows", "sceneID", &TutorialWindowConfig::sceneID);
+    data._tutorialWindows =
+        ReadList<TutorialWindowConfig>(root, "_tutorialWindows", "sceneID", &TutorialWindowConfig::sceneID);
     if (auto f = root.Object("_playerStaticData")) {
         PlayerStaticData& p = data._playerStaticData;
         f->Read("_playerTemplate", p._playerTemplate);

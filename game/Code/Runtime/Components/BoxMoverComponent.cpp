@@ -16,9 +16,7 @@ namespace Tamblor::Code::Runtime::Components {
 using engine::physics::Collider;
 using engine::physics::Rigidbody2D;
 
-void BoxMoverComponent::Construct(Input::PlayerInput& playerInput) {
-    _playerInput = &playerInput;
-}
+void BoxMoverComponent::Construct(Input::PlayerInput& playerInput) { _playerInput = &playerInput; }
 
 void BoxMoverComponent::DescribeFields(engine::assets::ComponentType<BoxMoverComponent>& type) {
     type.Field("_moverPoint", &BoxMoverComponent::_moverPoint)

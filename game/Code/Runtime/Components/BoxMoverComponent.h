@@ -21,7 +21,7 @@ class JumpComponent;
 /// Lets the builder push the crate in front of him: while he stands on ground and the Movement input
 /// is held, the crate in reach gets his velocity, so both move together. Letting go stops the crate dead.
 class BoxMoverComponent final : public engine::Component, public engine::di::Injectable<BoxMoverComponent> {
-  public:
+public:
     static constexpr float MIN_MOVE_VALUE = 0.1f;
 
     void Construct(Input::PlayerInput& playerInput);
@@ -36,12 +36,12 @@ class BoxMoverComponent final : public engine::Component, public engine::di::Inj
 
     static void DescribeFields(engine::assets::ComponentType<BoxMoverComponent>& type);
 
-  protected:
+protected:
     void OnCreated() override;
     void OnPhysicsStep() override;
     void OnDestroyed() override;
 
-  private:
+private:
     bool FindBox();
     bool TryAttachToBox(engine::physics::Collider* collider);
     bool IsNeedToMove() const;

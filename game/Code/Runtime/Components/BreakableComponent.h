@@ -13,14 +13,14 @@ class KillableObjectComponent;
 
 /// Removes its object when it is killed: at once, or after the death animation of a character.
 class BreakableComponent final : public engine::Component {
-  public:
+public:
     void DestroyObject(Infrastructure::Data::DeathReason deathReason);
 
-  protected:
+protected:
     void OnFirstFrame() override;
     void OnDestroyed() override;
 
-  private:
+private:
     engine::routine::Routine DeathSequence(CharacterAnimatorComponent& animationComponent);
 
     engine::Handle<KillableObjectComponent> _killableComponent;

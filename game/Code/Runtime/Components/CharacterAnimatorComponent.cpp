@@ -35,8 +35,7 @@ void CharacterAnimatorComponent::Record(CharacterAnimationName animationName) {
 void CharacterAnimatorComponent::UpdateAnimation(engine::Vec2 /*input*/) {}
 
 void CharacterAnimatorComponent::UpdateMovementAnimation(engine::Vec2 input) {
-    PlayAnimation(input.Length() > MIN_MOVE_VALUE ? CharacterAnimationName::Run
-                                                  : CharacterAnimationName::Idle);
+    PlayAnimation(input.Length() > MIN_MOVE_VALUE ? CharacterAnimationName::Run : CharacterAnimationName::Idle);
 }
 
 bool CharacterAnimatorComponent::IsAnimationPlaying(CharacterAnimationName animationName) const {

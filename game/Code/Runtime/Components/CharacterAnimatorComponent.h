@@ -20,7 +20,7 @@ class MovementComponent;
 /// remembers the current and previous animation, and announces every change (the sound components
 /// listen). Each character derives its own choice of state from UpdateAnimation.
 class CharacterAnimatorComponent : public engine::Component {
-  public:
+public:
     using CharacterAnimationName = Infrastructure::Data::CharacterAnimationName;
     static constexpr float MIN_MOVE_VALUE = 0.1f;
 
@@ -47,19 +47,18 @@ class CharacterAnimatorComponent : public engine::Component {
 
     engine::animation::Animator* GetAnimator() const { return _animator.Get(); }
 
-  protected:
+protected:
     CharacterAnimatorComponent() = default;
     void OnCreated() override;
 
     GroundCheckComponent* GetGroundCheckComponent() const { return _groundCheckComponent.Get(); }
     MovementComponent* GetMovementComponent() const { return _movementComponent.Get(); }
 
-  private:
+private:
     void Record(CharacterAnimationName animationName);
 
     engine::Handle<engine::animation::Animator> _animator;
-    ::Tamblor::Code::Runtime::Component::AnimationControlSystem<CharacterAnimationName>
-        _animationControlSystem;
+    ::Tamblor::Code::Runtime::Component::AnimationControlSystem<CharacterAnimationName> _animationControlSystem;
     engine::Handle<MovementComponent> _movementComponent;
     engine::Handle<GroundCheckComponent> _groundCheckComponent;
     CharacterAnimationName _lastAnimationState = CharacterAnimationName::Idle;

@@ -19,7 +19,8 @@ void CollectablesAnimationComponent::OnCreated() {
 }
 
 void CollectableComponent::DescribeFields(engine::assets::ComponentType<CollectableComponent>& type) {
-    type.Field("_itemType", &CollectableComponent::_itemType, {{"Star", CollectableID::Star}, {"Coin", CollectableID::Coin}})
+    type.Field("_itemType", &CollectableComponent::_itemType,
+               {{"Star", CollectableID::Star}, {"Coin", CollectableID::Coin}})
         .Field("_collectSound", &CollectableComponent::_collectSound);
 }
 

@@ -13,7 +13,7 @@ namespace Tamblor::Code::Runtime::Components {
 /// Answers whether the character stands on something: a small circle at its feet against the ground
 /// layers of its content. Solid colliders only; a trigger area is not ground.
 class GroundCheckComponent final : public engine::Component {
-  public:
+public:
     bool IsGrounded() const;
 
     void SetGroundChecker(engine::Node* node) { _groundChecker = node; }
@@ -23,7 +23,7 @@ class GroundCheckComponent final : public engine::Component {
 
     static void DescribeFields(engine::assets::ComponentType<GroundCheckComponent>& type);
 
-  private:
+private:
     int _groundLayerMask = 0;
     engine::Handle<engine::Node> _groundChecker;
     float _radius = 0.25f;

@@ -17,7 +17,7 @@ class GroundCheckComponent;
 /// Holds the jump strength and the OnJump event. Nothing starts a jump from input; the movement and
 /// box-pushing components listen to OnJump so a jump, once wired, behaves.
 class JumpComponent final : public engine::Component {
-  public:
+public:
     engine::Event<> OnJump;
 
     void Init(float jumpStrength) { _jumpStrength = jumpStrength; }
@@ -29,10 +29,10 @@ class JumpComponent final : public engine::Component {
 
     static void DescribeFields(engine::assets::ComponentType<JumpComponent>& type);
 
-  protected:
+protected:
     void OnCreated() override;
 
-  private:
+private:
     float _jumpStrength = 0;
     engine::Handle<GroundCheckComponent> _groundCheck;
     engine::Handle<engine::physics::Rigidbody2D> _rigidbody;

@@ -9,14 +9,14 @@ namespace Tamblor::Code::Runtime::Components {
 /// Anything that can die in a level. The first kill becomes one OnObjectKilled; later kills (a second
 /// tool, an enemy, a listener) are ignored, so every listener hears exactly one death.
 class KillableObjectComponent final : public engine::Component {
-  public:
+public:
     engine::Event<Infrastructure::Data::DeathReason> OnObjectKilled;
 
     void KillObject(Infrastructure::Data::DeathReason deathReason);
     bool Killed() const { return _killed; }
     void SetKilled(bool killed) { _killed = killed; }
 
-  private:
+private:
     bool _killed = false;
 };
 

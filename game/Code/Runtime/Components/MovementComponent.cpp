@@ -33,13 +33,9 @@ void MovementComponent::Init(float movementSpeed, float smoothRate) {
     _maxSpeed = DEFAULT_MAX_SPEED;
 }
 
-void MovementComponent::UpdateInput(Vec2 movementInput) {
-    _inputVector = {movementInput.x * _movementSpeed, 0};
-}
+void MovementComponent::UpdateInput(Vec2 movementInput) { _inputVector = {movementInput.x * _movementSpeed, 0}; }
 
-bool MovementComponent::InputMoreThanMinValue() const {
-    return _inputVector.SqrLength() > MIN_MOVE_VALUE;
-}
+bool MovementComponent::InputMoreThanMinValue() const { return _inputVector.SqrLength() > MIN_MOVE_VALUE; }
 
 float MovementComponent::GetNormalizedSpeed() const {
     auto* body = _rigidbody.Get();
@@ -76,8 +72,7 @@ void MovementComponent::LerpToNewMovementVector(Vec2 next) {
 }
 
 void MovementComponent::ApplyMovement() {
-    if (_movementVector.SqrLength() > _maxSpeed * _maxSpeed)
-        _movementVector = _movementVector.Normalized() * _maxSpeed;
+    if (_movementVector.SqrLength() > _maxSpeed * _maxSpeed) _movementVector = _movementVector.Normalized() * _maxSpeed;
     _rigidbody->SetVelocity(_movementVector);
 }
 

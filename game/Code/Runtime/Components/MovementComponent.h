@@ -17,7 +17,7 @@ class JumpComponent;
 /// Drives the body's horizontal velocity toward an input vector, smoothed and speed-limited. It does
 /// nothing by itself: its owner (a character state, a patrol) calls UpdateMovement at a physics step.
 class MovementComponent final : public engine::Component {
-  public:
+public:
     static constexpr float MIN_MOVE_VALUE = 0.01f;
     static constexpr float DEFAULT_MAX_SPEED = 20.0f;
 
@@ -43,11 +43,11 @@ class MovementComponent final : public engine::Component {
 
     static void DescribeFields(engine::assets::ComponentType<MovementComponent>& type);
 
-  protected:
+protected:
     void OnCreated() override;
     void OnDestroyed() override;
 
-  private:
+private:
     void LerpToNewMovementVector(engine::Vec2 next);
     void ApplyMovement();
 

@@ -27,9 +27,7 @@ void NormalDetectorComponent::DescribeFields(engine::assets::ComponentType<Norma
         .Field("_raycastLength", &NormalDetectorComponent::_raycastLength);
 }
 
-void NormalDetectorComponent::OnCreated() {
-    _rigidbody = GetComponent<Rigidbody2D>();
-}
+void NormalDetectorComponent::OnCreated() { _rigidbody = GetComponent<Rigidbody2D>(); }
 
 void NormalDetectorComponent::OnPhysicsStep() {
     auto* body = _rigidbody.Get();
@@ -46,8 +44,7 @@ RaycastHit NormalDetectorComponent::HitToSurface() const {
     auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
     auto* body = _rigidbody.Get();
     if (!physics || !body) return {};
-    return physics->Raycast(body->Position(), {0, -1}, _raycastLength,
-                            static_cast<uint32_t>(_groundLayerMask));
+    return physics->Raycast(body->Position(), {0, -1}, _raycastLength, static_cast<uint32_t>(_groundLayerMask));
 }
 
 void NormalDetectorComponent::SetupNewRotation(const RaycastHit& hit) {
@@ -60,9 +57,9 @@ void NormalDetectorComponent::SetupNewRotation(const RaycastHit& hit) {
     // inside both walls. Crates and tools in the way are pushed aside by the physics as usual.
     const engine::Vec2 position = ClearOfSurface(hit, angle - SURFACE_ANGLE_OFFSET);
     auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
-    if (physics && physics->BodyOverlapsAt(*body, position, angle - SURFACE_ANGLE_OFFSET,
-                                           static_cast<uint32_t>(_groundLayerMask), FIT_TOLERANCE,
-                                           engine::physics::PhysicsWorld::OverlapWith::Immovable))
+    if (physics &&
+        physics->BodyOverlapsAt(*body, position, angle - SURFACE_ANGLE_OFFSET, static_cast<uint32_t>(_groundLayerMask),
+                                FIT_TOLERANCE, engine::physics::PhysicsWorld::OverlapWith::Immovable))
         return;
     body->SetConstraints(body->Constraints() & ~engine::physics::FREEZE_ROTATION);
     if (position != body->Position()) body->SetPosition(position);

@@ -16,7 +16,7 @@ namespace Tamblor::Code::Runtime::Components {
 /// Stands a strongly tilted character upright on the ground below it: once |body rotation| reaches the
 /// switch angle, a ray straight down the screen finds the surface and the body snaps to its normal.
 class NormalDetectorComponent final : public engine::Component {
-  public:
+public:
     void UpdateRotation();
     /// Ray from the body straight down in world space; the hit may have no collider.
     engine::physics::RaycastHit HitToSurface() const;
@@ -30,11 +30,11 @@ class NormalDetectorComponent final : public engine::Component {
 
     static void DescribeFields(engine::assets::ComponentType<NormalDetectorComponent>& type);
 
-  protected:
+protected:
     void OnCreated() override;
     void OnPhysicsStep() override;
 
-  private:
+private:
     /// Where his centre goes so that, turned to `rotation`, nothing of him is below the hit's surface.
     engine::Vec2 ClearOfSurface(const engine::physics::RaycastHit& hit, float rotation) const;
 

@@ -9,17 +9,17 @@ class BoxMoverComponent;
 /// Landing on touching down (played through once), then Run or Idle (Push while he pushes a crate).
 /// Die, once played, stays.
 class PlayerAnimatorComponent final : public CharacterAnimatorComponent {
-  public:
+public:
     void UpdateAnimation(engine::Vec2 input) override;
     /// Not grounded: plays Fall and returns true.
     bool CheckFallAnimation();
     /// Just fallen: plays Landing and returns true.
     bool CheckLandingAnimation();
 
-  protected:
+protected:
     void OnCreated() override;
 
-  private:
+private:
     bool IsGrounded() const;
 
     engine::Handle<BoxMoverComponent> _boxMover;

@@ -14,7 +14,8 @@ void TapCheckComponent::OnFrame() {
     if (!pointer.wentDownThisFrame) return;
     // A press on a button or window (the pause menu's resume over a crate, the wheel) is not a tap on
     // what lies under it.
-    if (auto* ui = GetWorld().GetSystem<engine::ui::UiSystem>(); ui && ui->IsPointerOverUi(pointer.pressPosition)) return;
+    if (auto* ui = GetWorld().GetSystem<engine::ui::UiSystem>(); ui && ui->IsPointerOverUi(pointer.pressPosition))
+        return;
     CheckTap(pointer.pressPosition);
 }
 

@@ -27,9 +27,7 @@ void WallCheckComponent::OnCreated() {
     _normalDetectorComponent = GetComponent<NormalDetectorComponent>();
 }
 
-bool WallCheckComponent::IsPlayerOnWall() const {
-    return static_cast<bool>(_currentWallHit.collider);
-}
+bool WallCheckComponent::IsPlayerOnWall() const { return static_cast<bool>(_currentWallHit.collider); }
 
 Vec2 WallCheckComponent::RayDirection() const {
     const engine::Node& point = _wallCheckPoint ? *_wallCheckPoint.Get() : GetNode();

@@ -18,7 +18,7 @@ class NormalDetectorComponent;
 /// Looks for a wall ahead every physics step, and turns a character leaning at a middle tilt
 /// (switch to max angle, inclusive) onto the wall it touches.
 class WallCheckComponent final : public engine::Component {
-  public:
+public:
     /// The last physics step's ray hit something that still exists.
     bool IsPlayerOnWall() const;
     void FindWallNormal();
@@ -31,11 +31,11 @@ class WallCheckComponent final : public engine::Component {
 
     static void DescribeFields(engine::assets::ComponentType<WallCheckComponent>& type);
 
-  protected:
+protected:
     void OnCreated() override;
     void OnPhysicsStep() override { FindWallNormal(); }
 
-  private:
+private:
     struct WallHit {
         engine::Handle<engine::physics::Collider> collider;
         engine::Vec2 point{};

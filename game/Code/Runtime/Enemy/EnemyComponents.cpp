@@ -13,7 +13,8 @@ namespace Tamblor::Code::Runtime::Enemy {
 void RegisterEnemyComponents(engine::assets::ComponentRegistry& registry) {
     registry.Register<EnemyCharacter>("EnemyCharacter");
     registry.Register<EnemyAnimatorComponent>("EnemyAnimatorComponent");
-    registry.Register<::Tamblor::Code::Runtime::EnemyCharacter::PlatformPatrollingComponent>("PlatformPatrollingComponent");
+    registry.Register<::Tamblor::Code::Runtime::EnemyCharacter::PlatformPatrollingComponent>(
+        "PlatformPatrollingComponent");
     registry.Register<::Tamblor::Code::Runtime::EnemyCharacter::EnemyAttackComponent>("EnemyAttackComponent");
     registry.Register<Goose::GooseAnimator>("GooseAnimator");
 }

@@ -56,7 +56,8 @@ void EnemyAttackComponent::TryAttackTarget(Player::PlayerCharacter& playerCharac
     _attackCheckRoutine = engine::routine::StartRoutine(*this, AttackCheckRoutine(&playerCharacter));
 }
 
-engine::routine::Routine EnemyAttackComponent::AttackCheckRoutine(engine::Handle<Player::PlayerCharacter> playerCharacter) {
+engine::routine::Routine
+EnemyAttackComponent::AttackCheckRoutine(engine::Handle<Player::PlayerCharacter> playerCharacter) {
     if (auto* patrol = _patrollingComponent.Get()) patrol->SetEnabled(false);
     if (auto* animator = _enemyAnimator.Get()) animator->PlayAttack();
     co_await engine::routine::WaitSeconds(_attackDelay);

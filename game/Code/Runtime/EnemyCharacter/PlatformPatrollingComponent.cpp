@@ -36,13 +36,15 @@ void PlatformPatrollingComponent::OnCreated() {
         engine::Log::Warning("{}: PlatformPatrollingComponent needs MovementComponent, GroundCheckComponent and "
                              "MirrorComponent on its node; it stands still",
                              GetNode().Path());
-    if (!_edgeDetector) engine::Log::Warning("{}: PlatformPatrollingComponent._edgeDetector is not set", GetNode().Path());
+    if (!_edgeDetector)
+        engine::Log::Warning("{}: PlatformPatrollingComponent._edgeDetector is not set", GetNode().Path());
     if (auto* killable = _killable.Get()) killable->OnObjectKilled.Subscribe(this, &PlatformPatrollingComponent::Dead);
     // The probe needs no turning of its own here: its forward is the node's facing, mirror included.
 }
 
 void PlatformPatrollingComponent::OnDestroyed() {
-    if (auto* killable = _killable.Get()) killable->OnObjectKilled.Unsubscribe(this, &PlatformPatrollingComponent::Dead);
+    if (auto* killable = _killable.Get())
+        killable->OnObjectKilled.Unsubscribe(this, &PlatformPatrollingComponent::Dead);
 }
 
 void PlatformPatrollingComponent::OnFrame() {
@@ -76,8 +78,8 @@ Vec2 PlatformPatrollingComponent::ProbeForward() const {
 bool PlatformPatrollingComponent::NoGroundAhead() const {
     auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
     if (!physics) return false;
-    return static_cast<bool>(physics->Raycast(ProbePosition(), {0, -1}, _edgeDetectingDistance,
-                                              static_cast<uint32_t>(_groundLayerMask)));
+    return static_cast<bool>(
+        physics->Raycast(ProbePosition(), {0, -1}, _edgeDetectingDistance, static_cast<uint32_t>(_groundLayerMask)));
 }
 
 bool PlatformPatrollingComponent::NoWallAhead() const {

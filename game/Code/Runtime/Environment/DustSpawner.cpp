@@ -38,7 +38,8 @@ engine::routine::Routine DustSpawner::Burst(float delay) {
         positions.push_back(_tilemap->CellToWorld({x, y}));
     }
     for (const engine::Vec3& at : positions) {
-        const auto& dust = _dustTemplates[static_cast<size_t>(random.Range(0, static_cast<int>(_dustTemplates.size())))];
+        const auto& dust =
+            _dustTemplates[static_cast<size_t>(random.Range(0, static_cast<int>(_dustTemplates.size())))];
         if (!dust) continue;
         engine::assets::InstantiateOptions options;
         options.parent = &_tilemap->GetNode();

@@ -21,7 +21,7 @@ void LevelCamera::DescribeFields(engine::assets::ComponentType<LevelCamera>& typ
 }
 
 engine::render::RectF LevelCamera::FramedRect(engine::Vec2 center, float mapWidth, float mapHeight, float margin,
-                                             float rotationDegrees) {
+                                              float rotationDegrees) {
     // The turned map's bounding box: in a quarter turn it is the map itself, in between a little more.
     const float r = rotationDegrees * engine::DEG2RAD;
     const float c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));

@@ -51,7 +51,9 @@ private:
     float _margin = 1.0f;
     float _framedRotation = 0;
     Infrastructure::Services::Accessibility::IAccessibilityService* _accessibility = nullptr;
-    struct { int x = 0, y = 0; } _framedOutput;
+    struct {
+        int x = 0, y = 0;
+    } _framedOutput;
 };
 
 } // namespace Tamblor::Code::Runtime::Environment

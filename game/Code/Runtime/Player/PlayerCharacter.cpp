@@ -22,9 +22,7 @@ namespace Tamblor::Code::Runtime::Player {
 
 using namespace Components;
 
-void PlayerCharacter::Construct(Input::PlayerInput& playerInput) {
-    _playerInput = &playerInput;
-}
+void PlayerCharacter::Construct(Input::PlayerInput& playerInput) { _playerInput = &playerInput; }
 
 void PlayerCharacter::Init(const Infrastructure::StaticData::PlayerStaticData& playerStaticData) {
     _staticData = playerStaticData;
@@ -58,8 +56,8 @@ bool PlayerCharacter::InitComponents() {
     bool complete = true;
     for (auto& [present, name] : parts) {
         if (present) continue;
-        engine::Log::Error("{}: the player template has no {}; the builder stays without behaviour",
-                           GetNode().Path(), name);
+        engine::Log::Error("{}: the player template has no {}; the builder stays without behaviour", GetNode().Path(),
+                           name);
         complete = false;
     }
     if (!complete || !_playerInput) return false;
@@ -76,22 +74,15 @@ void PlayerCharacter::InitInput() {
 }
 
 void PlayerCharacter::InitPlayerStateMachine() {
-    StateMachine::PlayerParts parts{*_playerInput,
-                                    *_movementComponent,
-                                    *_jumpComponent,
-                                    *_playerAnimatorComponent,
-                                    *_rigidbody,
-                                    *_groundCheckComponent,
-                                    *_wallCheckComponent,
-                                    *_mirrorComponent,
-                                    _boxMoverComponent.Get()};
+    StateMachine::PlayerParts parts{
+        *_playerInput,          *_movementComponent,  *_jumpComponent,   *_playerAnimatorComponent, *_rigidbody,
+        *_groundCheckComponent, *_wallCheckComponent, *_mirrorComponent, _boxMoverComponent.Get()};
     _playerStateMachine = std::make_unique<StateMachine::PlayerStateMachine>(parts);
     _playerStateMachine->Enter<StateMachine::BasicMovementState>();
 }
 
 void PlayerCharacter::Subscribe() {
-    if (auto* killable = _killableObject.Get())
-        killable->OnObjectKilled.Subscribe(this, &PlayerCharacter::PlayerDead);
+    if (auto* killable = _killableObject.Get()) killable->OnObjectKilled.Subscribe(this, &PlayerCharacter::PlayerDead);
 }
 
 void PlayerCharacter::Unsubscribe() {

@@ -35,7 +35,7 @@ namespace Tamblor::Code::Runtime::Player {
 /// level); his normal state keeps his facing and animation in line with the Movement input. He reports
 /// the exit door's trigger area, and stops taking input once he dies or the level is won.
 class PlayerCharacter final : public engine::Component, public engine::di::Injectable<PlayerCharacter> {
-  public:
+public:
     /// True on entering the exit door's trigger area, false on leaving it.
     engine::Event<bool> OnExitStatusChanged;
 
@@ -52,14 +52,14 @@ class PlayerCharacter final : public engine::Component, public engine::di::Injec
     Components::PlayerAnimatorComponent* GetAnimator() const { return _playerAnimatorComponent.Get(); }
     const Infrastructure::StaticData::PlayerStaticData& StaticData() const { return _staticData; }
 
-  protected:
+protected:
     void OnFrame() override;
     void OnPhysicsStep() override;
     void OnTriggerEnter(engine::physics::Collider& other) override;
     void OnTriggerExit(engine::physics::Collider& other) override;
     void OnDestroyed() override;
 
-  private:
+private:
     /// False (and logged, naming the missing part) when the node lacks one of the parts.
     bool InitComponents();
     void InitPlayerStateMachine();

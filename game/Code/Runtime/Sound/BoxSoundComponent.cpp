@@ -15,7 +15,8 @@ void BoxSoundComponent::DescribeFields(engine::assets::ComponentType<BoxSoundCom
 
 void BoxSoundComponent::OnFirstFrame() {
     if (!_fallingEmitter) {
-        engine::Log::Warning("{}: BoxSoundComponent has no _fallingEmitter; the crate falls silently", GetNode().Path());
+        engine::Log::Warning("{}: BoxSoundComponent has no _fallingEmitter; the crate falls silently",
+                             GetNode().Path());
         return;
     }
     if (_soundService) _soundService->AddLevelEmitter(_fallingEmitter.Get());

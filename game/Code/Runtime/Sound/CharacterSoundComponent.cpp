@@ -38,14 +38,16 @@ void CharacterSoundComponent::HandleAnimationSwitch(CharacterAnimationName anima
     _currentAnimation = animationName;
 }
 
-void CharacterSoundComponent::TryPlaySound(engine::audio::AudioEmitter* emitter, CharacterAnimationName targetAnimation) {
+void CharacterSoundComponent::TryPlaySound(engine::audio::AudioEmitter* emitter,
+                                           CharacterAnimationName targetAnimation) {
     if (!emitter) return;
     if (targetAnimation == _currentAnimation)
         emitter->Play();
     else
         emitter->Stop();
-    const bool known = std::any_of(_emitters.begin(), _emitters.end(),
-                                   [&](const engine::Handle<engine::audio::AudioEmitter>& h) { return h.Get() == emitter; });
+    const bool known =
+        std::any_of(_emitters.begin(), _emitters.end(),
+                    [&](const engine::Handle<engine::audio::AudioEmitter>& h) { return h.Get() == emitter; });
     if (!known) _emitters.emplace_back(emitter);
     if (_soundService) _soundService->AddLevelEmitter(emitter);
 }
@@ -73,7 +75,8 @@ void PlayerSoundComponent::HandleAnimationSwitch(CharacterAnimationName animatio
 }
 
 void EnemySoundComponent::DescribeFields(engine::assets::ComponentType<EnemySoundComponent>& type) {
-    type.Field("_footStepEmitter", &EnemySoundComponent::_footStepEmitter).Field("_punch", &EnemySoundComponent::_punch);
+    type.Field("_footStepEmitter", &EnemySoundComponent::_footStepEmitter)
+        .Field("_punch", &EnemySoundComponent::_punch);
 }
 
 void EnemySoundComponent::HandleAnimationSwitch(CharacterAnimationName animationName) {

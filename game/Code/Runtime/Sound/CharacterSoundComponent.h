@@ -26,7 +26,8 @@ public:
     using CharacterAnimationName = Infrastructure::Data::CharacterAnimationName;
 
     void Construct(Infrastructure::Services::Sound::ISoundService& soundService,
-                   Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::IUpdateBehaviourService& updateBehaviourService);
+                   Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::IUpdateBehaviourService&
+                       updateBehaviourService);
 
     CharacterAnimationName CurrentAnimation() const { return _currentAnimation; }
 
@@ -40,7 +41,8 @@ protected:
     Components::CharacterAnimatorComponent* CharacterAnimator() const { return _characterAnimator.Get(); }
 
     Infrastructure::Services::Sound::ISoundService* _soundService = nullptr;
-    Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::IUpdateBehaviourService* _updateBehaviourService = nullptr;
+    Ostrevin::Code::Infrastructure::Services::UpdateBehaviorService::IUpdateBehaviourService* _updateBehaviourService =
+        nullptr;
     CharacterAnimationName _currentAnimation = CharacterAnimationName::Idle;
 
 private:

@@ -16,7 +16,8 @@ void ObjectSoundComponent::DescribeFields(engine::assets::ComponentType<ObjectSo
 
 void ObjectSoundComponent::OnCreated() {
     _rigidbody = GetComponent<engine::physics::Rigidbody2D>();
-    if (!_rigidbody) engine::Log::Warning("{}: a sound component without a Rigidbody2D never sounds a hit", GetNode().Path());
+    if (!_rigidbody)
+        engine::Log::Warning("{}: a sound component without a Rigidbody2D never sounds a hit", GetNode().Path());
 }
 
 void ObjectSoundComponent::OnAfterFrame() {

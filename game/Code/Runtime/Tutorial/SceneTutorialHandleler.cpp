@@ -27,7 +27,8 @@ void SceneTutorialHandleler::Construct(Systems::GameProcess::PlacementTracker& p
 }
 
 void SceneTutorialHandleler::OnCreated() {
-    if (auto* wheel = _rotateComponent.Get()) wheel->RotateDone.Subscribe(this, &SceneTutorialHandleler::RotateTutorial);
+    if (auto* wheel = _rotateComponent.Get())
+        wheel->RotateDone.Subscribe(this, &SceneTutorialHandleler::RotateTutorial);
     if (!_boxesParent && _placementTracker) _boxesParent = _placementTracker->BoxesParent();
     Show(_rotateRightState, true);
     Show(_nailState, false);
@@ -40,7 +41,8 @@ void SceneTutorialHandleler::OnFirstFrame() {
 }
 
 void SceneTutorialHandleler::OnDestroyed() {
-    if (auto* wheel = _rotateComponent.Get()) wheel->RotateDone.Unsubscribe(this, &SceneTutorialHandleler::RotateTutorial);
+    if (auto* wheel = _rotateComponent.Get())
+        wheel->RotateDone.Unsubscribe(this, &SceneTutorialHandleler::RotateTutorial);
     if (auto* crate = _nailComponent.Get()) crate->BoxNailed.Unsubscribe(this, &SceneTutorialHandleler::TapTutorial);
 }
 
@@ -56,9 +58,10 @@ void SceneTutorialHandleler::RotateTutorial(UI::Components::RotateState stateFin
             return;
         }
         // Nothing to nail: go straight on to the last turn rather than leave the player stuck.
-        engine::Log::Error("SceneTutorialHandleler on '{}': no active crate with an ObjectNailComponent under '{}'; the "
-                           "nailing step is skipped",
-                           GetNode().Path(), _boxesParent ? _boxesParent->Path() : std::string("(no crates parent)"));
+        engine::Log::Error(
+            "SceneTutorialHandleler on '{}': no active crate with an ObjectNailComponent under '{}'; the "
+            "nailing step is skipped",
+            GetNode().Path(), _boxesParent ? _boxesParent->Path() : std::string("(no crates parent)"));
         Report(TutorialState::Step2);
         TapTutorial();
         return;

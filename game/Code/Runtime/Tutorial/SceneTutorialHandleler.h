@@ -15,8 +15,7 @@ namespace Tamblor::Code::Runtime::Tutorial {
 /// that came to rest, turn it back counter-clockwise. Shows one hint per step, gives the wheel the one
 /// scripted turn it may play next, releases the first crate for nailing and reports every step.
 /// Its level's wheel plays scripted turns while the tutorial runs and turns freely again once it is done.
-class SceneTutorialHandleler final : public engine::Component,
-                                     public engine::di::Injectable<SceneTutorialHandleler> {
+class SceneTutorialHandleler final : public engine::Component, public engine::di::Injectable<SceneTutorialHandleler> {
 public:
     static constexpr UI::Components::RotateState FIRST_TURN{true, true, 310};
     static constexpr UI::Components::RotateState SECOND_TURN{true, false, 50};

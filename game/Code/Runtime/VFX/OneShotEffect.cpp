@@ -10,9 +10,7 @@ void OneShotEffect::DescribeFields(engine::assets::ComponentType<OneShotEffect>&
     type.Field("_maxLifetime", &OneShotEffect::_maxLifetime);
 }
 
-void OneShotEffect::OnCreated() {
-    _animator = GetComponentInChildren<engine::animation::Animator>();
-}
+void OneShotEffect::OnCreated() { _animator = GetComponentInChildren<engine::animation::Animator>(); }
 
 void OneShotEffect::OnFrame() {
     _age += GetWorld().GetTime().DeltaTime();

@@ -14,14 +14,14 @@ namespace Tamblor::Code::Runtime::VFX {
 /// An effect that removes itself once its animation has played through once, or after its longest
 /// life (so an effect whose animation cannot play still goes).
 class OneShotEffect final : public engine::Component {
-  public:
+public:
     static void DescribeFields(engine::assets::ComponentType<OneShotEffect>& type);
 
-  protected:
+protected:
     void OnCreated() override;
     void OnFrame() override;
 
-  private:
+private:
     float _maxLifetime = 2.0f;
     float _age = 0;
     engine::Handle<engine::animation::Animator> _animator;

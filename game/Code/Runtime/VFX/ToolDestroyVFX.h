@@ -19,19 +19,17 @@ namespace Tamblor::Code::Runtime::VFX {
 /// Leaves a break effect where its tool dies: one of its effect templates, picked at random, at the
 /// tool's position with no rotation. The effect removes itself.
 class ToolDestroyVFX final : public engine::Component {
-  public:
+public:
     void DestroyObject(Infrastructure::Data::DeathReason deathReason);
-    void SetVfxTemplates(std::vector<engine::assets::TemplatePtr> templates) {
-        _vfxTemplates = std::move(templates);
-    }
+    void SetVfxTemplates(std::vector<engine::assets::TemplatePtr> templates) { _vfxTemplates = std::move(templates); }
 
     static void DescribeFields(engine::assets::ComponentType<ToolDestroyVFX>& type);
 
-  protected:
+protected:
     void OnFirstFrame() override;
     void OnDestroyed() override;
 
-  private:
+private:
     std::vector<engine::assets::TemplatePtr> _vfxTemplates;
     engine::Handle<Components::KillableObjectComponent> _killableComponent;
 };

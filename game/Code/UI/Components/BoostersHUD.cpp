@@ -90,7 +90,8 @@ void BoostersHUD::UpdatePullersAmount(int32_t amount) {
     if (amount > 0) {
         if (amountUI) {
             amountUI->SetActive(true);
-            if (auto* label = amountUI->GetComponentInChildren<engine::ui::Text>(true)) label->text = std::to_string(amount);
+            if (auto* label = amountUI->GetComponentInChildren<engine::ui::Text>(true))
+                label->text = std::to_string(amount);
         }
         if (priceUI) priceUI->SetActive(false);
     } else {

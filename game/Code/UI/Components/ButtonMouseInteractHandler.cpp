@@ -9,8 +9,11 @@ namespace Tamblor::Code::UI::Components {
 void ButtonMouseInteractHandler::OnCreated() {
     if (!_hoverSpriteName.empty() && !_hoverSprite.IsValid()) {
         const auto* ui = GetWorld().GetSystem<engine::ui::UiSystem>();
-        if (const engine::render::Sprite* found = ui ? ui->FindSprite(_hoverSpriteName) : nullptr) _hoverSprite = *found;
-        else engine::Log::Warning("ButtonMouseInteractHandler on '{}': no sprite '{}'", GetNode().Path(), _hoverSpriteName);
+        if (const engine::render::Sprite* found = ui ? ui->FindSprite(_hoverSpriteName) : nullptr)
+            _hoverSprite = *found;
+        else
+            engine::Log::Warning("ButtonMouseInteractHandler on '{}': no sprite '{}'", GetNode().Path(),
+                                 _hoverSpriteName);
     }
     _image = GetComponent<engine::ui::Image>();
     if (engine::ui::Image* image = _image.Get()) _defaultSprite = image->sprite;

@@ -35,7 +35,8 @@ void HandednessLayout::Apply(const Infrastructure::Services::Accessibility::Acce
         rect->anchorMin = mirror ? engine::Vec2{1 - a.anchorMax.x, a.anchorMin.y} : a.anchorMin;
         rect->anchorMax = mirror ? engine::Vec2{1 - a.anchorMin.x, a.anchorMax.y} : a.anchorMax;
         rect->pivot = mirror ? engine::Vec2{1 - a.pivot.x, a.pivot.y} : a.pivot;
-        rect->anchoredPosition = mirror ? engine::Vec2{-a.anchoredPosition.x, a.anchoredPosition.y} : a.anchoredPosition;
+        rect->anchoredPosition =
+            mirror ? engine::Vec2{-a.anchoredPosition.x, a.anchoredPosition.y} : a.anchoredPosition;
     }
     _isMirrored = mirror;
 }

@@ -91,15 +91,15 @@ void PlayerHUD::SetNailUI(bool stateToSet) {
 void PlayerHUD::ShowUI() {
     if (_showImageTween || !_nailUI) return;
     engine::ui::CanvasGroup* group = _nailUI;
-    _showImageTween = engine::tween::Tweens(GetWorld())
-                          .To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, _maxIntencity,
-                              _fadeTime)
-                          .SetEase(engine::tween::Ease::InOutCubic)
-                          .SetTarget(*_nailUI)
-                          .OnComplete([this] {
-                              if (_showImageTween) _showImageTween.Kill(false);
-                              _showImageTween.Reset();
-                          });
+    _showImageTween =
+        engine::tween::Tweens(GetWorld())
+            .To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, _maxIntencity, _fadeTime)
+            .SetEase(engine::tween::Ease::InOutCubic)
+            .SetTarget(*_nailUI)
+            .OnComplete([this] {
+                if (_showImageTween) _showImageTween.Kill(false);
+                _showImageTween.Reset();
+            });
 }
 
 void PlayerHUD::HideUI() {

@@ -78,7 +78,9 @@ void RotateComponent::SetRotation(engine::Vec3 roundedAngle) { GetNode().SetLoca
 
 float RotateComponent::WheelAngle() const { return engine::WrapAngle360(GetNode().LocalRotation()); }
 
-float RotateComponent::LevelAngle() const { return _rotator ? engine::WrapAngle360(_rotator->GetNode().LocalRotation()) : 0; }
+float RotateComponent::LevelAngle() const {
+    return _rotator ? engine::WrapAngle360(_rotator->GetNode().LocalRotation()) : 0;
+}
 
 // The wheel carries no physics body in this game (it would join the level's world); its node's
 // rotation is what a body on it would report.

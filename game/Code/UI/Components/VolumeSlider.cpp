@@ -26,7 +26,8 @@ void VolumeSlider::OnCreated() {
 }
 
 void VolumeSlider::OnDestroyed() {
-    if (engine::ui::Slider* slider = _slider.Get()) slider->OnValueChanged.Unsubscribe(this, &VolumeSlider::UpdateVolume);
+    if (engine::ui::Slider* slider = _slider.Get())
+        slider->OnValueChanged.Unsubscribe(this, &VolumeSlider::UpdateVolume);
 }
 
 void VolumeSlider::UpdateVolume(float value) {

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/MemoryPreferenceStore.h"
-#include "engine/audio/AudioMeter.h"
+#include "support/AudioMeter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ using engine::LogLevel;
 namespace {
 
 const char* BUS_OF[] = {"bus:/", "bus:/Music_Channel", "bus:/Ambient_Channel", "bus:/Sound_FX_Channel"};
-constexpr VolumeType ALL_TYPES[] = {VolumeType::Master, VolumeType::Music_Channel, VolumeType::Ambience, VolumeType::SFX};
+constexpr VolumeType ALL_TYPES[] = {VolumeType::Master, VolumeType::Music_Channel, VolumeType::Ambience,
+                                    VolumeType::SFX};
 
 /// One run of the game as far as sound is concerned: a world with the audio system, the progress
 /// services on a store that outlives the run, and the sound service booted as the boot state does.
@@ -34,8 +35,9 @@ struct GameRun {
 
     explicit GameRun(engine::platform::PreferenceStore& store)
         : audio(world.AddSystem<AudioSystem>(
-              engine::SystemOrder::Audio, AudioEngine::Create({std::string(TAMBLOR_CONTENT_DIR) + "/audio/bank.json",
-                                                  std::string(TAMBLOR_GENERATED_DIR) + "/audio", OutputMode::Offline}))),
+              engine::SystemOrder::Audio,
+              AudioEngine::Create({std::string(TAMBLOR_CONTENT_DIR) + "/audio/bank.json",
+                                   std::string(TAMBLOR_GENERATED_DIR) + "/audio", OutputMode::Offline}))),
           saveLoad(progress, store) {
         auto loaded = saveLoad.LoadProgress();
         progress.SetProgress(loaded ? *loaded : SaveLoadService::PlayerProgress{});
@@ -199,7 +201,7 @@ TEST(SoundService, ResumeStartsEveryRegisteredEmitterThatStillExists) {
     run.sound->ResumeInGameSounds();
     EXPECT_TRUE(playing->IsPlaying());
     EXPECT_TRUE(silent->IsPlaying()); // silent before the stop, started all the same
-    run.Frames(10); // past the short fade-outs of the stopped loops
+    run.Frames(10);                   // past the short fade-outs of the stopped loops
     EXPECT_EQ(run.audio.Engine().InstanceCount(), 2u);
     EXPECT_TRUE(log.Entries().empty());
 

@@ -103,10 +103,14 @@ TEST_F(AnimationControl, PlayWithRandomStartsAtTheWorldsNextRandomTime) {
 }
 
 TEST_F(AnimationControl, PlayingMeansFirstPassOfALoopAndUntilTheEndOfAOneShot) {
-    const struct { TestAnimation state; float seconds; bool playing; } cases[] = {
-        {TestAnimation::Run, 0.0f, true},     {TestAnimation::Run, 0.45f, true},
-        {TestAnimation::Run, 0.55f, false},   // second pass: still current, no longer "playing"
-        {TestAnimation::Landing, 0.0f, true}, {TestAnimation::Landing, 0.45f, true},
+    const struct {
+        TestAnimation state;
+        float seconds;
+        bool playing;
+    } cases[] = {
+        {TestAnimation::Run, 0.0f, true},      {TestAnimation::Run, 0.45f, true},
+        {TestAnimation::Run, 0.55f, false}, // second pass: still current, no longer "playing"
+        {TestAnimation::Landing, 0.0f, true},  {TestAnimation::Landing, 0.45f, true},
         {TestAnimation::Landing, 0.5f, false}, {TestAnimation::Landing, 2.0f, false},
     };
     for (const auto& c : cases) {
@@ -114,7 +118,8 @@ TEST_F(AnimationControl, PlayingMeansFirstPassOfALoopAndUntilTheEndOfAOneShot) {
         Seconds(c.seconds);
         EXPECT_TRUE(control.IsCurrentAnimationName(c.state));
         EXPECT_EQ(control.IsAnimationPlaying(c.state), c.playing) << static_cast<int>(c.state) << " " << c.seconds;
-        EXPECT_FALSE(control.IsAnimationPlaying(c.state == TestAnimation::Run ? TestAnimation::Idle : TestAnimation::Run));
+        EXPECT_FALSE(
+            control.IsAnimationPlaying(c.state == TestAnimation::Run ? TestAnimation::Idle : TestAnimation::Run));
     }
 }
 

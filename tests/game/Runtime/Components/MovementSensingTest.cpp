@@ -86,8 +86,7 @@ TEST(MirrorComponent, TurnsOnlyBeyondThreeQuartersEitherWay) {
         float value;
         bool mirrored;
     };
-    const Case cases[] = {
-        {false, -0.75f, false}, {true, 0.75f, true}, {true, 0.76f, false}, {false, -0.76f, true}};
+    const Case cases[] = {{false, -0.75f, false}, {true, 0.75f, true}, {true, 0.76f, false}, {false, -0.76f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         CharacterRig rig;
@@ -119,8 +118,7 @@ TEST(NormalDetectorComponent, StandsTheCharacterOnTheGroundBelowFromFortyFiveDeg
         ExpectReported(rig, c.rotation);
         rig.Steps(2);
         EXPECT_NEAR(rig.body->Rotation(), c.after, 0.01f);
-        EXPECT_TRUE(rig.body->Constraints() & engine::physics::FREEZE_ROTATION)
-            << "locked again after the snap";
+        EXPECT_TRUE(rig.body->Constraints() & engine::physics::FREEZE_ROTATION) << "locked again after the snap";
     }
 }
 

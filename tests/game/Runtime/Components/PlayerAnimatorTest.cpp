@@ -22,8 +22,7 @@ struct BuilderAnimation : BuilderRoom {
         animator = Part<Runtime::Components::PlayerAnimatorComponent>();
         Player()->LevelComplete();
         RunFrames(30); // the landing from the spawn has played through
-        animator->OnAnimationStateSwitch.Subscribe(&switches,
-                                                   [this](AnimationName n) { switches.push_back(n); });
+        animator->OnAnimationStateSwitch.Subscribe(&switches, [this](AnimationName n) { switches.push_back(n); });
     }
     /// One frame of play: the physics, then the animation request his normal state makes.
     void Frame(engine::Vec2 input) {
@@ -56,8 +55,7 @@ TEST_F(BuilderAnimation, LeavingTheGroundFallsInThatFrameOnceThenLandingPlaysThr
         Frame({1, 0});
         if (animator->CurrentAnimationState() == AnimationName::Landing) ++landingFrames;
     }
-    EXPECT_EQ(switches,
-              (std::vector<AnimationName>{AnimationName::Fall, AnimationName::Landing, AnimationName::Run}));
+    EXPECT_EQ(switches, (std::vector<AnimationName>{AnimationName::Fall, AnimationName::Landing, AnimationName::Run}));
     // Landing is 3 frames at 12 a second: 0.25 s, about 12 frames of 0.02 s.
     EXPECT_GE(landingFrames, 11);
     EXPECT_LE(landingFrames, 14);
@@ -75,8 +73,7 @@ TEST_F(BuilderAnimation, ARandomStartOfTheCurrentAnimationDoesNothingAndDieSurvi
 
     animator->PlayDead();
     PlaceBuilder(OPEN_X, FLOOR_TOP + 3);
-    for (int i = 0; i < 60; ++i)
-        Frame({1, 0});
+    for (int i = 0; i < 60; ++i) Frame({1, 0});
     EXPECT_TRUE(animator->IsDead());
     EXPECT_EQ(switches.back(), AnimationName::Die);
 }

@@ -53,7 +53,9 @@ struct CreatureRoom : LevelFixture {
         options.position = engine::Vec3{at.x, at.y, 0};
         return engine::assets::TemplateInstantiator::Instantiate(world, *found, options);
     }
-    static engine::physics::Rigidbody2D& Body(engine::Node* n) { return *n->GetComponent<engine::physics::Rigidbody2D>(); }
+    static engine::physics::Rigidbody2D& Body(engine::Node* n) {
+        return *n->GetComponent<engine::physics::Rigidbody2D>();
+    }
     static void Teleport(engine::Node* n, engine::Vec2 at) {
         Body(n).SetPosition(at);
         Body(n).SetVelocity({0, 0});

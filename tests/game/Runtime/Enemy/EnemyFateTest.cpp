@@ -28,12 +28,8 @@ using Tamblor::Code::Runtime::Environment::ConcreteParticle;
 
 // A long floor; the enemy spawns at the left end facing right, the builder further along.
 const std::vector<std::string> HALL = {
-    "################",
-    "#..............#",
-    "#..............#",
-    "#..............#",
-    "#..............#",
-    "################",
+    "################", "#..............#", "#..............#",
+    "#..............#", "#..............#", "################",
 };
 
 struct EnemyFate : CreatureRoom {
@@ -60,7 +56,9 @@ struct EnemyFate : CreatureRoom {
         for (int i = 0; i < n; ++i, ++frame) RunFrames(1);
     }
     EnemyAttackComponent* Attack() { return enemy->GetComponent<EnemyAttackComponent>(); }
-    CharacterAnimationName EnemyAnimation() { return enemy->GetComponent<EnemyAnimatorComponent>()->CurrentAnimationState(); }
+    CharacterAnimationName EnemyAnimation() {
+        return enemy->GetComponent<EnemyAnimatorComponent>()->CurrentAnimationState();
+    }
     engine::Node* Builder() { return &Player()->GetNode(); }
     /// Drops a template on the walking enemy: from `height` above, moving along with it, falling fast.
     engine::Node* DropOnEnemy(const std::string& templateName, float height, float fallSpeed) {
@@ -83,7 +81,8 @@ TEST_F(EnemyFate, TheBuilderStillInTheCircleAfterTheWindUpIsKilledByTheEnemy) {
         Frames(1);
         if (windUpStart < 0 && Attack()->IsWindingUp()) windUpStart = frame;
         if (windUpStart >= 0 && !builderDeath) {
-            EXPECT_FALSE(enemy->GetComponent<PlatformPatrollingComponent>()->IsEnabled()) << "no patrol while it strikes";
+            EXPECT_FALSE(enemy->GetComponent<PlatformPatrollingComponent>()->IsEnabled())
+                << "no patrol while it strikes";
         }
     }
     ASSERT_TRUE(builderDeath);

@@ -16,13 +16,14 @@ using Tamblor::Code::Runtime::Enemy::EnemyAnimatorComponent;
 using Tamblor::Code::Runtime::EnemyCharacter::PlatformPatrollingComponent;
 
 struct Turn {
-    int stopFrame;  // first frame of standing still before the turn
-    int turnFrame;  // frame after which it faces the other way
-    float stopX;    // where it stood
+    int stopFrame; // first frame of standing still before the turn
+    int turnFrame; // frame after which it faces the other way
+    float stopX;   // where it stood
 };
 
 /// Follows one enemy for `frames` frames and notes every stop-and-turn.
-std::vector<Turn> Watch(CreatureRoom& room, engine::Node* enemy, int frames, float* minX = nullptr, float* maxX = nullptr) {
+std::vector<Turn> Watch(CreatureRoom& room, engine::Node* enemy, int frames, float* minX = nullptr,
+                        float* maxX = nullptr) {
     auto* mirror = enemy->GetComponent<MirrorComponent>();
     std::vector<Turn> turns;
     bool facing = mirror->Mirrored();
@@ -53,14 +54,8 @@ using EnemyPatrol = CreatureRoom;
 
 TEST_F(EnemyPatrol, AnEnemyWalksToThePlatformsEdgeWaitsItsDelayTurnsAndWalksBack) {
     Play("PatrolRoom",
-         {"############",
-          "#..........#",
-          "#..........#",
-          "#..........#",
-          "#...####...#",
-          "#..........#",
-          "#..........#",
-          "############"},
+         {"############", "#..........#", "#..........#", "#..........#", "#...####...#", "#..........#",
+          "#..........#", "############"},
          json::array({Object(1, "EnemySpawn", 5.5f, 3.5f, 0, 0)}));
     ASSERT_EQ(Enemies().size(), 1u);
     engine::Node* enemy = Enemies()[0];
@@ -87,12 +82,7 @@ TEST_F(EnemyPatrol, AnEnemyWalksToThePlatformsEdgeWaitsItsDelayTurnsAndWalksBack
 }
 
 TEST_F(EnemyPatrol, AWallAheadStopsItTheSameWayAndBlockedOnBothSidesItTurnsEveryDelay) {
-    Play("WallRoom",
-         {"##########",
-          "#........#",
-          "#........#",
-          "#.#....#.#",
-          "##########"},
+    Play("WallRoom", {"##########", "#........#", "#........#", "#.#....#.#", "##########"},
          json::array({Object(1, "EnemySpawn", 4.5f, 3.5f, 0, 0)}));
     engine::Node* enemy = Enemies().at(0);
     const std::vector<Turn> turns = Watch(*this, enemy, 400);

@@ -26,9 +26,9 @@ struct Mixing : LevelFixture {
     ConcreteMixer* mixer = nullptr;
 
     void LoadRoom(float spawnDelay, int maxLumps) {
-        json mixerObject = Object(1, "Mixer", 6, 6, 2, 2,
-                                  json::array({Prop("_spawnDelay", "float", spawnDelay),
-                                               Prop("_maxConcreteLumpCount", "int", maxLumps)}));
+        json mixerObject = Object(
+            1, "Mixer", 6, 6, 2, 2,
+            json::array({Prop("_spawnDelay", "float", spawnDelay), Prop("_maxConcreteLumpCount", "int", maxLumps)}));
         WriteMap("MixerRoom", AsciiRoom(ROOM, {{"Objects", json::array({mixerObject})}}));
         Start();
         ASSERT_TRUE(Load("MixerRoom"));

@@ -19,14 +19,8 @@ using Tamblor::Code::Runtime::Environment::Tools::Concrete;
 // A pit two tiles wide and deep in the floor, its lower half filled with wet concrete; the builder waits
 // at the right.
 const std::vector<std::string> PIT = {
-    "############",
-    "#..........#",
-    "#..........#",
-    "#..........#",
-    "#..........#",
-    "#####..#####",
-    "#####..#####",
-    "############",
+    "############", "#..........#", "#..........#", "#..........#",
+    "#..........#", "#####..#####", "#####..#####", "############",
 };
 
 struct Pool : CreatureRoom {
@@ -53,7 +47,8 @@ TEST_F(Pool, ACrateDroppedInIsHeldBelowThePoolsSpeedLimit) {
         const float bottom = crate->Position().y - 0.48f;
         if (bottom < PoolTop() - 0.25f) // a step after it came in
             fastestInside = std::max(fastestInside, speed);
-        else fastestAbove = std::max(fastestAbove, speed);
+        else
+            fastestAbove = std::max(fastestAbove, speed);
     }
     EXPECT_GT(fastestAbove, 6.0f);
     // The pool's limit is 0.8; one step of gravity (0.2) can come on top before the next clamp.

@@ -29,8 +29,7 @@ struct Tools : ::testing::Test {
     std::vector<DeathReason> deaths;
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i)
-            world.Tick(Time::DEFAULT_FIXED_STEP);
+        for (int i = 0; i < n; ++i) world.Tick(Time::DEFAULT_FIXED_STEP);
     }
     /// A killable box resting in space at x 0, listened to.
     KillableObjectComponent* Victim() {

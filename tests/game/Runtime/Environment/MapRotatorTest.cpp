@@ -42,9 +42,9 @@ struct RotatorFixture : ::testing::Test {
     input::SyntheticInput keys{input};
     PlayerInput player{input};
     audio::AudioSystem& audio = world.AddSystem<audio::AudioSystem>(
-        SystemOrder::Audio, audio::AudioEngine::Create({std::string(TAMBLOR_CONTENT_DIR) + "/audio/bank.json",
-                                                        std::string(TAMBLOR_GENERATED_DIR) + "/audio",
-                                                        audio::OutputMode::Silent}));
+        SystemOrder::Audio,
+        audio::AudioEngine::Create({std::string(TAMBLOR_CONTENT_DIR) + "/audio/bank.json",
+                                    std::string(TAMBLOR_GENERATED_DIR) + "/audio", audio::OutputMode::Silent}));
     platform::MemoryPreferenceStore store;
     Services::SaveLoadService::PersistentProgressService progress;
     Services::SaveLoadService::SaveLoadService saveLoad{progress, store};
@@ -179,8 +179,8 @@ TEST_F(RotatorFixture, SeveralStepsInOneFrameRestartTowardTheSameTarget) {
     MakeRotator();
     player.EnableAllInput();
     keys.KeyDown(SDL_SCANCODE_RIGHT);
-    Frame();            // reads the key
-    Frame(3 * STEP);    // three physics steps with the same input
+    Frame();         // reads the key
+    Frame(3 * STEP); // three physics steps with the same input
     EXPECT_EQ(rotator->TargetAngle(), Vec3(0, 0, 355));
     EXPECT_EQ(rotateAngles.size(), 3u);
     keys.KeyUp(SDL_SCANCODE_RIGHT);
@@ -285,7 +285,8 @@ TEST_F(RotatorFixture, DustBurstLandsOnCellsOfTheTurnedMapWithoutRotation) {
     ASSERT_EQ(spawner, level->GetComponent<DustSpawner>());
     spawner->SetTilemap(tiles);
     spawner->SetDustTemplates({std::make_shared<assets::ObjectTemplate>(
-        "Dust", "dust.json", false, std::vector<assets::NodeData>{assets::NodeData{"Dust", true, {}, 0, {1, 1, 1}, {}, {}}})});
+        "Dust", "dust.json", false,
+        std::vector<assets::NodeData>{assets::NodeData{"Dust", true, {}, 0, {1, 1, 1}, {}, {}}})});
     spawner->SetDustAmount(4, 4); // an empty range: exactly four
     level->SetRotation(30);
     spawner->SpawnDusts(0.3f);
@@ -300,7 +301,8 @@ TEST_F(RotatorFixture, DustBurstLandsOnCellsOfTheTurnedMapWithoutRotation) {
         const Vec2 local = mapNode->InverseTransformPoint(dust->Position().XY());
         EXPECT_NEAR(local.x, std::round(local.x), 1e-4f); // a cell's corner
         EXPECT_NEAR(local.y, std::round(local.y), 1e-4f);
-        EXPECT_TRUE(tiles->GetCellBounds().Contains({static_cast<int>(std::round(local.x)), static_cast<int>(std::round(local.y))}));
+        EXPECT_TRUE(tiles->GetCellBounds().Contains(
+            {static_cast<int>(std::round(local.x)), static_cast<int>(std::round(local.y))}));
     }
     Frames(30);
     EXPECT_EQ(mapNode->ChildCount(), 4u); // one burst only

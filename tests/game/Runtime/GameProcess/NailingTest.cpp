@@ -30,7 +30,10 @@ struct Nailing : PuzzleRoom {
         auto record = nlohmann::json::parse(platform.preferences->Get("PlayerProgress").value_or(""), nullptr, false);
         return record.is_object() ? record["LevelProgress"]["_extraNails"].get<int>() : -1;
     }
-    void WaitForNailing() { RunFrames(static_cast<int>((ObjectNailComponent::NAIL_ANIM_DELAY + ObjectNailComponent::NAIL_ANIM_TIME) / 0.02f) + 2); }
+    void WaitForNailing() {
+        RunFrames(
+            static_cast<int>((ObjectNailComponent::NAIL_ANIM_DELAY + ObjectNailComponent::NAIL_ANIM_TIME) / 0.02f) + 2);
+    }
 };
 
 } // namespace
@@ -45,7 +48,8 @@ TEST_F(Nailing, TapsSpendTheBudgetThenExtraNailsThenOpenThePurchaseWindowOneNail
     engine::assets::InstantiateOptions high;
     high.scene = &world.ActiveScene();
     high.position = {4.5f, 1.5f, 0}; // clear of walls and ceiling
-    engine::Node* falling = engine::assets::TemplateInstantiator::Instantiate(world, *game->Templates().Get("Level/Crate/Blue"), high);
+    engine::Node* falling =
+        engine::assets::TemplateInstantiator::Instantiate(world, *game->Templates().Get("Level/Crate/Blue"), high);
     RunFrames(3);
     Tap(Pos(falling));
     EXPECT_FALSE(falling->GetComponent<ObjectNailComponent>()->Nailed());
@@ -58,11 +62,10 @@ TEST_F(Nailing, TapsSpendTheBudgetThenExtraNailsThenOpenThePurchaseWindowOneNail
         bool purchaseWindow;
     };
     const Case cases[] = {
-        {0, true, 2, 1, false},  // the level's budget first
-        {1, true, 1, 1, false},
-        {2, true, 0, 1, false},
-        {3, true, 0, 0, false},  // then the wallet's extra nail, saved at once
-        {4, false, 0, 0, true},  // then nothing: the purchase window opens and nothing changes
+        {0, true, 2, 1, false}, // the level's budget first
+        {1, true, 1, 1, false}, {2, true, 0, 1, false},
+        {3, true, 0, 0, false}, // then the wallet's extra nail, saved at once
+        {4, false, 0, 0, true}, // then nothing: the purchase window opens and nothing changes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("crate " + std::to_string(c.crate));
@@ -124,7 +127,8 @@ TEST_F(Nailing, NailedCratesStayPutThroughAHalfTurnAndPullersUndoTheLatestNailin
 }
 
 TEST_F(Nailing, APressOnAWindowOverACrateIsNoTapOnTheCrate) {
-    engine::Node* pause = Service<Services::UIFactory::IUIFactory>().CreateWindow(Tamblor::Code::Infrastructure::Data::WindowID::Pause);
+    engine::Node* pause =
+        Service<Services::UIFactory::IUIFactory>().CreateWindow(Tamblor::Code::Infrastructure::Data::WindowID::Pause);
     ASSERT_NE(pause, nullptr);
     RunFrames(2);
     ASSERT_TRUE(world.GetSystem<engine::ui::UiSystem>()->IsPointerOverUi(

@@ -29,7 +29,8 @@ struct Blueprint {
     std::map<std::string, engine::physics::BoxCollider*> crates;
     std::vector<bool> heard;
 
-    explicit Blueprint(std::vector<std::pair<std::string, std::string>> layout = {{"A", "Red"}, {"B", "Red"}, {"C", "Blue"}}) {
+    explicit Blueprint(std::vector<std::pair<std::string, std::string>> layout = {
+                           {"A", "Red"}, {"B", "Red"}, {"C", "Blue"}}) {
         world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
         engine::Node* logic = world.CreateNode("Logic");
         engine::Node* positionsParent = world.CreateNode("Positions");
@@ -51,8 +52,12 @@ struct Blueprint {
         tracker->OnPlacementStatusChanged.Subscribe(this, [this](bool all) { heard.push_back(all); });
         world.Tick(0.02f); // start-up: entries, numbers, subscriptions
     }
-    void Enter(const std::string& crate, const std::string& position) { positions[position]->OnTriggerEnter(*crates[crate]); }
-    void Exit(const std::string& crate, const std::string& position) { positions[position]->OnTriggerExit(*crates[crate]); }
+    void Enter(const std::string& crate, const std::string& position) {
+        positions[position]->OnTriggerEnter(*crates[crate]);
+    }
+    void Exit(const std::string& crate, const std::string& position) {
+        positions[position]->OnTriggerExit(*crates[crate]);
+    }
     int Uid(const std::string& crate) { return crates[crate]->GetNode().GetComponent<LevelBox>()->UID(); }
     /// "A:r1" per filled position, in map order, "A:-" when empty.
     std::string State() {
@@ -85,17 +90,27 @@ TEST(PlacementTracker, EnteringAndLeavingPositionsCountsOnlyTheRightCrateAtOnePo
         {"the right crate counts", {{'e', "r1", "A"}}, "A:r1 B:- C:-", {false}},
         {"a wrong crate holds the position, so a right one entering meanwhile never counts until it enters again",
          {{'e', "b1", "A"}, {'e', "r1", "A"}, {'x', "b1", "A"}, {'x', "r1", "A"}, {'e', "r1", "A"}},
-         "A:r1 B:- C:-", {false, false}},
+         "A:r1 B:- C:-",
+         {false, false}},
         {"the second of two right crates leaving changes nothing; the first leaving empties the position",
-         {{'e', "r1", "A"}, {'e', "r2", "A"}, {'x', "r2", "A"}, {'x', "r1", "A"}}, "A:- B:- C:-", {false, false}},
+         {{'e', "r1", "A"}, {'e', "r2", "A"}, {'x', "r2", "A"}, {'x', "r1", "A"}},
+         "A:- B:- C:-",
+         {false, false}},
         {"a crate sliding on into an overlapping position of its kind is carried over",
-         {{'e', "r1", "A"}, {'e', "r1", "B"}, {'x', "r1", "A"}}, "A:- B:r1 C:-", {false, false, false}},
+         {{'e', "r1", "A"}, {'e', "r1", "B"}, {'x', "r1", "A"}},
+         "A:- B:r1 C:-",
+         {false, false, false}},
         {"sliding into a position of another kind only empties the first",
-         {{'e', "b1", "C"}, {'e', "b1", "A"}, {'x', "b1", "C"}}, "A:- B:- C:-", {false, false}},
+         {{'e', "b1", "C"}, {'e', "b1", "A"}, {'x', "b1", "C"}},
+         "A:- B:- C:-",
+         {false, false}},
         {"leaving where it never counted, of the right kind, is still heard as not full",
-         {{'x', "r2", "B"}}, "A:- B:- C:-", {false}},
+         {{'x', "r2", "B"}},
+         "A:- B:- C:-",
+         {false}},
         {"the last position filled is heard as full; any emptying after as not",
-         {{'e', "r1", "A"}, {'e', "r2", "B"}, {'e', "b1", "C"}, {'x', "r2", "B"}}, "A:r1 B:- C:b1",
+         {{'e', "r1", "A"}, {'e', "r2", "B"}, {'e', "b1", "C"}, {'x', "r2", "B"}},
+         "A:r1 B:- C:b1",
          {false, false, true, false}},
     };
     for (const Case& c : cases) {

@@ -64,10 +64,14 @@ protected:
         RunFrames(40); // everything settles
     }
     template <class T> T& Service() { return game->ProjectContainer().Resolve<T>(); }
-    Services::ProjectData::IProjectDataService& Wallet() { return Service<Services::ProjectData::IProjectDataService>(); }
+    Services::ProjectData::IProjectDataService& Wallet() {
+        return Service<Services::ProjectData::IProjectDataService>();
+    }
     GameProcess::LevelBalance& Balance() { return *Context().LevelBalance(); }
     GameProcess::WinLoseTracker& WinLose() { return *Context().WinLoseTracker(); }
-    GameProcess::PlacementTracker& Tracker() { return *Find("LevelLogic")->GetComponent<GameProcess::PlacementTracker>(); }
+    GameProcess::PlacementTracker& Tracker() {
+        return *Find("LevelLogic")->GetComponent<GameProcess::PlacementTracker>();
+    }
     Tamblor::Code::Runtime::Environment::MapRotator& Rotator() { return *Context().MapRotator(); }
     /// The open window carrying a T, or null.
     template <class T> T* Window() {
@@ -83,7 +87,8 @@ protected:
     engine::input::SyntheticInput& Touch() { return Input(); }
     /// A finger pressed and lifted on a world point, as the camera shows it now.
     void Tap(engine::Vec2 worldPoint) {
-        const engine::Vec2 screen = world.GetSystem<engine::render::RenderSystem>()->GetCamera().WorldToScreen(worldPoint);
+        const engine::Vec2 screen =
+            world.GetSystem<engine::render::RenderSystem>()->GetCamera().WorldToScreen(worldPoint);
         Touch().TouchDown(1, screen);
         RunFrames(1);
         Touch().TouchUp(1, screen);

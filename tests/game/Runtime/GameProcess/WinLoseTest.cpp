@@ -26,8 +26,9 @@ constexpr engine::Vec2 OUTSIDE{-4.5f, -3.4f}; // the builder's start: column 2
 struct Winning : PuzzleRoom {
     void SetUp() override {
         Play(json::array({At(1, "Crate", 11, 8, Kind("Red")), At(2, "BlueprintPosition", 9, 8, Position("Red", "0")),
-                          leveltest::Object(3, "ExitDoor", 5, 7, 1, 2), leveltest::Object(4, "PlayerSpawn", 2.5f, 7.35f, 0, 0),
-                          At(5, "Star", 2, 7), At(6, "Coin", 2, 8), At(7, "Coin", 11, 3)}));
+                          leveltest::Object(3, "ExitDoor", 5, 7, 1, 2),
+                          leveltest::Object(4, "PlayerSpawn", 2.5f, 7.35f, 0, 0), At(5, "Star", 2, 7),
+                          At(6, "Coin", 2, 8), At(7, "Coin", 11, 3)}));
         ASSERT_NE(Context().PlayerCharacter(), nullptr);
     }
     engine::physics::Rigidbody2D& Body(engine::Node* n) { return *n->GetComponent<engine::physics::Rigidbody2D>(); }
@@ -59,7 +60,8 @@ TEST_F(Winning, TheStarAndCoinHeTouchedAreCountedAndPaidWhatACrateTouchesStays) 
     engine::assets::InstantiateOptions at;
     at.scene = &world.ActiveScene();
     at.position = engine::Vec3(Builder().Position().XY());
-    engine::Handle<engine::Node> stray(engine::assets::TemplateInstantiator::Instantiate(world, *game->Templates().Get("Level/Coin"), at));
+    engine::Handle<engine::Node> stray(
+        engine::assets::TemplateInstantiator::Instantiate(world, *game->Templates().Get("Level/Coin"), at));
     RunFrames(5);
     EXPECT_FALSE(stray);
     EXPECT_EQ(Wallet().GetCoins(), 1);
@@ -97,8 +99,8 @@ TEST_F(Winning, TheDoorFollowsTheBlueprintAndTheLevelIsWonOnceWhenBothHalvesMeet
 }
 
 TEST(LevelTime, IsMinutesAndSecondsRoundedToTheNearestSecondHalvesToEven) {
-    const std::pair<double, const char*> cases[] = {{0, "0:00"},     {3, "0:03"},      {7.4, "0:07"},  {59.5, "1:00"},
-                                                    {60.4, "1:00"},  {90, "1:30"},     {754.6, "12:35"}, {2.5, "0:02"},
-                                                    {3.5, "0:04"},   {-1, "0:00"}};
+    const std::pair<double, const char*> cases[] = {{0, "0:00"},    {3, "0:03"},  {7.4, "0:07"},    {59.5, "1:00"},
+                                                    {60.4, "1:00"}, {90, "1:30"}, {754.6, "12:35"}, {2.5, "0:02"},
+                                                    {3.5, "0:04"},  {-1, "0:00"}};
     for (auto [seconds, text] : cases) EXPECT_EQ(WinLoseTracker::FormatLevelTime(seconds), text) << seconds;
 }

@@ -19,11 +19,7 @@ using Goose = CreatureRoom;
 
 TEST_F(Goose, ASlidingGooseRollsThenLandsOnceWhenItSlowsAndTheScreamFollowsTheRoll) {
     Play("GooseRoom",
-         {"################",
-          "#..............#",
-          "#..............#",
-          "#..............#",
-          "################"},
+         {"################", "#..............#", "#..............#", "#..............#", "################"},
          json::array({Object(1, "Goose", 2, 3, 1, 1), Object(2, "PlayerSpawn", 14.5f, 2.4f, 0, 0)}));
     engine::Node* goose = Find("Map/Props")->Child(0);
     auto* animator = goose->GetComponent<GooseAnimator>();
@@ -48,8 +44,10 @@ TEST_F(Goose, ASlidingGooseRollsThenLandsOnceWhenItSlowsAndTheScreamFollowsTheRo
             }
         }
         if (now == CharacterAnimationName::Roll) ++rollFrames;
-        if (now == CharacterAnimationName::Roll) EXPECT_TRUE(scream->IsPlaying()) << i;
-        else if (scream->IsPlaying()) ++screamFramesOffRoll;
+        if (now == CharacterAnimationName::Roll)
+            EXPECT_TRUE(scream->IsPlaying()) << i;
+        else if (scream->IsPlaying())
+            ++screamFramesOffRoll;
     }
     ASSERT_GE(states.size(), 3u);
     EXPECT_EQ(states[0], CharacterAnimationName::Roll);
@@ -72,13 +70,7 @@ TEST_F(Goose, ASlidingGooseRollsThenLandsOnceWhenItSlowsAndTheScreamFollowsTheRo
 
 TEST_F(Goose, InTheAirItTumblesFreelyAndOnTheGroundItsRotationIsHeld) {
     Play("TumbleRoom",
-         {"##########",
-          "#........#",
-          "#........#",
-          "#........#",
-          "#........#",
-          "#........#",
-          "##########"},
+         {"##########", "#........#", "#........#", "#........#", "#........#", "#........#", "##########"},
          json::array({Object(1, "Goose", 4, 1, 1, 1), Object(2, "PlayerSpawn", 8.5f, 4.4f, 0, 0)}));
     engine::Node* goose = Find("Map/Props")->Child(0);
     auto* animator = goose->GetComponent<GooseAnimator>();

@@ -83,14 +83,14 @@ TEST(SolutionMoves, DragsBecomeTurnsTapsBecomeNailsAndEachMoveKnowsTheStateBefor
         size_t from;
         std::optional<size_t> next;
     };
-    for (const Case& c : std::vector<Case>{{0, 0, 0, 0},       // fresh start: the first turn
-                                            {225, 0, 0, 1},    // turned as the solution did: nail
-                                            {226, 0, 0, 1},    // within the wheel's step
-                                            {270, 0, 0, 0},    // part of the way through the first turn
-                                            {225, 1, 0, 2},    // nailed: turn back
-                                            {285, 1, 0, 3},    // the last move
-                                            {90, 0, 0, std::nullopt}, // turned elsewhere: off the path
-                                            {0, 0, 1, std::nullopt}}) // no going back past a shown move
+    for (const Case& c : std::vector<Case>{{0, 0, 0, 0},             // fresh start: the first turn
+                                           {225, 0, 0, 1},           // turned as the solution did: nail
+                                           {226, 0, 0, 1},           // within the wheel's step
+                                           {270, 0, 0, 0},           // part of the way through the first turn
+                                           {225, 1, 0, 2},           // nailed: turn back
+                                           {285, 1, 0, 3},           // the last move
+                                           {90, 0, 0, std::nullopt}, // turned elsewhere: off the path
+                                           {0, 0, 1, std::nullopt}}) // no going back past a shown move
         EXPECT_EQ(NextMove(moves, c.angle, c.nails, 0, c.from), c.next) << c.angle << " " << c.nails << " " << c.from;
 }
 
@@ -142,7 +142,8 @@ TEST(SolutionMoves, EveryStepOfEveryShippedSolutionPointsTheHintAtTheNextMove) {
     for (const std::string& level : testing_support::LevelsWithSolutions()) {
         if (level == "Level01") continue;
         std::string error;
-        auto rec = engine::input::InputRecordingFormat::Load(std::string(TAMBLOR_CONTENT_DIR) + "/replays/" + level + ".jsonl", error);
+        auto rec = engine::input::InputRecordingFormat::Load(
+            std::string(TAMBLOR_CONTENT_DIR) + "/replays/" + level + ".jsonl", error);
         ASSERT_TRUE(rec) << error;
         const auto moves = ReadSolutionMoves(*rec);
         PlayerState state;
@@ -161,9 +162,9 @@ TEST(SolutionMoves, EveryStepOfEveryShippedSolutionPointsTheHintAtTheNextMove) {
 TEST(SolutionMoves, ATapBesideThePullersButtonIsANail) {
     std::vector<engine::input::RecordedEvent> rec;
     uint64_t frame = 450;
-    Tap(rec, frame, 1757, 390);        // the button's centre
+    Tap(rec, frame, 1757, 390);           // the button's centre
     Tap(rec, frame, 1757 - 70, 390 + 70); // inside its corner
-    Tap(rec, frame, 1757, 390 + 80);   // just below it: a crate drawn there
+    Tap(rec, frame, 1757, 390 + 80);      // just below it: a crate drawn there
     const auto moves = ReadSolutionMoves(rec);
     ASSERT_EQ(moves.size(), 3u);
     EXPECT_EQ(moves[0].kind, Kind::Pull);

@@ -38,7 +38,7 @@ inline constexpr float STANDING_Y = FLOOR_TOP + 0.6f;
 inline constexpr float OPEN_X = -3.5f;
 
 class BuilderRoom : public testing_support::PlayedRoom {
-  protected:
+protected:
     /// The map of tests/fixtures/levels played, without its extension.
     virtual std::string RoomName() const { return "BuilderRoom"; }
 
@@ -56,8 +56,7 @@ class BuilderRoom : public testing_support::PlayedRoom {
     template <class T> T* Part() { return Builder().GetComponent<T>(); }
     engine::physics::Rigidbody2D& Body() { return *Part<engine::physics::Rigidbody2D>(); }
     Runtime::Player::StateMachine::BasicMovementState& Basic() {
-        auto* machine =
-            static_cast<Runtime::Player::StateMachine::PlayerStateMachine*>(Player()->GetStateMachine());
+        auto* machine = static_cast<Runtime::Player::StateMachine::PlayerStateMachine*>(Player()->GetStateMachine());
         return *machine->GetState<Runtime::Player::StateMachine::BasicMovementState>();
     }
     Tamblor::Input::PlayerInput& PlayerInput() {

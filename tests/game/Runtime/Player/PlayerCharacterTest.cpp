@@ -98,8 +98,7 @@ TEST_F(BuilderStates, HoldingOnlyWPlaysRunWithoutTurningOrMoving) {
     const float x = Body().Position().x;
     Keys().KeyDown(SDL_SCANCODE_W);
     RunFrames(20);
-    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(),
-              AnimationName::Run);
+    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(), AnimationName::Run);
     EXPECT_TRUE(mirror->Mirrored());
     EXPECT_EQ(Basic().GetCurrentInput().x, 0);
     EXPECT_NEAR(Body().Position().x, x, 0.01f);
@@ -128,8 +127,7 @@ TEST_F(BuilderStates, DeathTurnsEveryActionOffStopsSidewaysMotionEachStepWhileHe
         EXPECT_LT(Body().Position().y, lastY) << "gravity still acts";
         lastY = Body().Position().y;
     }
-    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(),
-              AnimationName::Die)
+    EXPECT_EQ(Part<Runtime::Components::PlayerAnimatorComponent>()->CurrentAnimationState(), AnimationName::Die)
         << "killed in mid-air he keeps Die";
     EXPECT_FALSE(Rotator().IsRotating()) << "the turn keys are off too";
 }

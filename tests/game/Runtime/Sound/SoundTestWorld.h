@@ -28,7 +28,8 @@ struct SoundTestWorld {
         engine::audio::AudioEngine::Create({std::string(TAMBLOR_CONTENT_DIR) + "/audio/bank.json",
                                             std::string(TAMBLOR_GENERATED_DIR) + "/audio",
                                             engine::audio::OutputMode::Silent}));
-    engine::physics::PhysicsWorld& physics = world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
+    engine::physics::PhysicsWorld& physics =
+        world.AddSystem<engine::physics::PhysicsWorld>(engine::SystemOrder::Physics);
     testing_support::RecordingSound recording;
     engine::platform::MemoryPreferenceStore store;
     Tamblor::Code::Infrastructure::Services::SaveLoadService::PersistentProgressService progress;
@@ -48,7 +49,8 @@ struct SoundTestWorld {
     /// Swaps the call-noting service for the real one (level emitters, pause and resume).
     void UseRealSoundService() {
         progress.SetProgress(Tamblor::Code::Infrastructure::Services::SaveLoadService::PlayerProgress{});
-        real = world.CreateNode("ProjectContext")->AddComponent<Tamblor::Code::Infrastructure::Services::Sound::SoundService>();
+        real = world.CreateNode("ProjectContext")
+                   ->AddComponent<Tamblor::Code::Infrastructure::Services::Sound::SoundService>();
         real->Construct(progress, saveLoad);
         real->Init();
         sound = real;

@@ -26,12 +26,14 @@ struct TutorialLevel : LevelFixture {
 } // namespace
 
 TEST_F(TutorialLevel, ATutorialWithoutACrateToNailNamesTheProblemAndGoesOnToTheLastTurn) {
-    WriteMap("NoCrates", Map(8, 7, {{"Spawns", json::array({Object(1, "PlayerSpawn", 1, 5, 0, 0)})},
-                                    {"Tutorial", json::array({[] {
-                                        auto o = Object(2, "Tutorial", 0, 0, 0, 0);
-                                        o["name"] = "Tutorial";
-                                        return o;
-                                    }()})}}));
+    WriteMap("NoCrates",
+             Map(8, 7, {{"Spawns", json::array({Object(1, "PlayerSpawn", 1, 5, 0, 0)})}, {"Tutorial", json::array({[] {
+                                                                                              auto o =
+                                                                                                  Object(2, "Tutorial",
+                                                                                                         0, 0, 0, 0);
+                                                                                              o["name"] = "Tutorial";
+                                                                                              return o;
+                                                                                          }()})}}));
     Start();
     ASSERT_TRUE(Load("NoCrates"));
     RunFrames(2);

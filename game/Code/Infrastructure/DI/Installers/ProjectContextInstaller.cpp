@@ -61,7 +61,8 @@ void ProjectContextInstaller::BindServices(engine::di::Container& container) {
     container.Bind<S::StaticData::IStaticDataService>().To<S::StaticData::StaticDataService>().AsSingle();
     container.Bind<S::SceneContext::ISceneContextService>().To<S::SceneContext::SceneContextService>().AsSingle();
     container.Bind<S::Accessibility::IAccessibilityService>().To<S::Accessibility::AccessibilityService>().AsSingle();
-    container.Bind<S::RoutineRunner::IRoutineRunner>().FromInstance(static_cast<S::RoutineRunner::IRoutineRunner*>(this));
+    container.Bind<S::RoutineRunner::IRoutineRunner>().FromInstance(
+        static_cast<S::RoutineRunner::IRoutineRunner*>(this));
     container.Bind<S::SaveLoadService::ISaveLoadService>().To<S::SaveLoadService::SaveLoadService>().AsSingle();
     container.Bind<S::SaveLoadService::IPersistentProgressService>()
         .To<S::SaveLoadService::PersistentProgressService>()

@@ -13,7 +13,8 @@ void SceneContextInstaller::DescribeFields(engine::assets::ComponentType<SceneCo
 }
 
 void SceneContextInstaller::InstallBindings(engine::di::Container& container) {
-    if (_placementTrackerBp) container.Bind<Runtime::Systems::GameProcess::PlacementTracker>().FromInstance(_placementTrackerBp);
+    if (_placementTrackerBp)
+        container.Bind<Runtime::Systems::GameProcess::PlacementTracker>().FromInstance(_placementTrackerBp);
     if (_rotateComponent) container.Bind<UI::Components::RotateComponent>().FromInstance(_rotateComponent);
 }
 

@@ -82,11 +82,13 @@ std::optional<std::vector<Laid>> ReadLaidCrates(const json& layout, const std::s
         if (ClassOf(object) != "Crate") continue;
         const json* kind = Property(object, "kind");
         if (!kind || !kind->is_string() || kind->get<std::string>().empty())
-            return failure = Fail(fileName, where + " property \"kind\"", "a laid-out crate needs its kind"), std::nullopt;
+            return failure = Fail(fileName, where + " property \"kind\"", "a laid-out crate needs its kind"),
+                   std::nullopt;
         for (const char* key : {"x", "y"}) {
             engine::assets::DataErrors bad;
             if (!object.contains(key) || !engine::assets::JsonCursor(object[key], fileName, bad).AsFloat(-1e7f, 1e7f))
-                return failure = Fail(fileName, where + "." + key, "a number of the map's size is needed"), std::nullopt;
+                return failure = Fail(fileName, where + "." + key, "a number of the map's size is needed"),
+                       std::nullopt;
         }
         const json* number = Property(object, "objectID");
         const long long order = number ? Id(*number, LLONG_MAX) : LLONG_MAX;
@@ -96,7 +98,9 @@ std::optional<std::vector<Laid>> ReadLaidCrates(const json& layout, const std::s
     return crates;
 }
 
-bool HasObjects(const json& layer) { return layer.is_object() && layer.contains("objects") && layer["objects"].is_array(); }
+bool HasObjects(const json& layer) {
+    return layer.is_object() && layer.contains("objects") && layer["objects"].is_array();
+}
 
 // Above every id in use and the map's own counter, so written positions never share an id.
 long long NextObjectId(const json& map, const json& layers) {
@@ -122,9 +126,10 @@ json PositionFor(const Laid& crate, long long id, int counter) {
                      {"rotation", Num(c, "rotation", 0.0)},
                      {"visible", true}};
     if (c.contains("gid")) position["gid"] = c["gid"];
-    position["properties"] = json::array({{{"name", "kind"}, {"type", "string"}, {"value", crate.kind}},
-                                          {{"name", "objectID"}, {"type", "int"}, {"value", counter}},
-                                          {{"name", "_positionID"}, {"type", "string"}, {"value", std::to_string(counter)}}});
+    position["properties"] =
+        json::array({{{"name", "kind"}, {"type", "string"}, {"value", crate.kind}},
+                     {{"name", "objectID"}, {"type", "int"}, {"value", counter}},
+                     {{"name", "_positionID"}, {"type", "string"}, {"value", std::to_string(counter)}}});
     return position;
 }
 
@@ -158,10 +163,12 @@ json& AddPositionsLayer(json& map, json& layers) {
 
 } // namespace
 
-BlueprintWriteResult WriteBlueprint(const std::string& mapText, const std::string& fileName, const std::string& layoutLayer) {
+BlueprintWriteResult WriteBlueprint(const std::string& mapText, const std::string& fileName,
+                                    const std::string& layoutLayer) {
     // Size and nesting are capped before anything is parsed.
     engine::assets::DataErrors errors;
-    std::optional<json> parsed = engine::assets::JsonReader::Parse(mapText, fileName, errors, {MAX_MAP_BYTES, MAX_DEPTH});
+    std::optional<json> parsed =
+        engine::assets::JsonReader::Parse(mapText, fileName, errors, {MAX_MAP_BYTES, MAX_DEPTH});
     if (!parsed) return Fail(fileName, "file", errors.All().empty() ? "not JSON" : errors.All().front().message);
     json& map = *parsed;
     if (!map.is_object()) return Fail(fileName, "file", "a map is a JSON object");

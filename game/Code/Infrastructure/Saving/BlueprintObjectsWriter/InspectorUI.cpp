@@ -42,7 +42,8 @@ int InspectorUI::SaveDialog() {
     for (LevelBox* box : boxes->GetComponentsInChildren<LevelBox>()) {
         engine::assets::InstantiateOptions options;
         options.parent = parent;
-        engine::Node* made = engine::assets::TemplateInstantiator::Instantiate(GetWorld(), *_bpPlacementTemplate, options);
+        engine::Node* made =
+            engine::assets::TemplateInstantiator::Instantiate(GetWorld(), *_bpPlacementTemplate, options);
         auto* trigger = made ? made->GetComponent<CrateCollisionCheckComponent>() : nullptr;
         if (!trigger) {
             engine::Log::Error("{}: the position template has no CrateCollisionCheckComponent", GetNode().Path());

@@ -29,8 +29,8 @@ public:
     /// The number of positions written; 0 when the tracker, the layout or the template is missing.
     int SaveDialog();
 
-    void Setup(engine::assets::TemplatePtr bpPlacementTemplate, Runtime::Systems::GameProcess::PlacementTracker* tracker,
-               engine::Node* boxes);
+    void Setup(engine::assets::TemplatePtr bpPlacementTemplate,
+               Runtime::Systems::GameProcess::PlacementTracker* tracker, engine::Node* boxes);
     static void DescribeFields(engine::assets::ComponentType<InspectorUI>& type);
 
 private:

@@ -19,7 +19,9 @@ public:
     float posX() const { return GetNode().LocalPosition().x; }
     float posY() const { return GetNode().LocalPosition().y; }
 
-    static void DescribeFields(engine::assets::ComponentType<LevelBox>& type) { type.Field("objectID", &LevelBox::objectID); }
+    static void DescribeFields(engine::assets::ComponentType<LevelBox>& type) {
+        type.Field("objectID", &LevelBox::objectID);
+    }
 
 private:
     int _uid = 0;

@@ -7,7 +7,6 @@
 
 #include <string>
 
-
 namespace Tamblor::Code::Infrastructure::Services::Accessibility {
 
 /// The switches as JSON under SETTINGS_KEY, read once when the service is made. Stored text that cannot

@@ -70,8 +70,8 @@ void LevelDataService::OnApplicationPause(bool paused) {
     if (!progress) return; // paused before the boot loaded the record: nothing to keep or report yet
     progress->LevelProgress.UpdateCumulativeMinute(_minuteInGame + _lastCumulativeMinute);
     _saveLoadService->SaveProgress();
-    _analyticsEventHandler->Handle(
-        AppClosedEvent(progress->LevelProgress.SessionNumber(), progress->LevelProgress.LevelNumber(), OpenWindowName()));
+    _analyticsEventHandler->Handle(AppClosedEvent(progress->LevelProgress.SessionNumber(),
+                                                  progress->LevelProgress.LevelNumber(), OpenWindowName()));
 }
 
 std::string LevelDataService::OpenWindowName() const {

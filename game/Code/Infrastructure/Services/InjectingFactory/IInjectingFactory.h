@@ -14,8 +14,8 @@ public:
     virtual engine::Node* Instantiate(const engine::assets::ObjectTemplate& objectTemplate) = 0;
     virtual engine::Node* Instantiate(const engine::assets::ObjectTemplate& objectTemplate, engine::Node* parent) = 0;
     /// The new object's root, placed at the world position with the world rotation.
-    engine::Node* Instantiate(const engine::assets::ObjectTemplate& objectTemplate, engine::Vec3 position, float rotation,
-                              engine::Node* parent) {
+    engine::Node* Instantiate(const engine::assets::ObjectTemplate& objectTemplate, engine::Vec3 position,
+                              float rotation, engine::Node* parent) {
         return Make(objectTemplate, parent, &position, &rotation);
     }
 

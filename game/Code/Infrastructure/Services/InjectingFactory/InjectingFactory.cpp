@@ -10,7 +10,8 @@ engine::Node* InjectingFactory::Instantiate(const engine::assets::ObjectTemplate
     return Make(objectTemplate, nullptr, nullptr, nullptr);
 }
 
-engine::Node* InjectingFactory::Instantiate(const engine::assets::ObjectTemplate& objectTemplate, engine::Node* parent) {
+engine::Node* InjectingFactory::Instantiate(const engine::assets::ObjectTemplate& objectTemplate,
+                                            engine::Node* parent) {
     return Make(objectTemplate, parent, nullptr, nullptr);
 }
 

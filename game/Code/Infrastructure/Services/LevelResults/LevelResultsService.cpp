@@ -59,8 +59,8 @@ void LevelResultsService::EnsureLoaded() const {
     }
     if (errors.Empty()) return;
     for (const auto& error : errors.All()) engine::Log::Warning("{}", error.ToString());
-    engine::Log::Warning("The stored \"{}\" as it was is kept under \"{}\"; the readable levels are used",
-                         RESULTS_KEY, UNREADABLE_KEY);
+    engine::Log::Warning("The stored \"{}\" as it was is kept under \"{}\"; the readable levels are used", RESULTS_KEY,
+                         UNREADABLE_KEY);
     // Never overwrite an earlier copy with a later broken one that says less.
     if (!_store.Has(UNREADABLE_KEY)) _store.Set(UNREADABLE_KEY, *text);
 }

@@ -32,7 +32,8 @@ Runtime::Player::PlayerCharacter* CharactersFactory::CreatePlayer(engine::Vec2 p
         *playerTemplate, engine::Vec3{position.x, position.y, 0}, 0.0f, nullptr);
     if (!player) {
         engine::Log::Error("GameStaticData: _playerTemplate '{}' has no PlayerCharacter at its root; no builder is "
-                           "spawned", data.PlayerTemplate());
+                           "spawned",
+                           data.PlayerTemplate());
         return nullptr;
     }
     player->Init(data);

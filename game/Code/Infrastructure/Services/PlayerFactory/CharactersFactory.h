@@ -15,7 +15,8 @@ public:
                                       SceneContext::ISceneContextService&, engine::assets::TemplateLibrary&>;
     CharactersFactory(StaticData::IStaticDataService& staticDataService,
                       InjectingFactory::IInjectingFactory& injectingFactory,
-                      SceneContext::ISceneContextService& sceneContextService, engine::assets::TemplateLibrary& templates);
+                      SceneContext::ISceneContextService& sceneContextService,
+                      engine::assets::TemplateLibrary& templates);
 
     Runtime::Player::PlayerCharacter* CreatePlayer(engine::Vec2 position) override;
     engine::Node* CreateEnemy(engine::Vec3 position) override;

@@ -32,7 +32,8 @@ void ProjectDataService::AddCoins(int32_t amount) {
 
 void ProjectDataService::RemoveCoins(int32_t amount) {
     _coinsCollected -= amount;
-    if (auto* hud = _sceneContextService ? _sceneContextService->PlayerHUD() : nullptr) hud->UpdateCoins(_coinsCollected);
+    if (auto* hud = _sceneContextService ? _sceneContextService->PlayerHUD() : nullptr)
+        hud->UpdateCoins(_coinsCollected);
     SaveCoins();
 }
 

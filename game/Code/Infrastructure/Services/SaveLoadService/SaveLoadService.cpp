@@ -41,7 +41,9 @@ std::optional<PlayerProgress> SaveLoadService::LoadProgress() {
     return progress;
 }
 
-std::string SaveLoadService::UnreadableKey(int slot) { return std::string(UNREADABLE_KEY) + "." + std::to_string(slot); }
+std::string SaveLoadService::UnreadableKey(int slot) {
+    return std::string(UNREADABLE_KEY) + "." + std::to_string(slot);
+}
 
 std::string SaveLoadService::KeepAside(const std::string& text) {
     // Slot 1 is the newest; an older text moves up a slot and the oldest beyond KEPT_ASIDE is dropped,

@@ -10,7 +10,7 @@ class MapRotator;
 namespace Tamblor::Code::UI::Components {
 class PlayerHUD;
 class BoostersHUD;
-}
+} // namespace Tamblor::Code::UI::Components
 namespace Tamblor::Code::Runtime::Player {
 class PlayerCharacter;
 }
@@ -18,7 +18,7 @@ namespace Tamblor::Code::Runtime::Systems::GameProcess {
 class LevelBalance;
 class WinLoseTracker;
 class CollectablesTracker;
-}
+} // namespace Tamblor::Code::Runtime::Systems::GameProcess
 
 namespace Tamblor::Code::Infrastructure::Services::SceneContext {
 

@@ -70,7 +70,8 @@ void SceneContextService::SetLevelBalance(Runtime::Systems::GameProcess::LevelBa
     _levelBalance = levelBalance;
 }
 
-void SceneContextService::SetCollectablesTracker(Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker) {
+void SceneContextService::SetCollectablesTracker(
+    Runtime::Systems::GameProcess::CollectablesTracker* collectablesTracker) {
     _collectablesTracker = collectablesTracker;
 }
 

@@ -101,8 +101,9 @@ void CheckPositionIDs(const std::vector<PlannedMapObject>& objects, const std::s
         }
         const std::string where = plan.where + " property \"" + POSITION_ID_PROPERTY + "\"";
         if (id.empty())
-            errors.Add(file, where, "positions need their own IDs; this one and " + it->second->where +
-                                        " have none (tools/blueprint_writer writes them)");
+            errors.Add(file, where,
+                       "positions need their own IDs; this one and " + it->second->where +
+                           " have none (tools/blueprint_writer writes them)");
         else
             errors.Add(file, where, "position ID \"" + id + "\" is used by " + it->second->where + " too");
     }
@@ -141,7 +142,8 @@ bool LevelSceneBuilder::Build(engine::Scene& scene, const std::string& mapPath) 
     return BuildFromText(scene, *text, mapPath);
 }
 
-bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& mapText, const std::string& mapPath) const {
+bool LevelSceneBuilder::BuildFromText(engine::Scene& scene, const std::string& mapText,
+                                      const std::string& mapPath) const {
     DataErrors errors;
     auto fullPath = _content.Resolve(mapPath);
     if (!fullPath) {
@@ -172,7 +174,8 @@ bool LevelSceneBuilder::CheckFile(const std::string& mapFile, DataErrors& errors
     return PlanFile(mapFile, errors).has_value();
 }
 
-std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::PlanFile(const std::string& mapFile, DataErrors& errors) const {
+std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::PlanFile(const std::string& mapFile,
+                                                                   DataErrors& errors) const {
     auto text = engine::assets::JsonReader::ReadText(mapFile, mapFile, errors, MAX_MAP_BYTES);
     if (!text) return std::nullopt;
     return MakePlan(*text, mapFile, mapFile, errors);
@@ -188,8 +191,9 @@ bool LevelSceneBuilder::CheckLevelTemplate(const engine::assets::ObjectTemplate&
     return errors.Count() == before;
 }
 
-std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::MakePlan(const std::string& mapText, const std::string& fullPath,
-                                                                   const std::string& file, DataErrors& errors) const {
+std::optional<LevelSceneBuilder::Plan> LevelSceneBuilder::MakePlan(const std::string& mapText,
+                                                                   const std::string& fullPath, const std::string& file,
+                                                                   DataErrors& errors) const {
     engine::tilemap::TileMapLoadOptions options;
     options.knownClasses = KnownClasses();
     options.groundLayer = GROUND_LAYER;

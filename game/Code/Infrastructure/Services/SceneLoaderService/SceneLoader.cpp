@@ -55,9 +55,10 @@ void SceneLoader::LoadScene(const std::string& sceneName, std::function<void()> 
     if (_faderImage) _faderImage->raycastTarget = true;
     if (_levelAnimator) _levelAnimator->SetEnabled(true);
     if (_imageTween) _imageTween.Kill(false); // an earlier request still fading in never loads
-    _imageTween = FadeTo(1).OnComplete([this, sceneName, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
-        StartLoadingOperation(sceneName, onLoaded, onFailed);
-    });
+    _imageTween =
+        FadeTo(1).OnComplete([this, sceneName, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
+            StartLoadingOperation(sceneName, onLoaded, onFailed);
+        });
 }
 
 void SceneLoader::SetLevelTutorial(Data::SceneID sceneID) {

@@ -23,7 +23,6 @@ class Image;
 class Text;
 } // namespace engine::ui
 
-
 namespace Tamblor::Code::Infrastructure::Services::SceneLoaderService {
 
 /// Lives in the project context with its loading screen: fades the screen in (input blocked), loads the

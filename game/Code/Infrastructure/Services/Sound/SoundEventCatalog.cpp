@@ -4,7 +4,6 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 
-
 namespace Tamblor::Code::Infrastructure::Services::Sound {
 
 using engine::audio::EventReference;

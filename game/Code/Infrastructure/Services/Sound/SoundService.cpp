@@ -97,7 +97,8 @@ AudioEmitter* SoundService::InitializeEventEmitter(const EventReference& referen
         emitter = node.AddComponent<AudioEmitter>();
     }
     emitter->SetEvent(reference);
-    std::erase_if(_eventEmitters, [](const engine::Handle<AudioEmitter>& h) { return !h; }); // destroyed with their levels
+    std::erase_if(_eventEmitters,
+                  [](const engine::Handle<AudioEmitter>& h) { return !h; }); // destroyed with their levels
     _eventEmitters.emplace_back(emitter);
     return emitter;
 }
@@ -106,11 +107,20 @@ void SoundService::UpdateVolume(VolumeType type, float value) {
     engine::audio::AudioBus* bus = nullptr;
     float Saving::PlayerSettings::*field = nullptr;
     switch (type) {
-    case VolumeType::Master: bus = &_masterBus, field = &Saving::PlayerSettings::soundVolume; break;
-    case VolumeType::Music_Channel: bus = &_musicBus, field = &Saving::PlayerSettings::musicVolume; break;
-    case VolumeType::Ambience: bus = &_ambientBus, field = &Saving::PlayerSettings::ambienceVolume; break;
-    case VolumeType::SFX: bus = &_soundFXBus, field = &Saving::PlayerSettings::sfxVolume; break;
-    default: return;
+    case VolumeType::Master:
+        bus = &_masterBus, field = &Saving::PlayerSettings::soundVolume;
+        break;
+    case VolumeType::Music_Channel:
+        bus = &_musicBus, field = &Saving::PlayerSettings::musicVolume;
+        break;
+    case VolumeType::Ambience:
+        bus = &_ambientBus, field = &Saving::PlayerSettings::ambienceVolume;
+        break;
+    case VolumeType::SFX:
+        bus = &_soundFXBus, field = &Saving::PlayerSettings::sfxVolume;
+        break;
+    default:
+        return;
     }
     // A volume that is not a number would be written into the save as something it cannot read back.
     if (!std::isfinite(value)) {
@@ -134,10 +144,14 @@ float SoundService::GetVolume(VolumeType type) const {
     Saving::PlayerSettings defaults;
     if (!settings) settings = &defaults;
     switch (type) {
-    case VolumeType::Master: return settings->soundVolume;
-    case VolumeType::Music_Channel: return settings->musicVolume;
-    case VolumeType::Ambience: return settings->ambienceVolume;
-    case VolumeType::SFX: return settings->sfxVolume;
+    case VolumeType::Master:
+        return settings->soundVolume;
+    case VolumeType::Music_Channel:
+        return settings->musicVolume;
+    case VolumeType::Ambience:
+        return settings->ambienceVolume;
+    case VolumeType::SFX:
+        return settings->sfxVolume;
     }
     return 1.0f;
 }
@@ -145,7 +159,8 @@ float SoundService::GetVolume(VolumeType type) const {
 void SoundService::AddLevelEmitter(AudioEmitter* emitter) {
     if (!emitter) return;
     auto same = [&](const engine::Handle<AudioEmitter>& h) { return h.Get() == emitter; };
-    if (std::none_of(_gameLevelEmitters.begin(), _gameLevelEmitters.end(), same)) _gameLevelEmitters.emplace_back(emitter);
+    if (std::none_of(_gameLevelEmitters.begin(), _gameLevelEmitters.end(), same))
+        _gameLevelEmitters.emplace_back(emitter);
 }
 
 void SoundService::ClearInGameEmitters() { _gameLevelEmitters.clear(); }

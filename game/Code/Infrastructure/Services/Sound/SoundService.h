@@ -19,9 +19,7 @@ namespace Tamblor::Code::Infrastructure::Services::Sound {
 
 /// The sound service, a component of the project context. It reaches the audio engine through the
 /// world's audio system; without one every sound is silent and only the volumes are kept.
-class SoundService final : public engine::Component,
-                           public ISoundService,
-                           public engine::di::Injectable<SoundService> {
+class SoundService final : public engine::Component, public ISoundService, public engine::di::Injectable<SoundService> {
 public:
     SoundService() = default;
     explicit SoundService(SoundEventCatalog soundEvents) : _soundEvents(std::move(soundEvents)) {}

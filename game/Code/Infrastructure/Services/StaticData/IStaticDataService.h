@@ -25,7 +25,8 @@ public:
     /// The window of that key, or nullptr when the table has none.
     virtual const Infrastructure::StaticData::WindowConfig* GetWindow(Data::WindowID id) const = 0;
     /// True and the level's tutorial card; false and an empty configuration (BootstrapScene, no window).
-    virtual bool TryGetTutorial(Data::SceneID sceneID, Infrastructure::StaticData::TutorialWindowConfig& config) const = 0;
+    virtual bool TryGetTutorial(Data::SceneID sceneID,
+                                Infrastructure::StaticData::TutorialWindowConfig& config) const = 0;
     virtual const Infrastructure::StaticData::PlayerStaticData& GetPlayerStaticData() const = 0;
     virtual const Infrastructure::StaticData::EnemyStaticData& GetEnemyStaticData() const = 0;
     virtual const Infrastructure::StaticData::MapRotatorStaticData& GetRotatorStaticData() const = 0;

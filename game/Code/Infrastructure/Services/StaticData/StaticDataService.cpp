@@ -29,8 +29,9 @@ bool StaticDataService::Load() {
     for (size_t i = 0; i < _data->TutorialWindows().size(); ++i) {
         const SD::TutorialWindowConfig& config = _data->TutorialWindows()[i];
         if (!_tutorialWindows.emplace(config.sceneID, config).second) {
-            engine::Log::Error("GameStaticData: _tutorialWindows[{}]: level {} is listed twice; the first entry is used",
-                               i, Data::ToText(config.sceneID));
+            engine::Log::Error(
+                "GameStaticData: _tutorialWindows[{}]: level {} is listed twice; the first entry is used", i,
+                Data::ToText(config.sceneID));
             clean = false;
         }
     }

@@ -40,19 +40,22 @@ namespace Tamblor::Code::Infrastructure::StateMachine::States {
 /// level-loading state.
 class BootstrapState final : public IInitializableState {
 public:
-    using Inject = engine::di::Inject<Services::SaveLoadService::IPersistentProgressService&,
-                                      Services::SaveLoadService::ISaveLoadService&, Services::UIFactory::IUIFactory&,
-                                      Services::StaticData::IStaticDataService&, Services::Sound::ISoundService&,
-                                      Services::Analytics::ILevelDataService&,
-                                      Services::Analytics::IAnalyticsEventHandler&,
-                                      Services::ProjectData::IProjectDataService&, engine::platform::DeviceInfo&>;
+    using Inject =
+        engine::di::Inject<Services::SaveLoadService::IPersistentProgressService&,
+                           Services::SaveLoadService::ISaveLoadService&, Services::UIFactory::IUIFactory&,
+                           Services::StaticData::IStaticDataService&, Services::Sound::ISoundService&,
+                           Services::Analytics::ILevelDataService&, Services::Analytics::IAnalyticsEventHandler&,
+                           Services::ProjectData::IProjectDataService&, engine::platform::DeviceInfo&>;
 
     BootstrapState(Services::SaveLoadService::IPersistentProgressService& progressService,
-                   Services::SaveLoadService::ISaveLoadService& saveLoadService, Services::UIFactory::IUIFactory& uiFactory,
-                   Services::StaticData::IStaticDataService& staticDataService, Services::Sound::ISoundService& soundService,
+                   Services::SaveLoadService::ISaveLoadService& saveLoadService,
+                   Services::UIFactory::IUIFactory& uiFactory,
+                   Services::StaticData::IStaticDataService& staticDataService,
+                   Services::Sound::ISoundService& soundService,
                    Services::Analytics::ILevelDataService& levelDataService,
                    Services::Analytics::IAnalyticsEventHandler& analyticsEventHandler,
-                   Services::ProjectData::IProjectDataService& projectDataService, engine::platform::DeviceInfo& deviceInfo);
+                   Services::ProjectData::IProjectDataService& projectDataService,
+                   engine::platform::DeviceInfo& deviceInfo);
 
     void Enter() override;
     void Exit() override;

@@ -26,17 +26,15 @@ LoadLevelState::LoadLevelState(Services::SceneLoaderService::ISceneLoader& scene
       _uiFactory(uiFactory), _soundService(soundService), _charactersFactory(charactersFactory),
       _analyticsEventHandler(analyticsEventHandler), _persistentProgress(persistentProgress), _world(world) {}
 
-void LoadLevelState::Enter() {
-    Load(_world.ActiveScene().Name(), Data::SceneID::BootstrapScene);
-}
+void LoadLevelState::Enter() { Load(_world.ActiveScene().Name(), Data::SceneID::BootstrapScene); }
 
 void LoadLevelState::Enter(Data::SceneID levelID) { Load(Data::ToText(levelID), levelID); }
 
 void LoadLevelState::Enter(std::string levelID) { Load(levelID, Data::SceneID::BootstrapScene); }
 
 void LoadLevelState::Load(const std::string& sceneName, Data::SceneID tutorialScene) {
-    _sceneLoader.LoadScene(sceneName, [this] { OnLoaded(); }, tutorialScene,
-                           [this](const std::string& failed) { OnLoadFailed(failed); });
+    _sceneLoader.LoadScene(
+        sceneName, [this] { OnLoaded(); }, tutorialScene, [this](const std::string& failed) { OnLoadFailed(failed); });
 }
 
 void LoadLevelState::OnLoadFailed(const std::string& sceneName) {

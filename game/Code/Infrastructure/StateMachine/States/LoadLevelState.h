@@ -33,16 +33,17 @@ public:
     /// Where the player goes when the asked-for level cannot be built and there is no menu scene.
     static constexpr Data::SceneID FALLBACK_LEVEL = Data::SceneID::Level01;
 
-    using Inject = engine::di::Inject<Services::SceneLoaderService::ISceneLoader&, Services::StaticData::IStaticDataService&,
-                                      Services::SceneContext::ISceneContextService&, Services::UIFactory::IUIFactory&,
-                                      Services::Sound::ISoundService&, Services::PlayerFactory::ICharactersFactory&,
-                                      Services::Analytics::IAnalyticsEventHandler&,
-                                      Services::SaveLoadService::IPersistentProgressService&, engine::World&>;
+    using Inject =
+        engine::di::Inject<Services::SceneLoaderService::ISceneLoader&, Services::StaticData::IStaticDataService&,
+                           Services::SceneContext::ISceneContextService&, Services::UIFactory::IUIFactory&,
+                           Services::Sound::ISoundService&, Services::PlayerFactory::ICharactersFactory&,
+                           Services::Analytics::IAnalyticsEventHandler&,
+                           Services::SaveLoadService::IPersistentProgressService&, engine::World&>;
 
     LoadLevelState(Services::SceneLoaderService::ISceneLoader& sceneLoader,
                    Services::StaticData::IStaticDataService& staticDataService,
-                   Services::SceneContext::ISceneContextService& sceneContext, Services::UIFactory::IUIFactory& uiFactory,
-                   Services::Sound::ISoundService& soundService,
+                   Services::SceneContext::ISceneContextService& sceneContext,
+                   Services::UIFactory::IUIFactory& uiFactory, Services::Sound::ISoundService& soundService,
                    Services::PlayerFactory::ICharactersFactory& charactersFactory,
                    Services::Analytics::IAnalyticsEventHandler& analyticsEventHandler,
                    Services::SaveLoadService::IPersistentProgressService& persistentProgress, engine::World& world);

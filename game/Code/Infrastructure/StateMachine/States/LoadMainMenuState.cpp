@@ -11,7 +11,9 @@ namespace Tamblor::Code::Infrastructure::StateMachine::States {
 using Data::SceneID;
 using Data::WindowID;
 
-void LoadMainMenuState::Enter() { _sceneLoader.LoadScene(SceneID::MainMenuScene, [this] { OnLoaded(); }); }
+void LoadMainMenuState::Enter() {
+    _sceneLoader.LoadScene(SceneID::MainMenuScene, [this] { OnLoaded(); });
+}
 
 void LoadMainMenuState::Enter(bool /*payload*/) { Enter(); }
 

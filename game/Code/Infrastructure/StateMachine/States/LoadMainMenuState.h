@@ -32,8 +32,8 @@ public:
     using Inject = engine::di::Inject<Services::SceneLoaderService::ISceneLoader&, Services::UIFactory::IUIFactory&,
                                       Services::Sound::ISoundService&, Services::StaticData::IStaticDataService&,
                                       Input::PlayerInput&>;
-    LoadMainMenuState(Services::SceneLoaderService::ISceneLoader& sceneLoader, Services::UIFactory::IUIFactory& uiFactory,
-                      Services::Sound::ISoundService& soundService,
+    LoadMainMenuState(Services::SceneLoaderService::ISceneLoader& sceneLoader,
+                      Services::UIFactory::IUIFactory& uiFactory, Services::Sound::ISoundService& soundService,
                       Services::StaticData::IStaticDataService& staticDataService, Input::PlayerInput& playerInput)
         : _sceneLoader(sceneLoader), _uiFactory(uiFactory), _soundService(soundService),
           _staticDataService(staticDataService), _playerInput(playerInput) {}

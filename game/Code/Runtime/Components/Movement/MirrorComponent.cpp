@@ -4,9 +4,7 @@
 
 namespace Tamblor::Code::Runtime::Components::Movement {
 
-void MirrorComponent::OnCreated() {
-    _rigidbody = GetComponent<engine::physics::Rigidbody2D>();
-}
+void MirrorComponent::OnCreated() { _rigidbody = GetComponent<engine::physics::Rigidbody2D>(); }
 
 void MirrorComponent::OnFrame() {
     if (auto* body = _rigidbody.Get()) UpdateMirror(body->Velocity().x);

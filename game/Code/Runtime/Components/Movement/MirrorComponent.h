@@ -11,7 +11,7 @@ namespace Tamblor::Code::Runtime::Components::Movement {
 /// Faces the character left or right by the sign of its node's x scale. While enabled it follows the
 /// body's sideways velocity every frame; the player disables that and feeds it his input instead.
 class MirrorComponent final : public engine::Component {
-  public:
+public:
     static constexpr float MIN_MIRROR_SWITCH_VALUE = 0.75f;
 
     bool Mirrored() const { return _mirrored; }
@@ -21,11 +21,11 @@ class MirrorComponent final : public engine::Component {
     void DisableMirror();
     void TurnAround();
 
-  protected:
+protected:
     void OnCreated() override;
     void OnFrame() override;
 
-  private:
+private:
     engine::Handle<engine::physics::Rigidbody2D> _rigidbody;
     bool _mirrored = false;
 };

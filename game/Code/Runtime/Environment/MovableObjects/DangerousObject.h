@@ -18,7 +18,7 @@ namespace Tamblor::Code::Runtime::Environment::MovableObjects {
 /// and breaks the tool itself when it is made to. The speed that counts is the one measured after the
 /// last frame, since by the contact the impact has already slowed the body.
 class DangerousObject final : public engine::Component {
-  public:
+public:
     float DangerousSpeed() const { return _dangerousSpeed; }
     float LastVelocity() const { return _lastVelocity; }
     bool NeedDestroySelf() const { return _needDestroySelf; }
@@ -27,12 +27,12 @@ class DangerousObject final : public engine::Component {
 
     static void DescribeFields(engine::assets::ComponentType<DangerousObject>& type);
 
-  protected:
+protected:
     void OnCreated() override;
     void OnAfterFrame() override;
     void OnCollisionEnter(const engine::physics::Collision& collision) override;
 
-  private:
+private:
     float _dangerousSpeed = 5.0f;
     bool _needDestroySelf = false;
     float _lastVelocity = 0;

@@ -51,8 +51,8 @@ bool ConcreteMixer::CanSpawnLump() {
     const bool wasActive = _isActive;
     const float angle = engine::WrapAngle360(GetNode().Rotation());
     if (angle >= _angleActive)
-        _isActive = angle <= static_cast<float>(MAX_ANGLE) - _angleActive &&
-                    _spawnedConcreteLumpCount < _maxConcreteLumpCount;
+        _isActive =
+            angle <= static_cast<float>(MAX_ANGLE) - _angleActive && _spawnedConcreteLumpCount < _maxConcreteLumpCount;
     else
         _isActive = false;
     return wasActive;
@@ -71,7 +71,8 @@ void ConcreteMixer::Spawn() {
     _time += _spawnDelay;
     if (!_concreteLumpTemplate) {
         if (!_warnedNoTemplate)
-            engine::Log::Error("{}: ConcreteMixer._concreteLumpTemplate is not set; the mixer pours nothing", GetNode().Path());
+            engine::Log::Error("{}: ConcreteMixer._concreteLumpTemplate is not set; the mixer pours nothing",
+                               GetNode().Path());
         _warnedNoTemplate = true;
         return;
     }

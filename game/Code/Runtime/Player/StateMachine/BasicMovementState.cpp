@@ -31,9 +31,7 @@ void BasicMovementState::UpdateMovementInput() {
     _parts.mirrorComponent.UpdateMirror(x);
 }
 
-void BasicMovementState::UpdateAnimator() {
-    _parts.playerAnimatorComponent.UpdateAnimation(RawInput());
-}
+void BasicMovementState::UpdateAnimator() { _parts.playerAnimatorComponent.UpdateAnimation(RawInput()); }
 
 void BasicMovementState::FixedTick() {
     // Otherwise his velocity is whatever physics gives him. A crate only moves with its pusher's
@@ -43,8 +41,7 @@ void BasicMovementState::FixedTick() {
 
 bool BasicMovementState::IsPushingWithInput() const {
     auto* mover = _parts.boxMoverComponent;
-    return mover && mover->AttachedBox() &&
-           RawInput().Length() > Components::BoxMoverComponent::MIN_MOVE_VALUE;
+    return mover && mover->AttachedBox() && RawInput().Length() > Components::BoxMoverComponent::MIN_MOVE_VALUE;
 }
 
 Vec2 BasicMovementState::RawInput() const {
@@ -52,9 +49,7 @@ Vec2 BasicMovementState::RawInput() const {
     return movement ? movement->ReadValue<Vec2>() : Vec2{};
 }
 
-Vec2 BasicMovementState::GetCurrentInput() const {
-    return ClampInput(RawInput());
-}
+Vec2 BasicMovementState::GetCurrentInput() const { return ClampInput(RawInput()); }
 
 Vec2 BasicMovementState::ClampInput(Vec2 input) const {
     if (_parts.wallCheckComponent.IsPlayerOnWall()) {

@@ -9,7 +9,7 @@ namespace Tamblor::Code::Runtime::Player::StateMachine {
 /// The builder's normal state: physics moves him; the Movement input only sets his facing and his
 /// animation, and drives him while he pushes a crate.
 class BasicMovementState final : public ITickableState {
-  public:
+public:
     static constexpr float ON_GROUND_LOCK_INPUT_ANGLE = 46.0f;
     static constexpr float ON_WALL_LOCK_INPUT_ANGLE = 10.0f;
 
@@ -28,7 +28,7 @@ class BasicMovementState final : public ITickableState {
     /// nothing is locked) and to (0, 0) while the Nail animation plays.
     engine::Vec2 ClampInput(engine::Vec2 input) const;
 
-  private:
+private:
     void UpdateMovementInput();
     void UpdateAnimator();
     engine::Vec2 RawInput() const;

@@ -7,7 +7,7 @@ namespace Tamblor::Code::Runtime::Player::StateMachine {
 
 /// The character's own two-state machine.
 class IPlayerStateMachine {
-  public:
+public:
     virtual ~IPlayerStateMachine() = default;
 
     /// None before the first Enter and after CleanUp.
@@ -18,7 +18,7 @@ class IPlayerStateMachine {
     virtual void FixedTick() = 0;
     virtual void CleanUp() = 0;
 
-  protected:
+protected:
     virtual ITickableState* EnterState(std::type_index type) = 0;
 };
 

@@ -5,7 +5,7 @@ namespace Tamblor::Code::Runtime::Player::StateMachine {
 
 /// A character state: entered and left like the game's states, ticked every frame and every physics step.
 class ITickableState : public Infrastructure::StateMachine::IState {
-  public:
+public:
     virtual void Tick() = 0;
     virtual void FixedTick() = 0;
 };

@@ -15,7 +15,7 @@ class PlayerStateMachine;
 /// A dead builder, or one who has won: every input is off, and he keeps no sideways motion of his own
 /// while gravity still acts.
 class NoInputState final : public ITickableState {
-  public:
+public:
     NoInputState(PlayerStateMachine& stateMachine, Input::PlayerInput& playerInput,
                  Components::MovementComponent& movementComponent);
 
@@ -24,7 +24,7 @@ class NoInputState final : public ITickableState {
     void Tick() override;
     void FixedTick() override;
 
-  private:
+private:
     PlayerStateMachine& _stateMachine;
     Input::PlayerInput& _playerInput;
     Components::MovementComponent& _movementComponent;

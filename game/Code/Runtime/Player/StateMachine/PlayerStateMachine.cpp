@@ -7,8 +7,7 @@ namespace Tamblor::Code::Runtime::Player::StateMachine {
 
 PlayerStateMachine::PlayerStateMachine(const PlayerParts& parts) {
     _states[typeid(BasicMovementState)] = std::make_unique<BasicMovementState>(*this, parts);
-    _states[typeid(NoInputState)] =
-        std::make_unique<NoInputState>(*this, parts.playerInput, parts.movementComponent);
+    _states[typeid(NoInputState)] = std::make_unique<NoInputState>(*this, parts.playerInput, parts.movementComponent);
 }
 
 PlayerStateMachine::~PlayerStateMachine() = default;

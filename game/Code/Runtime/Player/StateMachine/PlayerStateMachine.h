@@ -40,7 +40,7 @@ struct PlayerParts {
 };
 
 class PlayerStateMachine final : public IPlayerStateMachine {
-  public:
+public:
     /// Creates its BasicMovementState and NoInputState once.
     explicit PlayerStateMachine(const PlayerParts& parts);
     ~PlayerStateMachine() override;
@@ -55,10 +55,10 @@ class PlayerStateMachine final : public IPlayerStateMachine {
         return it == _states.end() ? nullptr : static_cast<TState*>(it->second.get());
     }
 
-  protected:
+protected:
     ITickableState* EnterState(std::type_index type) override;
 
-  private:
+private:
     ITickableState* ChangeState(std::type_index type);
 
     std::map<std::type_index, std::unique_ptr<ITickableState>> _states;

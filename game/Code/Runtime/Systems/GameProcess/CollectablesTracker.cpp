@@ -10,12 +10,14 @@ namespace Tamblor::Code::Runtime::Systems::GameProcess {
 using Components::CollectableComponent;
 
 void CollectablesTracker::DescribeFields(engine::assets::ComponentType<CollectablesTracker>& type) {
-    type.Field("_starsHolder", &CollectablesTracker::_starsHolder).Field("_coinsHolder", &CollectablesTracker::_coinsHolder);
+    type.Field("_starsHolder", &CollectablesTracker::_starsHolder)
+        .Field("_coinsHolder", &CollectablesTracker::_coinsHolder);
 }
 
-void CollectablesTracker::Constructor(Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService,
-                                      Infrastructure::Services::Analytics::IAnalyticsEventHandler& analyticsEventHandler,
-                                      Infrastructure::Services::ProjectData::IProjectDataService& projectDataService) {
+void CollectablesTracker::Constructor(
+    Infrastructure::Services::SceneContext::ISceneContextService& sceneContextService,
+    Infrastructure::Services::Analytics::IAnalyticsEventHandler& analyticsEventHandler,
+    Infrastructure::Services::ProjectData::IProjectDataService& projectDataService) {
     _sceneContextService = &sceneContextService;
     _analyticsEventHandler = &analyticsEventHandler;
     _projectDataService = &projectDataService;
@@ -25,9 +27,11 @@ void CollectablesTracker::OnCreated() {
     _collectableStars.clear();
     _collectableCoins.clear();
     if (engine::Node* stars = _starsHolder.Get())
-        for (auto* pickup : stars->GetComponentsInChildren<CollectableComponent>()) _collectableStars.emplace_back(pickup);
+        for (auto* pickup : stars->GetComponentsInChildren<CollectableComponent>())
+            _collectableStars.emplace_back(pickup);
     if (engine::Node* coins = _coinsHolder.Get())
-        for (auto* pickup : coins->GetComponentsInChildren<CollectableComponent>()) _collectableCoins.emplace_back(pickup);
+        for (auto* pickup : coins->GetComponentsInChildren<CollectableComponent>())
+            _collectableCoins.emplace_back(pickup);
     Subscribe();
     _starsCollected = 0;
 }

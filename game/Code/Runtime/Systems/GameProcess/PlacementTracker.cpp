@@ -48,7 +48,8 @@ std::vector<CrateCollisionCheckComponent*> PlacementTracker::Triggers() const {
 void PlacementTracker::OnFirstFrame() {
     _triggers.clear();
     if (engine::Node* parent = _positionTriggersParent.Get())
-        for (auto* trigger : parent->GetComponentsInChildren<CrateCollisionCheckComponent>()) _triggers.emplace_back(trigger);
+        for (auto* trigger : parent->GetComponentsInChildren<CrateCollisionCheckComponent>())
+            _triggers.emplace_back(trigger);
     FillTargetDictionary();
     SetBoxesUID();
     Subscribe();
@@ -108,8 +109,8 @@ void PlacementTracker::CheckExitObject(std::string positionID, LevelBox* box) {
     }
 }
 
-void PlacementTracker::SetInRightPosition(const std::string& positionID, const std::string& objectID,
-                                          int32_t objectUID, const BPObjectData& /*targetObject*/) {
+void PlacementTracker::SetInRightPosition(const std::string& positionID, const std::string& objectID, int32_t objectUID,
+                                          const BPObjectData& /*targetObject*/) {
     TargetObjectsData.Set(positionID, {objectID, true, objectUID});
     if (OnPlacementStatusChanged.HasSubscribers()) RaiseStatus(CheckGeneralPlacement());
 }

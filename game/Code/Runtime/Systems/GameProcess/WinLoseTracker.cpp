@@ -148,7 +148,8 @@ void WinLoseTracker::SetupCompleteLevelID() {
         return;
     }
     _staticDataService->SetLastCompleteLevel(*id);
-    if (_levelResults) _levelResults->RecordLevelResult(*id, _collectablesTracker ? _collectablesTracker->StarsCollected() : 0);
+    if (_levelResults)
+        _levelResults->RecordLevelResult(*id, _collectablesTracker ? _collectablesTracker->StarsCollected() : 0);
 }
 
 void WinLoseTracker::FreezeTime() {

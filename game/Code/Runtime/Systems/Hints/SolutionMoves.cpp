@@ -7,13 +7,15 @@ namespace Tamblor::Code::Runtime::Systems::Hints {
 namespace {
 
 constexpr float SCREEN_W = 1920.f, SCREEN_H = 1080.f;
-constexpr float TAP_SLOP = 12.f;   // pixels a tapping finger may wander
-constexpr float ANGLE_SLOP = 3.f;  // less than the wheel's 5-degree step
+constexpr float TAP_SLOP = 12.f;  // pixels a tapping finger may wander
+constexpr float ANGLE_SLOP = 3.f; // less than the wheel's 5-degree step
 // The nail puller's button as Level/UI/Boosters lays it out on that screen: 150 px square, 88 px in
 // from the right edge, 150 px above the middle.
 constexpr float PULLER_X = SCREEN_W - 88.f - 75.f, PULLER_Y = SCREEN_H / 2 - 150.f, PULLER_HALF = 75.f;
 
-bool OnPuller(float x, float y) { return std::fabs(x - PULLER_X) <= PULLER_HALF && std::fabs(y - PULLER_Y) <= PULLER_HALF; }
+bool OnPuller(float x, float y) {
+    return std::fabs(x - PULLER_X) <= PULLER_HALF && std::fabs(y - PULLER_Y) <= PULLER_HALF;
+}
 
 float Wrap(float degrees) {
     float a = std::fmod(degrees, 360.f);
@@ -90,7 +92,8 @@ std::vector<SolutionMove> ReadSolutionMoves(const std::vector<engine::input::Rec
             float travel = 0;
             for (const auto& p : stroke) travel = std::max(travel, std::hypot(p.x - stroke[0].x, p.y - stroke[0].y));
             if (travel <= TAP_SLOP) {
-                const auto kind = OnPuller(stroke.back().x, stroke.back().y) ? SolutionMove::Kind::Pull : SolutionMove::Kind::Tap;
+                const auto kind =
+                    OnPuller(stroke.back().x, stroke.back().y) ? SolutionMove::Kind::Pull : SolutionMove::Kind::Tap;
                 add({.kind = kind, .x = stroke.back().x / SCREEN_W, .y = stroke.back().y / SCREEN_H});
             } else if (const float swept = SweptDegrees(stroke); swept != 0) {
                 add({.kind = SolutionMove::Kind::Turn, .degrees = swept});

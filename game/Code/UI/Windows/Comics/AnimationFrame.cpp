@@ -19,7 +19,8 @@ void AnimationFrame::OnCreated() {
         if (!sprite) engine::Log::Warning("AnimationFrame on '{}': _frames has no sprite '{}'", GetNode().Path(), name);
         _frames.push_back(sprite ? *sprite : engine::render::Sprite{});
     }
-    if (!_image) engine::Log::Warning("AnimationFrame on '{}': no Image on its node; nothing is animated", GetNode().Path());
+    if (!_image)
+        engine::Log::Warning("AnimationFrame on '{}': no Image on its node; nothing is animated", GetNode().Path());
     Show();
 }
 

@@ -56,8 +56,10 @@ void ComicsWindow::InitPages() {
 void ComicsWindow::SubscribeUpdates() {
     if (auto* b = _continueButton.Get()) b->OnClick.Subscribe(this, &ComicsWindow::ShowNextPage);
     for (size_t i = 0; i < _pages.size(); ++i) {
-        if (i + 1 < _pages.size()) _pages[i]->OnEnded.Subscribe(this, &ComicsWindow::WaitContinue);
-        else _pages[i]->OnEnded.Subscribe(this, &ComicsWindow::WaitEnd);
+        if (i + 1 < _pages.size())
+            _pages[i]->OnEnded.Subscribe(this, &ComicsWindow::WaitContinue);
+        else
+            _pages[i]->OnEnded.Subscribe(this, &ComicsWindow::WaitEnd);
     }
     _playerInput->OnEscapePressed.Subscribe(this, &ComicsWindow::LoadLevel);
 }
@@ -97,9 +99,7 @@ void ComicsWindow::SkipPage() {
     _pages[_currentPageIndex]->Sequence().SetTimeScale(SKIP_TIME_SCALE);
 }
 
-void ComicsWindow::LoadLevel() {
-    _gameStateMachine->Enter<Infrastructure::StateMachine::States::LoadMainMenuState>();
-}
+void ComicsWindow::LoadLevel() { _gameStateMachine->Enter<Infrastructure::StateMachine::States::LoadMainMenuState>(); }
 
 void ComicsWindow::Cleanup() {
     if (auto* b = _continueButton.Get()) {

@@ -8,7 +8,8 @@
 
 namespace Tamblor::Code::UI::Windows::Comics {
 
-void Page::Init(float pageItemSpeed, float pageItemTimeout, Infrastructure::Services::Sound::ISoundService* soundService) {
+void Page::Init(float pageItemSpeed, float pageItemTimeout,
+                Infrastructure::Services::Sound::ISoundService* soundService) {
     _pageItems = GetNode().GetComponentsInChildren<SelectLevel::PageItem>();
     for (SelectLevel::PageItem* item : _pageItems) item->Init(pageItemSpeed, pageItemTimeout, soundService);
     GetNode().SetActive(false);

@@ -7,7 +7,8 @@
 
 namespace Tamblor::Code::UI::Windows::SelectLevel {
 
-void PageItem::Init(float pageItemSpeed, float pageItemTimeout, Infrastructure::Services::Sound::ISoundService* soundService) {
+void PageItem::Init(float pageItemSpeed, float pageItemTimeout,
+                    Infrastructure::Services::Sound::ISoundService* soundService) {
     _soundService = soundService;
     if (_pageItemSpeed == -1) _pageItemSpeed = pageItemSpeed;
     if (_pageItemTimeout == -1) _pageItemTimeout = pageItemTimeout;

@@ -81,7 +81,8 @@ void PauseMenuWindow::ConstructHint(Infrastructure::Services::ProjectData::IProj
     const std::string level = scene.Name();
     const auto file = content.Root() / "replays" / (level + ".jsonl");
     std::error_code ec;
-    if (level.empty() || level.find_first_of("/\\.") != std::string::npos || !std::filesystem::is_regular_file(file, ec))
+    if (level.empty() || level.find_first_of("/\\.") != std::string::npos ||
+        !std::filesystem::is_regular_file(file, ec))
         return;
     std::string error;
     if (auto recording = engine::input::InputRecordingFormat::Load(file.string(), error))
@@ -129,7 +130,8 @@ void PauseMenuWindow::PlaceMarkerOverPuller() {
     if (!buttonRect || !buttonCanvas || !markerRect || !canvas || canvas->ScaleFactor() <= 0) return;
     const engine::Vec2 at = buttonCanvas->UiToScreen(button.TransformPoint(buttonRect->Rect().Center()));
     const engine::Vec2 middle = canvas->ScreenPixels() * 0.5f;
-    markerRect->anchoredPosition = {(at.x - middle.x) / canvas->ScaleFactor(), (middle.y - at.y) / canvas->ScaleFactor()};
+    markerRect->anchoredPosition = {(at.x - middle.x) / canvas->ScaleFactor(),
+                                    (middle.y - at.y) / canvas->ScaleFactor()};
 }
 
 void PauseMenuWindow::ShowHint() {
@@ -168,7 +170,8 @@ void PauseMenuWindow::ShowHint() {
         if (auto* rect = node ? node->GetComponent<engine::ui::RectTransform>() : nullptr) {
             const float side = left ? 0.f : 1.f;
             rect->SetAnchors({side, rect->anchorMin.y}, {side, rect->anchorMax.y});
-            rect->anchoredPosition.x = left ? std::fabs(rect->anchoredPosition.x) : -std::fabs(rect->anchoredPosition.x);
+            rect->anchoredPosition.x =
+                left ? std::fabs(rect->anchoredPosition.x) : -std::fabs(rect->anchoredPosition.x);
         }
     };
     toSide(_hintArrowClockwise.Get(), leftHanded);
@@ -182,9 +185,7 @@ void PauseMenuWindow::ShowHint() {
     show(_hintView, true);
 }
 
-void PauseMenuWindow::Restart() {
-    _gameStateMachine->Enter<Infrastructure::StateMachine::States::LoadLevelState>();
-}
+void PauseMenuWindow::Restart() { _gameStateMachine->Enter<Infrastructure::StateMachine::States::LoadLevelState>(); }
 
 void PauseMenuWindow::Exit() { _gameStateMachine->Enter<Infrastructure::StateMachine::States::LoadMainMenuState>(); }
 

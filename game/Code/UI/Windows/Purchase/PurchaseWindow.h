@@ -12,7 +12,6 @@ namespace Tamblor::Code::Runtime::Components {
 class ObjectNailComponent;
 }
 
-
 namespace Tamblor::Code::UI::Windows::Purchase {
 
 /// Base of the two purchase windows: a buy button, the price, the offer, and the crate the purchase is
@@ -25,9 +24,10 @@ public:
 
     template <class T> static void DescribeFields(engine::assets::ComponentType<T>& type) {
         WindowBase::DescribeFields(type);
-        type.Field("_purchaseItems", static_cast<engine::Handle<engine::ui::Button> T::*>(&PurchaseWindow::_purchaseItems))
-            .Field("_price", static_cast<engine::ui::Text* T::*>(&PurchaseWindow::_price))
-            .Field("_message", static_cast<engine::ui::Text* T::*>(&PurchaseWindow::_message))
+        type.Field("_purchaseItems",
+                   static_cast<engine::Handle<engine::ui::Button> T::*>(&PurchaseWindow::_purchaseItems))
+            .Field("_price", static_cast<engine::ui::Text * T::*>(&PurchaseWindow::_price))
+            .Field("_message", static_cast<engine::ui::Text * T::*>(&PurchaseWindow::_message))
             .Field("_notEnoughCoins", static_cast<engine::Handle<engine::Node> T::*>(&PurchaseWindow::_notEnoughCoins));
     }
 

@@ -52,7 +52,8 @@ const std::string& SelectLevelButton::Label() const {
 }
 
 void SelectLevelButton::OnDestroyed() {
-    if (engine::ui::Button* button = _selectButton.Get()) button->OnClick.Unsubscribe(this, &SelectLevelButton::NotifyButtonPresed);
+    if (engine::ui::Button* button = _selectButton.Get())
+        button->OnClick.Unsubscribe(this, &SelectLevelButton::NotifyButtonPresed);
 }
 
 } // namespace Tamblor::Code::UI::Windows::SelectLevel

@@ -13,7 +13,6 @@
 
 #include <vector>
 
-
 namespace Tamblor::Code::UI::Windows::SelectLevel {
 
 /// One level of the selection: its number, whether it was won and the most stars taken in it. Every

@@ -37,9 +37,10 @@ public:
     /// Content fields of the end windows: "_restartButton", "_exitButton", "_jokeText", "_jokeMassenge".
     template <class T> static void DescribeFields(engine::assets::ComponentType<T>& type) {
         WindowBase::DescribeFields(type);
-        type.Field("_restartButton", static_cast<engine::Handle<engine::ui::Button> T::*>(&LevelEndWindow::_restartButton))
+        type.Field("_restartButton",
+                   static_cast<engine::Handle<engine::ui::Button> T::*>(&LevelEndWindow::_restartButton))
             .Field("_exitButton", static_cast<engine::Handle<engine::ui::Button> T::*>(&LevelEndWindow::_exitButton))
-            .Field("_jokeText", static_cast<engine::ui::Text* T::*>(&LevelEndWindow::_jokeText))
+            .Field("_jokeText", static_cast<engine::ui::Text * T::*>(&LevelEndWindow::_jokeText))
             .Field("_jokeMassenge", static_cast<std::vector<std::string> T::*>(&LevelEndWindow::_jokeMassenge));
     }
 

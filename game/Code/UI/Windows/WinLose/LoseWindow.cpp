@@ -61,11 +61,10 @@ void LoseWindow::SkipLevel() {
     auto* stars = _sceneContextService ? _sceneContextService->CollectablesTracker() : nullptr;
     const auto* progress = _progressService ? _progressService->Progress() : nullptr;
     _analyticsEventHandler->Handle(
-        Runtime::Systems::GameProcess::LevelCompletedEvent(winLose ? winLose->SetupLevelTime() : "0:00",
-                                                           stars ? stars->StarsCollected() : 0,
-                                                           progress ? progress->LevelProgress.BattleNumber() : 0,
-                                                           progress ? progress->LevelProgress.LevelNumber() : 0,
-                                                           progress ? progress->LevelProgress.SessionNumber() : 0),
+        Runtime::Systems::GameProcess::LevelCompletedEvent(
+            winLose ? winLose->SetupLevelTime() : "0:00", stars ? stars->StarsCollected() : 0,
+            progress ? progress->LevelProgress.BattleNumber() : 0, progress ? progress->LevelProgress.LevelNumber() : 0,
+            progress ? progress->LevelProgress.SessionNumber() : 0),
         true);
     Continue();
 }

@@ -45,12 +45,14 @@ void WinWindow::Initialize() {
 
 void WinWindow::SubscribeUpdates() {
     LevelEndWindow::SubscribeUpdates();
-    if (auto* b = _continueButton.Get()) b->OnClick.Subscribe(static_cast<LevelEndWindow*>(this), &LevelEndWindow::Continue);
+    if (auto* b = _continueButton.Get())
+        b->OnClick.Subscribe(static_cast<LevelEndWindow*>(this), &LevelEndWindow::Continue);
 }
 
 void WinWindow::Cleanup() {
     LevelEndWindow::Cleanup();
-    if (auto* b = _continueButton.Get()) b->OnClick.Unsubscribe(static_cast<LevelEndWindow*>(this), &LevelEndWindow::Continue);
+    if (auto* b = _continueButton.Get())
+        b->OnClick.Unsubscribe(static_cast<LevelEndWindow*>(this), &LevelEndWindow::Continue);
 }
 
 } // namespace Tamblor::Code::UI::Windows::WinLose

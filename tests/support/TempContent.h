@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away content folder for one test. Its name is fresh each time, so builds that run the same
 // test at once (several build trees, CI jobs on one machine) never share or delete each other's files.
-#include "engine/platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>

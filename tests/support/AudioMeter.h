@@ -35,8 +35,10 @@ inline Seam MeasureSeam(const std::vector<float>& s, int channels, size_t window
     for (int c = 0; c < channels; ++c) {
         auto at = [&](size_t i) { return s[i * channels + c]; };
         seam.jump = std::max(seam.jump, std::fabs(at(0) - at(n - 1)));
-        for (size_t i = 0; i + 1 < std::min(window, n); ++i) seam.nearby = std::max(seam.nearby, std::fabs(at(i + 1) - at(i)));
-        for (size_t i = n - std::min(window, n); i + 1 < n; ++i) seam.nearby = std::max(seam.nearby, std::fabs(at(i + 1) - at(i)));
+        for (size_t i = 0; i + 1 < std::min(window, n); ++i)
+            seam.nearby = std::max(seam.nearby, std::fabs(at(i + 1) - at(i)));
+        for (size_t i = n - std::min(window, n); i + 1 < n; ++i)
+            seam.nearby = std::max(seam.nearby, std::fabs(at(i + 1) - at(i)));
     }
     return seam;
 }
