@@ -550,6 +550,69 @@ bool PhysicsWorld::BodyOverlapsAt(const Rigidbody2D& body, Vec2 position, float 
     return cb.overlaps;
 }
 
+std::vector<Collider*> PhysicsWorld::OverlapPolygonAll(const std::vector<Vec2>& worldPoints, uint32_t layerMask,
+                                                       float tolerance) const {
+    std::vector<Collider*> out;
+    if (worldPoints.size() < 3 || worldPoints.size() > b2_maxPolygonVertices) return out;
+    b2Vec2 local[b2_maxPolygonVertices];
+    for (size_t i = 0; i < worldPoints.size(); ++i) {
+        if (!Finite(worldPoints[i])) return out;
+        local[i] = _impl->frame.PointIn(worldPoints[i]);
+    }
+    // Box2D asserts on a hull it cannot build: points that weld together or enclose no area cover nothing.
+    const int32 count = static_cast<int32>(worldPoints.size());
+    float twiceArea = 0;
+    for (int32 i = 0; i < count; ++i) {
+        const b2Vec2 a = local[i], b = local[(i + 1) % count];
+        twiceArea += b2Cross(a, b);
+        for (int32 j = i + 1; j < count; ++j)
+            if (b2DistanceSquared(a, local[j]) < b2_linearSlop * b2_linearSlop) return out;
+    }
+    if (std::abs(twiceArea) < 1e-4f) return out;
+    b2PolygonShape polygon;
+    polygon.Set(local, count);
+    const b2Transform at(b2Vec2_zero, b2Rot(0));
+    struct Callback : b2QueryCallback {
+        std::vector<Collider*>* out;
+        const b2PolygonShape* polygon;
+        const b2Transform* at;
+        uint32_t mask;
+        float tolerance;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider* c = ColliderOf(f);
+            if (!c || f->IsSensor() || !((mask >> c->Layer()) & 1u)) return true;
+            if (std::find(out->begin(), out->end(), c) != out->end()) return true;
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+                b2DistanceInput input;
+                input.proxyA.Set(polygon, 0);
+                input.proxyB.Set(f->GetShape(), child);
+                input.transformA = *at;
+                input.transformB = f->GetBody()->GetTransform();
+                input.useRadii = false; // core shapes, as in BodyOverlapsAt
+                b2SimplexCache cache;
+                cache.count = 0;
+                b2DistanceOutput result;
+                b2Distance(&result, &cache, &input);
+                const float depth = input.proxyA.m_radius + input.proxyB.m_radius - result.distance;
+                if (result.distance < 10.0f * b2_epsilon || depth > tolerance) {
+                    out->push_back(c);
+                    break;
+                }
+            }
+            return true;
+        }
+    } cb;
+    cb.out = &out;
+    cb.polygon = &polygon;
+    cb.at = &at;
+    cb.mask = layerMask;
+    cb.tolerance = std::max(0.0f, tolerance);
+    b2AABB box;
+    polygon.ComputeAABB(&box, at, 0);
+    _impl->world.QueryAABB(&cb, box);
+    return out;
+}
+
 Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers) const {
     auto all = OverlapCircleAll(center, radius, layerMask, includeTriggers);
     return all.empty() ? nullptr : all.front();

@@ -70,6 +70,11 @@ public:
     bool BodyOverlapsAt(const Rigidbody2D& body, Vec2 position, float degrees, uint32_t layerMask = ALL_LAYERS,
                         float tolerance = 0.01f, OverlapWith with = OverlapWith::Everything) const;
 
+    /// Every solid collider on the masked layers that a convex polygon (3-8 world points) would sink
+    /// into deeper than `tolerance`. Lets code check a shape before it is made solid there.
+    std::vector<Collider*> OverlapPolygonAll(const std::vector<Vec2>& worldPoints, uint32_t layerMask = ALL_LAYERS,
+                                             float tolerance = 0.01f) const;
+
     size_t BodyCount() const;
     void OnPhysicsStep(float step) override;
 

@@ -9,6 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 using namespace engine;
 using namespace engine::physics;
 
@@ -110,4 +115,40 @@ TEST_F(BodyFit, BodyOverlapsAtCountsOnlyTheMaskedSolidCollidersDeeperThanTheTole
         EXPECT_EQ(physics.BodyOverlapsAt(*hero, c.at, c.degrees, c.mask, TOLERANCE, With::Immovable), c.immovable);
     }
     EXPECT_EQ(hero->Position(), (Vec2{0, 5})) << "asking moves nothing";
+}
+
+TEST_F(BodyFit, OverlapPolygonAllNamesEachMaskedSolidColliderTheShapeWouldSinkInto) {
+    // A 0.48 square turned 45 degrees (a set concrete lump), centred where asked.
+    auto lump = [](Vec2 c) {
+        const float r = 0.24f * 1.41421f;
+        return std::vector<Vec2>{{c.x, c.y - r}, {c.x + r, c.y}, {c.x, c.y + r}, {c.x - r, c.y}};
+    };
+    struct Case {
+        const char* what;
+        std::vector<Vec2> points;
+        uint32_t mask;
+        std::vector<std::string> hits;
+    };
+    constexpr float TOLERANCE = 0.02f;
+    const float onFloor = 0.24f * 1.41421f; // its lower corner on the floor's top face
+    const Case cases[] = {
+        {"in the air", lump({0, 3}), ALL_LAYERS, {}},
+        {"corner resting on the floor", lump({1, onFloor + 0.015f}), ALL_LAYERS, {}}, // skins a hair apart
+        {"corner in the floor", lump({1, onFloor - 0.1f}), ALL_LAYERS, {"Floor"}},
+        {"in the crate and the floor", lump({-3.5f, 0.2f}), ALL_LAYERS, {"Crate", "Floor"}},
+        {"crates only", lump({-3.5f, 0.2f}), 1u << CRATES, {"Crate"}},
+        {"the door is a trigger", lump({0, 1.5f}), ALL_LAYERS, {}},
+        {"in the hero", lump({0.3f, 5}), ALL_LAYERS, {"Hero"}},
+        {"beside the hero", lump({0.3f + 0.34f + 0.03f, 5}), ALL_LAYERS, {}},
+        {"two points", {{0, 0}, {1, 1}}, ALL_LAYERS, {}},
+        {"all in a line", {{-1, -1}, {0, 0}, {1, 1}}, ALL_LAYERS, {}},
+        {"not finite", {{0, 0}, {1, 0}, {0, NAN}}, ALL_LAYERS, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> hits;
+        for (Collider* hit : physics.OverlapPolygonAll(c.points, c.mask, TOLERANCE)) hits.push_back(hit->GetNode().Name());
+        std::sort(hits.begin(), hits.end());
+        EXPECT_EQ(hits, c.hits);
+    }
 }

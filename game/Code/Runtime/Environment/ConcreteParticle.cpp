@@ -2,6 +2,7 @@
 
 #include "Code/Extensions/Utils.h"
 #include "Code/Runtime/Components/GroundCheckComponent.h"
+#include "Code/Runtime/Components/MovementComponent.h"
 #include "Code/Runtime/Enemy/EnemyCharacter.h"
 
 #include "engine/audio/EventReferenceField.h"
@@ -10,6 +11,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -43,13 +45,15 @@ void ConcreteParticle::OnPhysicsStep() {
     const engine::Vec2 v = body->Velocity();
     const float speed = v.Length();
     if (speed > _maxVelocity) body->SetVelocity(v * (_maxVelocity / speed));
+    // Lying on ground no new contact begins, so a lump held back by a character looks again itself.
+    if (_waitingToSet && TouchesSettingGround()) TrySetClearOfCharacters(false);
 }
 
 void ConcreteParticle::OnCollisionEnter(const engine::physics::Collision& collision) {
     if (_gone || !collision.other) return;
     PlaySplash();
     if (CheckEnemyCollision(collision)) return;
-    if (Utils::IsLayerMaskHasLayer(_collisionLayer, collision.other->Layer())) TransformToConcrete();
+    if (Utils::IsLayerMaskHasLayer(_collisionLayer, collision.other->Layer())) TrySetClearOfCharacters(true);
 }
 
 void ConcreteParticle::OnTriggerEnter(engine::physics::Collider& other) {
@@ -59,7 +63,10 @@ void ConcreteParticle::OnTriggerEnter(engine::physics::Collider& other) {
 }
 
 bool ConcreteParticle::CheckEnemyCollision(const engine::physics::Collision& collision) {
-    engine::Node& other = collision.other->GetNode();
+    return TryEncase(collision.other->GetNode());
+}
+
+bool ConcreteParticle::TryEncase(engine::Node& other) {
     auto* enemy = other.GetComponent<Enemy::EnemyCharacter>();
     auto* ground = other.GetComponent<Components::GroundCheckComponent>();
     if (!enemy || !ground || !ground->IsGrounded()) return false;
@@ -67,6 +74,52 @@ bool ConcreteParticle::CheckEnemyCollision(const engine::physics::Collision& col
     _gone = true;
     GetWorld().Destroy(&GetNode());
     return true;
+}
+
+bool ConcreteParticle::TrySetClearOfCharacters(bool justLanded) {
+    // Set concrete inside a character would trap him in a fixed block (and Box2D would spend its time
+    // of impact budget prising them apart), so the set shape is checked against them first.
+    auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
+    bool blocked = false;
+    if (physics) {
+        for (engine::physics::Collider* c : physics->OverlapPolygonAll(SetShapeInWorld())) {
+            engine::physics::Rigidbody2D* owner = c->AttachedRigidbody();
+            engine::Node& other = owner ? owner->GetNode() : c->GetNode();
+            if (&other == &GetNode()) continue;
+            if (justLanded && TryEncase(other)) return true;
+            // An enemy in the air, the builder, or anyone beside a lump already lying wet: stay wet. A rival already encased is a fixed block
+            // now, ground like any other, so the lump may set against (or into) it.
+            const bool pinned = owner && (owner->Constraints() & engine::physics::FREEZE_POSITION) ==
+                                             engine::physics::FREEZE_POSITION;
+            if (!pinned && (other.GetComponent<Enemy::EnemyCharacter>() ||
+                            other.GetComponent<Components::MovementComponent>()))
+                blocked = true;
+        }
+    }
+    _waitingToSet = blocked;
+    if (blocked) return false;
+    TransformToConcrete();
+    return true;
+}
+
+bool ConcreteParticle::TouchesSettingGround() const {
+    const auto* physics = GetWorld().GetSystem<engine::physics::PhysicsWorld>();
+    const auto* circle = GetComponent<engine::physics::CircleCollider>();
+    const engine::physics::Rigidbody2D* body = _rigidbody.Get();
+    if (!physics || !circle || !body) return false;
+    constexpr float CONTACT_MARGIN = 0.02f; // resting contacts keep a skin of about a centimetre
+    const engine::Vec2 centre = body->Position() + circle->Offset().Rotated(body->Rotation());
+    return !physics->OverlapCircleAll(centre, circle->Radius() + CONTACT_MARGIN, static_cast<uint32_t>(_collisionLayer), false)
+                .empty();
+}
+
+std::vector<engine::Vec2> ConcreteParticle::SetShapeInWorld() const {
+    std::vector<engine::Vec2> out;
+    const auto* polygon = GetComponent<engine::physics::PolygonCollider>();
+    const engine::physics::Rigidbody2D* body = _rigidbody.Get();
+    if (!polygon || !body) return out;
+    for (engine::Vec2 p : polygon->Points()) out.push_back(body->Position() + (p + polygon->Offset()).Rotated(body->Rotation()));
+    return out;
 }
 
 void ConcreteParticle::TransformToConcrete() {

@@ -183,10 +183,11 @@ TEST_F(EnemyFate, ALumpOnAnEnemyOnTheGroundEncasesItForGoodAndVanishes) {
 TEST_F(EnemyFate, ALumpSparesAnEnemyInTheAirAndADeadOneOnTheGround) {
     PlayHall(json::array(), false);
     Frames(20);
-    // In the air: lifted high and met by a lump thrown up at it.
+    // In the air: lifted high and met by a lump thrown up at it, a little sideways so that it lands
+    // clear of him (a wet lump he then lands on encases him, as any lump hitting him on the ground).
     Teleport(enemy, {enemy->Position().x, enemy->Position().y + 2.5f});
     engine::Node* lump = Spawn("Level/ConcreteLump", {enemy->Position().x, enemy->Position().y - 1.0f});
-    Body(lump).SetVelocity({0, 6});
+    Body(lump).SetVelocity({1.5f, 6});
     auto* ground = enemy->GetComponent<Tamblor::Code::Runtime::Components::GroundCheckComponent>();
     bool met = false;
     for (int i = 0; i < 60; ++i) {
