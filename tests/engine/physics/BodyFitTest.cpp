@@ -147,7 +147,8 @@ TEST_F(BodyFit, OverlapPolygonAllNamesEachMaskedSolidColliderTheShapeWouldSinkIn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::string> hits;
-        for (Collider* hit : physics.OverlapPolygonAll(c.points, c.mask, TOLERANCE)) hits.push_back(hit->GetNode().Name());
+        for (Collider* hit : physics.OverlapPolygonAll(c.points, c.mask, TOLERANCE))
+            hits.push_back(hit->GetNode().Name());
         std::sort(hits.begin(), hits.end());
         EXPECT_EQ(hits, c.hits);
     }

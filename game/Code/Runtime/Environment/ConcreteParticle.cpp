@@ -87,12 +87,12 @@ bool ConcreteParticle::TrySetClearOfCharacters(bool justLanded) {
             engine::Node& other = owner ? owner->GetNode() : c->GetNode();
             if (&other == &GetNode()) continue;
             if (justLanded && TryEncase(other)) return true;
-            // An enemy in the air, the builder, or anyone beside a lump already lying wet: stay wet. A rival already encased is a fixed block
-            // now, ground like any other, so the lump may set against (or into) it.
-            const bool pinned = owner && (owner->Constraints() & engine::physics::FREEZE_POSITION) ==
-                                             engine::physics::FREEZE_POSITION;
-            if (!pinned && (other.GetComponent<Enemy::EnemyCharacter>() ||
-                            other.GetComponent<Components::MovementComponent>()))
+            // An enemy in the air, the builder, or anyone beside a lump already lying wet: stay wet. A rival already
+            // encased is a fixed block now, ground like any other, so the lump may set against (or into) it.
+            const bool pinned =
+                owner && (owner->Constraints() & engine::physics::FREEZE_POSITION) == engine::physics::FREEZE_POSITION;
+            if (!pinned &&
+                (other.GetComponent<Enemy::EnemyCharacter>() || other.GetComponent<Components::MovementComponent>()))
                 blocked = true;
         }
     }
@@ -109,7 +109,9 @@ bool ConcreteParticle::TouchesSettingGround() const {
     if (!physics || !circle || !body) return false;
     constexpr float CONTACT_MARGIN = 0.02f; // resting contacts keep a skin of about a centimetre
     const engine::Vec2 centre = body->Position() + circle->Offset().Rotated(body->Rotation());
-    return !physics->OverlapCircleAll(centre, circle->Radius() + CONTACT_MARGIN, static_cast<uint32_t>(_collisionLayer), false)
+    return !physics
+                ->OverlapCircleAll(centre, circle->Radius() + CONTACT_MARGIN, static_cast<uint32_t>(_collisionLayer),
+                                   false)
                 .empty();
 }
 
@@ -118,7 +120,8 @@ std::vector<engine::Vec2> ConcreteParticle::SetShapeInWorld() const {
     const auto* polygon = GetComponent<engine::physics::PolygonCollider>();
     const engine::physics::Rigidbody2D* body = _rigidbody.Get();
     if (!polygon || !body) return out;
-    for (engine::Vec2 p : polygon->Points()) out.push_back(body->Position() + (p + polygon->Offset()).Rotated(body->Rotation()));
+    for (engine::Vec2 p : polygon->Points())
+        out.push_back(body->Position() + (p + polygon->Offset()).Rotated(body->Rotation()));
     return out;
 }
 

@@ -59,7 +59,7 @@ private:
     engine::Handle<engine::physics::Rigidbody2D> _rigidbody;
     engine::Handle<engine::Node> _concreteParent;
     Infrastructure::Services::Sound::ISoundService* _soundService = nullptr;
-    bool _gone = false; // set or vanished: later contacts of this step are not for a lump any more
+    bool _gone = false;         // set or vanished: later contacts of this step are not for a lump any more
     bool _waitingToSet = false; // met setting ground beside a character: retries every step
 };
 

@@ -10,10 +10,10 @@
 namespace leveltest {
 namespace {
 
+using engine::physics::PhysicsWorld;
 using Tamblor::Code::Runtime::Enemy::EnemyCharacter;
 using Tamblor::Code::Runtime::EnemyCharacter::PlatformPatrollingComponent;
 using Tamblor::Code::Runtime::Environment::ConcreteParticle;
-using engine::physics::PhysicsWorld;
 
 const std::vector<std::string> HALL = {
     "################", "#..............#", "#..............#",
@@ -47,8 +47,9 @@ struct ConcreteBesideCharacters : CreatureRoom, ::testing::WithParamInterface<Lu
     /// Whether set concrete sits inside the character deeper than a resting contact.
     bool SetConcreteInside() {
         auto& body = Body(character);
-        return world.GetSystem<PhysicsWorld>()->BodyOverlapsAt(body, body.Position(), body.Rotation(), SET_CONCRETE_LAYERS,
-                                                              DEEPER_THAN_A_RESTING_CONTACT, PhysicsWorld::OverlapWith::Immovable);
+        return world.GetSystem<PhysicsWorld>()->BodyOverlapsAt(body, body.Position(), body.Rotation(),
+                                                               SET_CONCRETE_LAYERS, DEEPER_THAN_A_RESTING_CONTACT,
+                                                               PhysicsWorld::OverlapWith::Immovable);
     }
     static bool IsSet(engine::Node* lump) {
         return !lump->GetComponent<ConcreteParticle>() && !lump->GetComponent<engine::physics::Rigidbody2D>();
@@ -106,8 +107,8 @@ TEST_F(ConcreteBesideCharactersRoom, AnEncasedRivalIsGroundSoLumpsBesideHimStill
 INSTANTIATE_TEST_SUITE_P(Cases, ConcreteBesideCharacters,
                          ::testing::Values(LumpCase{"builder", 0.42f, 0}, LumpCase{"builder", -0.48f, 0},
                                            LumpCase{"builder", 0.3f, 0.5f}, LumpCase{"enemy", 0.45f, 0.6f},
-                                           LumpCase{"enemy", 0.3f, 0.4f},
-                                           LumpCase{"enemy", 0.4f, 0.3f}, LumpCase{"enemy", -0.35f, 0.5f}));
+                                           LumpCase{"enemy", 0.3f, 0.4f}, LumpCase{"enemy", 0.4f, 0.3f},
+                                           LumpCase{"enemy", -0.35f, 0.5f}));
 
 } // namespace
 } // namespace leveltest
