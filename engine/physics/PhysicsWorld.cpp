@@ -494,6 +494,26 @@ bool Immovable(b2Body& body) {
     return link && link->rigidbody && (link->rigidbody->Constraints() & FREEZE_POSITION) == FREEZE_POSITION;
 }
 
+// Whether a shape placed at `at` sinks into the fixture deeper than the tolerance. Core shapes are compared,
+// so the depth inside the rounded skins can be told.
+bool SinksInto(const b2Shape& shape, const b2Transform& at, const b2Fixture& other, float tolerance) {
+    for (int child = 0; child < other.GetShape()->GetChildCount(); ++child) {
+        b2DistanceInput input;
+        input.proxyA.Set(&shape, 0);
+        input.proxyB.Set(other.GetShape(), child);
+        input.transformA = at;
+        input.transformB = other.GetBody()->GetTransform();
+        input.useRadii = false;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput out;
+        b2Distance(&out, &cache, &input);
+        const float depth = input.proxyA.m_radius + input.proxyB.m_radius - out.distance;
+        if (out.distance < 10.0f * b2_epsilon || depth > tolerance) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool PhysicsWorld::BodyOverlapsAt(const Rigidbody2D& body, Vec2 position, float degrees, uint32_t layerMask,
@@ -517,20 +537,7 @@ bool PhysicsWorld::BodyOverlapsAt(const Rigidbody2D& body, Vec2 position, float 
             if (!c || !own || f->GetBody() == self || f->IsSensor() || !((mask >> c->Layer()) & 1u) ||
                 !matrix->Collides(own->Layer(), c->Layer()) || (immovableOnly && !Immovable(*f->GetBody())))
                 return true;
-            for (int child = 0; child < f->GetShape()->GetChildCount() && !overlaps; ++child) {
-                b2DistanceInput input;
-                input.proxyA.Set(mine->GetShape(), 0);
-                input.proxyB.Set(f->GetShape(), child);
-                input.transformA = *at;
-                input.transformB = f->GetBody()->GetTransform();
-                input.useRadii = false; // core shapes, so the depth inside the rounded skins can be told
-                b2SimplexCache cache;
-                cache.count = 0;
-                b2DistanceOutput out;
-                b2Distance(&out, &cache, &input);
-                const float depth = input.proxyA.m_radius + input.proxyB.m_radius - out.distance;
-                overlaps = out.distance < 10.0f * b2_epsilon || depth > tolerance;
-            }
+            overlaps = SinksInto(*mine->GetShape(), *at, *f, tolerance);
             return !overlaps;
         }
     } cb;
@@ -582,23 +589,7 @@ std::vector<Collider*> PhysicsWorld::OverlapPolygonAll(const std::vector<Vec2>& 
             Collider* c = ColliderOf(f);
             if (!c || f->IsSensor() || !((mask >> c->Layer()) & 1u)) return true;
             if (std::find(out->begin(), out->end(), c) != out->end()) return true;
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-                b2DistanceInput input;
-                input.proxyA.Set(polygon, 0);
-                input.proxyB.Set(f->GetShape(), child);
-                input.transformA = *at;
-                input.transformB = f->GetBody()->GetTransform();
-                input.useRadii = false; // core shapes, as in BodyOverlapsAt
-                b2SimplexCache cache;
-                cache.count = 0;
-                b2DistanceOutput result;
-                b2Distance(&result, &cache, &input);
-                const float depth = input.proxyA.m_radius + input.proxyB.m_radius - result.distance;
-                if (result.distance < 10.0f * b2_epsilon || depth > tolerance) {
-                    out->push_back(c);
-                    break;
-                }
-            }
+            if (SinksInto(*polygon, *at, *f, tolerance)) out->push_back(c);
             return true;
         }
     } cb;

@@ -82,12 +82,7 @@ TEST(Level01Solution, TheRecordedTouchesNailACrateAndCarryTheBuilderIntoTheOpenD
     EXPECT_EQ(CountEvents(game, "level_completed"), 1);
     EXPECT_EQ(CountEvents(game, "box_nailed_in_place"), 1);
     EXPECT_EQ(game.world.GetTime().TimeScale(), 0.0f);
-    EXPECT_NE(game.Game()
-                  .ProjectContainer()
-                  .Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
-                  .GetUIRoot()
-                  ->Find("WinWindow"),
-              nullptr);
+    EXPECT_NE(game.UiWindow("WinWindow"), nullptr);
 
     // The stored record: the coins and the reward, and Level01 won.
     auto stored = game.Stored("PlayerProgress");

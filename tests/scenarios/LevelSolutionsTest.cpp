@@ -71,12 +71,7 @@ TEST_P(LevelSolution, TheRecordedInputWinsFromAnEmptyStore) {
     for (const auto& [position, entry] : tracker->TargetObjectsData)
         EXPECT_TRUE(entry.InPlace) << "position " << position;
     EXPECT_TRUE(context.WinLoseTracker()->PlayerOnExit());
-    EXPECT_NE(game.Game()
-                  .ProjectContainer()
-                  .Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>()
-                  .GetUIRoot()
-                  ->Find("WinWindow"),
-              nullptr);
+    EXPECT_NE(game.UiWindow("WinWindow"), nullptr);
 
     // Saved: the next level is open and this one is won.
     auto stored = game.Stored("PlayerProgress");

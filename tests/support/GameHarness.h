@@ -2,6 +2,7 @@
 // The real game in a world of its own, headless: boot it, feed it input, run frames or seconds, and look
 // at what it did (scenes, states, the stored record, the log).
 #include "Code/Infrastructure/Game.h"
+#include "Code/Infrastructure/Services/UIFactory/IUIFactory.h"
 #include "Code/Infrastructure/StateMachine/GameStateMachine.h"
 
 #include "engine/core/Log.h"
@@ -95,6 +96,11 @@ public:
     Tamblor::Code::Infrastructure::Game& Game() { return *_game; }
     engine::di::Container& Project() { return _game->ProjectContainer(); }
     template <class T> T& Resolve() { return Project().Resolve<T>(); }
+    /// The open window of that name under the UI root, or null.
+    engine::Node* UiWindow(const std::string& name) {
+        engine::Node* root = Resolve<Tamblor::Code::Infrastructure::Services::UIFactory::IUIFactory>().GetUIRoot();
+        return root ? root->Find(name) : nullptr;
+    }
     const std::string& SceneName() { return world.ActiveScene().Name(); }
     /// The state entered last.
     template <class TState> bool InState() {
