@@ -53,6 +53,11 @@ public:
         _clear = clear;
         _inner.BeginFrame(clear);
     }
+    // The frame under an opaque backdrop is not cleared; raw SDL then skips the clear too.
+    void BeginFrameUncleared() override {
+        _clear.reset();
+        _inner.BeginFrameUncleared();
+    }
     void EndFrame() override { _inner.EndFrame(); }
     std::shared_ptr<Texture> LoadTexture(const std::string& path, std::string& error) override {
         return _inner.LoadTexture(path, error);
@@ -81,11 +86,11 @@ public:
     }
     Vec2 MeasureText(const std::string& text, float size) override { return _inner.MeasureText(text, size); }
     bool SavePng(const std::string& path, std::string& error) override { return _inner.SavePng(path, error); }
-    Color Clear() const { return _clear; }
+    std::optional<Color> Clear() const { return _clear; }
 
 private:
     SdlRenderer& _inner;
-    Color _clear;
+    std::optional<Color> _clear;
 };
 
 /// Raw SDL on a surface of its own, replaying recorded calls one SDL call each.
@@ -105,11 +110,13 @@ public:
     RawSdl(const RawSdl&) = delete;
     RawSdl& operator=(const RawSdl&) = delete;
 
-    void Replay(const std::vector<Call>& calls, Color clear) {
+    void Replay(const std::vector<Call>& calls, std::optional<Color> clear) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_RenderClear(_renderer);
+        if (clear) {
+            SDL_SetRenderDrawColor(_renderer, clear->r, clear->g, clear->b, clear->a);
+            SDL_RenderClear(_renderer);
+        }
         for (const Call& c : calls) switch (c.kind) {
             case Call::Kind::Quad:
                 Quad(c);
@@ -182,7 +189,7 @@ private:
 // the game. The thread's own processor time too: on a busy machine the wall clock also counts the time
 // the thread waited for a processor.
 void TimeAgainstRawSdl(benchmark::State& state, World& world, RawSdl& raw, const std::vector<Call>& calls,
-                       Color clear) {
+                       std::optional<Color> clear) {
     using Clock = std::chrono::steady_clock;
     auto ms = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();

@@ -66,12 +66,13 @@ RectI DirectDraw::Visible(const Texture& texture, const software::ConstPixels& p
     return _visible[key] = software::VisibleBounds(pixels, region);
 }
 
-bool DirectDraw::Blend(SDL_Texture* texture, int x, int y) {
+bool DirectDraw::Blend(SDL_Texture* texture, int x, int y, uint8_t fade) {
     if (!_target) return false;
     ReadLock source(texture);
     if (!source.Ok()) return false;
     FlushSdl();
-    software::Copy(source.pixels, {0, 0, source.pixels.width, source.pixels.height}, *_target, x, y, Clip(), true);
+    software::Copy(source.pixels, {0, 0, source.pixels.width, source.pixels.height}, *_target, x, y, Clip(), true,
+                   fade);
     return true;
 }
 

@@ -34,8 +34,9 @@ public:
     /// Draws the quad (its source already in texture pixels); false when it is not one drawn here
     /// (tinted, or a texture whose pixels cannot be read), so the caller draws it the SDL way.
     bool Draw(const Texture& texture, const DrawQuad& quad, bool blend);
-    /// Blends a whole streaming texture 1:1 at (x, y) (a text); false when it is not one drawn here.
-    bool Blend(SDL_Texture* texture, int x, int y);
+    /// Blends a whole streaming texture 1:1 at (x, y) (a text), faded by `fade`; false when it is not one
+    /// drawn here.
+    bool Blend(SDL_Texture* texture, int x, int y, uint8_t fade);
 
 private:
     RectI Clip() const;

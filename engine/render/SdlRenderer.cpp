@@ -377,7 +377,7 @@ void SdlRenderer::DrawText(const std::string& text, float sizePixels, Vec2 pos, 
     if (!t) return;
     float x = align == TextAlign::Left ? pos.x : align == TextAlign::Center ? pos.x - w * 0.5f : pos.x - w;
     SDL_FRect dst{std::round(x), std::round(pos.y), static_cast<float>(w), static_cast<float>(h)};
-    if (color.a == 255 && _direct && _direct->Blend(t, static_cast<int>(dst.x), static_cast<int>(dst.y))) {
+    if (_direct && _direct->Blend(t, static_cast<int>(dst.x), static_cast<int>(dst.y), color.a)) {
         ++_drawCount;
         return;
     }

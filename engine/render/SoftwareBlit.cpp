@@ -82,7 +82,61 @@ void BlendRow(const uint32_t* s, uint32_t* d, int n) {
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
 }
 
+// x / 255 rounded down, exact for every x below 65536.
+inline uint32_t Div255(uint32_t x) { return (x * 0x8081u) >> 23; }
+
+// A picture faded by `fade` (below 255) blended as SDL blends a faded ARGB8888 copy: the faded alpha
+// and the colours it weights divided by 255 exactly, not the shift of its unfaded blend.
+inline uint32_t FadedBlendPixel(uint32_t s, uint32_t d, uint32_t fade) {
+    const uint32_t a = Div255((s >> 24) * fade), na = 255 - a;
+    uint32_t out = (a + Div255(na * (d >> 24))) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= (Div255(((s >> shift) & 255) * a) + Div255(na * ((d >> shift) & 255))) << shift;
+    return out;
+}
+
+void FadedBlendRow(const uint32_t* s, uint32_t* d, int n, uint32_t fade) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i magic = _mm_set1_epi16(static_cast<short>(0x8081));
+    const __m128i fade16 = _mm_set1_epi16(static_cast<short>(fade));
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    auto div255 = [&](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, magic), 7); };
+    auto mix = [&](__m128i s16, __m128i d16) {
+        __m128i a = _mm_shufflelo_epi16(s16, 0xFF);
+        a = div255(_mm_mullo_epi16(_mm_shufflehi_epi16(a, 0xFF), fade16));
+        __m128i weighted = div255(_mm_mullo_epi16(s16, a));
+        weighted = _mm_or_si128(_mm_andnot_si128(alphaLanes, weighted), _mm_and_si128(alphaLanes, a));
+        return _mm_add_epi16(weighted, div255(_mm_mullo_epi16(_mm_sub_epi16(full, a), d16)));
+    };
+    for (; i + 4 <= n; i += 4) {
+        const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(src, 24), zero)) == 0xFFFF) continue;
+        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i lo = mix(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+        const __m128i hi = mix(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) d[i] = FadedBlendPixel(s[i], d[i], fade);
+}
+
 constexpr int64_t STREAM_BYTES = 4 << 20;
+
+// Asks for the cache lines of a row before they are needed: short rows far apart (a sprite's in the
+// atlas, or under it in the frame) are not ones the processor fetches ahead by itself.
+inline void PrefetchRow(const uint32_t* p, int n) {
+#if defined(__SSE2__)
+    const char* c = reinterpret_cast<const char*>(p);
+    for (int b = 0; b < n * 4; b += 64) _mm_prefetch(c + b, _MM_HINT_T0);
+    _mm_prefetch(c + n * 4 - 1, _MM_HINT_T0);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
 
 // Copies a row with stores that bypass the caches.
 void StreamRow(const uint32_t* s, uint32_t* d, int n) {
@@ -223,7 +277,7 @@ RectI VisibleBounds(ConstPixels src, RectI from) {
     return {from.x + x0, from.y + y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
-void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, bool blend) {
+void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, bool blend, uint8_t fade) {
     RectI to{x, y, from.w, from.h};
     if (!ClipTo(to, clip, dst)) return;
     const uint32_t* s = src.data + (from.y + to.y - y) * src.pitch + from.x + (to.x - x);
@@ -231,10 +285,18 @@ void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, boo
     // A copy larger than the caches (a full-view backdrop) goes past them: reading the old frame in
     // only to overwrite it costs as much as the copy.
     const bool stream = !blend && int64_t{to.w} * to.h * 4 > STREAM_BYTES;
+    constexpr int AHEAD = 2;
     for (int row = 0; row < to.h; ++row, s += src.pitch, d += dst.pitch) {
-        if (blend)
-            BlendRow(s, d, to.w);
-        else if (stream)
+        if (blend) {
+            if (row + AHEAD < to.h) {
+                PrefetchRow(s + AHEAD * src.pitch, to.w);
+                PrefetchRow(d + AHEAD * dst.pitch, to.w);
+            }
+            if (fade == 255)
+                BlendRow(s, d, to.w);
+            else
+                FadedBlendRow(s, d, to.w, fade);
+        } else if (stream)
             StreamRow(s, d, to.w);
         else
             std::memcpy(d, s, static_cast<size_t>(to.w) * 4);
@@ -290,6 +352,9 @@ void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels 
     const int32_t du = static_cast<int32_t>(uPerX * 65536.0f), dv = static_cast<int32_t>(vPerX * 65536.0f);
 
     const Region region(src, from);
+    // A turned quad walks its picture across the rows: fetch the whole of it first (pictures are small).
+    if (int64_t{from.w} * from.h * 4 <= (256 << 10))
+        for (int y = 0; y < from.h; ++y) PrefetchRow(region.base + y * region.pitch, from.w);
     RectI box = RowsOf(c, clip, dst);
     if (!ClipTo(box, clip, dst)) return;
     const std::array<Edge, 4> edges = EdgesOf(c);
@@ -312,6 +377,11 @@ void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels 
         const int32_t v = static_cast<int32_t>((px * vPerX + py * vPerY) * 65536.0f);
         uint32_t* d = dst.data + y * dst.pitch + x0;
         const int n = x1 - x0;
+        if (blend && y + 2 < box.y + box.h) {
+            // What is under the quad two rows on, about where this row is.
+            const int ahead0 = std::max(x0 - 16, 0), ahead1 = std::min(x1 + 16, dst.width);
+            PrefetchRow(dst.data + (y + 2) * dst.pitch + ahead0, ahead1 - ahead0);
+        }
         if (sampling == Sampling::Nearest)
             blend ? Row<true, false>(region, d, n, u, v, du, dv) : Row<false, false>(region, d, n, u, v, du, dv);
         else

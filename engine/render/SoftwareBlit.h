@@ -21,8 +21,9 @@ struct ConstPixels {
 };
 
 /// Copies `from` (inside src) to (x, y) of dst, keeping to `clip` (pixels of dst). Blended, it mixes
-/// with SDL's own rounding for blended ARGB8888 copies, so a picture drawn here or by SDL is the same.
-void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, bool blend);
+/// with SDL's own rounding for blended ARGB8888 copies, so a picture drawn here or by SDL is the same;
+/// `fade` is the copy's alpha modulation (255: none), also rounded as SDL rounds it.
+void Copy(ConstPixels src, RectI from, Pixels dst, int x, int y, RectI clip, bool blend, uint8_t fade = 255);
 
 /// How a turned quad reads its picture.
 enum class Sampling { Nearest, Linear };

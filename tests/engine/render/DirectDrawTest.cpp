@@ -79,7 +79,8 @@ Vec2 WeightedCentre(const std::vector<Uint32>& frame, int channelShift) {
 } // namespace
 
 TEST(DirectDraw, BlendingRoundsAsSdlDoesForEveryPixelPair) {
-    // Every source alpha and colour over every colour under it (and a mixed alpha under it too).
+    // Every source alpha and colour over colours under it (and a mixed alpha under it too), unfaded and
+    // faded (a text fading in), which SDL rounds another way.
     SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
@@ -88,23 +89,36 @@ TEST(DirectDraw, BlendingRoundsAsSdlDoesForEveryPixelPair) {
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
             s[y * 256 + x] = Uint32(x) << 24 | Uint32(y) << 16 | Uint32(255 - y) << 8 | Uint32(y ^ 0x55);
-    long wrong = 0;
-    std::vector<Uint32> under(256 * 256), ours(256 * 256);
-    for (int v = 0; v < 256; v += 3) {
-        for (int i = 0; i < 256 * 256; ++i)
-            under[static_cast<size_t>(i)] = Uint32(v ^ 0x33) << 24 | Uint32(v) << 16 | Uint32(255 - v) << 8 | Uint32(v);
-        std::copy(under.begin(), under.end(), d);
-        SDL_BlitSurface(src, nullptr, dst, nullptr);
-        // The row blender (four at a time) and the one-pixel blend must both agree.
-        ours = under;
-        software::Copy({s, 256, 256, 256}, {0, 0, 256, 256}, {ours.data(), 256, 256, 256}, 0, 0, {0, 0, 256, 256},
-                       true);
-        for (int i = 0; i < 256 * 256; ++i) {
-            wrong += ours[static_cast<size_t>(i)] != d[i];
-            wrong += software::Blend(s[i], under[static_cast<size_t>(i)]) != d[i];
+    struct Fade {
+        Uint8 fade;
+        int underStep;
+    };
+    for (const Fade f : {Fade{255, 3}, Fade{254, 13}, Fade{200, 7}, Fade{128, 11}, Fade{1, 17}}) {
+        SCOPED_TRACE(f.fade);
+        SDL_SetSurfaceAlphaMod(src, f.fade);
+        long wrong = 0;
+        std::vector<Uint32> under(256 * 256), ours(256 * 256), narrow(256 * 256);
+        for (int v = 0; v < 256; v += f.underStep) {
+            for (int i = 0; i < 256 * 256; ++i)
+                under[static_cast<size_t>(i)] =
+                    Uint32(v ^ 0x33) << 24 | Uint32(v) << 16 | Uint32(255 - v) << 8 | Uint32(v);
+            std::copy(under.begin(), under.end(), d);
+            SDL_BlitSurface(src, nullptr, dst, nullptr);
+            // Rows four pixels at a time, and rows whose last pixels are blended one by one.
+            ours = under;
+            narrow = under;
+            software::Copy({s, 256, 256, 256}, {0, 0, 256, 256}, {ours.data(), 256, 256, 256}, 0, 0, {0, 0, 256, 256},
+                           true, f.fade);
+            software::Copy({s, 256, 256, 256}, {0, 0, 255, 256}, {narrow.data(), 256, 256, 256}, 0, 0, {0, 0, 256, 256},
+                           true, f.fade);
+            for (int i = 0; i < 256 * 256; ++i) {
+                wrong += ours[static_cast<size_t>(i)] != d[i];
+                if (i % 256 != 255) wrong += narrow[static_cast<size_t>(i)] != d[i];
+                if (f.fade == 255) wrong += software::Blend(s[i], under[static_cast<size_t>(i)]) != d[i];
+            }
         }
+        EXPECT_EQ(wrong, 0);
     }
-    EXPECT_EQ(wrong, 0);
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);
 }
@@ -206,4 +220,31 @@ TEST(DirectDraw, AQuadWithBrokenCornersDrawsNothing) {
         software::DrawQuad({white.data(), 4, 4, 4}, {0, 0, 4, 4}, corners, {target.data(), W, W, H}, {0, 0, W, H},
                            false, software::Sampling::Linear);
     EXPECT_EQ(std::count(target.begin(), target.end(), 0xFF000000u), W * H);
+}
+
+TEST(DirectDraw, TextsSolidAndFadingAreSdlsOwnToThePixel) {
+    for (const Uint8 fade : {Uint8{255}, Uint8{200}, Uint8{90}, Uint8{0}}) {
+        SCOPED_TRACE(static_cast<int>(fade));
+        auto frame = [fade](bool direct) {
+            std::string error;
+            auto renderer = SdlRenderer::CreateOffscreen(W, H, error);
+            EXPECT_TRUE(renderer) << error;
+            renderer->SetDirectDrawing(direct);
+            EXPECT_TRUE(renderer->Fonts().SetFontFile(TAMBLOR_GENERATED_DIR "/fonts/DejaVuSans-Bold.ttf"));
+            renderer->BeginFrame(BACKDROP);
+            renderer->DrawText("Level 12", 40, {30.4f, 20.6f}, {250, 220, 40, fade}, TextAlign::Left);
+            renderer->DrawText("x3", 28, {-6, 150}, {255, 255, 255, fade}, TextAlign::Left); // off the left edge
+            const auto out = Pixels(renderer->Native());
+            renderer->EndFrame();
+            return out;
+        };
+        const auto direct = frame(true), sdl = frame(false);
+        size_t differing = 0, drawn = 0;
+        for (size_t i = 0; i < direct.size(); ++i) {
+            differing += direct[i] != sdl[i];
+            drawn += sdl[i] != (Uint32(BACKDROP.r) << 16 | Uint32(BACKDROP.g) << 8 | BACKDROP.b);
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_EQ(drawn > 0, fade > 0);
+    }
 }
