@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -41,42 +42,48 @@ bool ClipTo(RectI& r, RectI clip, const Pixels& dst) {
     return true;
 }
 
-void BlendRow(const uint32_t* s, uint32_t* d, int n) {
-    int i = 0;
 #if defined(__SSE2__)
+// Four pixels blended over four as BlendPixel blends one.
+inline __m128i Blend4(__m128i src, __m128i dst) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
     const __m128i keepAlpha = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
     const __m128i full = _mm_set1_epi16(255);
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto mix = [&](__m128i s16, __m128i d16) {
+        // Alpha of each of the two pixels spread over its four lanes.
+        __m128i a = _mm_shufflelo_epi16(s16, 0xFF);
+        a = _mm_shufflehi_epi16(a, 0xFF);
+        const __m128i sa = _mm_or_si128(_mm_andnot_si128(keepAlpha, a), alphaLane);
+        const __m128i da = _mm_sub_epi16(full, a);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sa), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, da), 8));
+    };
+    const __m128i lo = mix(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = mix(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    __m128i mixed = _mm_packus_epi16(lo, hi);
+    // Clear pixels keep what is under them, solid ones are the source as it is.
+    const __m128i alpha = _mm_and_si128(src, alphaMask);
+    const __m128i clearMask = _mm_cmpeq_epi32(alpha, zero);
+    const __m128i solid = _mm_cmpeq_epi32(alpha, alphaMask);
+    mixed = _mm_or_si128(_mm_and_si128(clearMask, dst), _mm_andnot_si128(clearMask, mixed));
+    return _mm_or_si128(_mm_and_si128(solid, src), _mm_andnot_si128(solid, mixed));
+}
+#endif
+
+void BlendRow(const uint32_t* s, uint32_t* d, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= n; i += 4) {
         const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
         const __m128i alpha = _mm_and_si128(src, alphaMask);
-        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128()));
-        if (clear == 0xFFFF) continue; // four clear pixels
-        const __m128i solid = _mm_cmpeq_epi32(alpha, alphaMask);
-        if (_mm_movemask_epi8(solid) == 0xFFFF) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_setzero_si128())) == 0xFFFF) continue; // four clear
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);
             continue;
         }
-        const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        auto mix = [&](__m128i s16, __m128i d16) {
-            // Alpha of each of the two pixels spread over its four lanes.
-            __m128i a = _mm_shufflelo_epi16(s16, 0xFF);
-            a = _mm_shufflehi_epi16(a, 0xFF);
-            const __m128i sa = _mm_or_si128(_mm_andnot_si128(keepAlpha, a), alphaLane);
-            const __m128i da = _mm_sub_epi16(full, a);
-            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sa), 8),
-                                 _mm_srli_epi16(_mm_mullo_epi16(d16, da), 8));
-        };
-        const __m128i lo = mix(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
-        const __m128i hi = mix(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
-        __m128i mixed = _mm_packus_epi16(lo, hi);
-        // Clear pixels keep what is under them, solid ones are the source as it is.
-        const __m128i clearMask = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-        mixed = _mm_or_si128(_mm_and_si128(clearMask, dst), _mm_andnot_si128(clearMask, mixed));
-        mixed = _mm_or_si128(_mm_and_si128(solid, src), _mm_andnot_si128(solid, mixed));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), mixed);
+        __m128i* at = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(at, Blend4(src, _mm_loadu_si128(at)));
     }
 #endif
     for (; i < n; ++i) d[i] = BlendPixel(s[i], d[i]);
@@ -206,10 +213,45 @@ struct Region {
     }
 };
 
+#if defined(__SSE2__)
+// Two pixels read as Region::Bilinear reads one (no clamping), in the 16-bit lanes of one register.
+inline __m128i Bilinear2(const Region& r, int32_t u0, int32_t v0, int32_t u1, int32_t v1) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c256 = _mm_set1_epi16(256);
+    const __m128i secondTexel = _mm_set_epi16(-1, -1, -1, -1, 0, 0, 0, 0);
+    auto one = [&](int32_t u, int32_t v) {
+        u -= 32768; // centres of texels
+        v -= 32768;
+        const uint32_t* p = r.base + (v >> 16) * r.pitch + (u >> 16);
+        const __m128i wy = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(v) >> 8) & 255));
+        const __m128i wx = _mm_set1_epi16(static_cast<short>((static_cast<uint32_t>(u) >> 8) & 255));
+        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i low = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + r.pitch)), zero);
+        __m128i mixed =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, _mm_sub_epi16(c256, wy)), _mm_mullo_epi16(low, wy)), 8);
+        const __m128i wh =
+            _mm_or_si128(_mm_and_si128(secondTexel, wx), _mm_andnot_si128(secondTexel, _mm_sub_epi16(c256, wx)));
+        mixed = _mm_mullo_epi16(mixed, wh);
+        return _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
+    };
+    return _mm_unpacklo_epi64(one(u0, v0), one(u1, v1));
+}
+#endif
+
 // One row of a turned quad, u and v stepping in 1/65536 of a texel.
 template <bool BLEND, bool LINEAR, bool CLAMP>
 void Row(const Region r, uint32_t* __restrict d, int count, int32_t u, int32_t v, const int32_t du, const int32_t dv) {
-    for (int i = 0; i < count; ++i, u += du, v += dv) {
+    int i = 0;
+#if defined(__SSE2__)
+    if constexpr (BLEND && LINEAR && !CLAMP)
+        for (; i + 4 <= count; i += 4, u += 4 * du, v += 4 * dv) {
+            const __m128i texels = _mm_packus_epi16(Bilinear2(r, u, v, u + du, v + dv),
+                                                    Bilinear2(r, u + 2 * du, v + 2 * dv, u + 3 * du, v + 3 * dv));
+            __m128i* at = reinterpret_cast<__m128i*>(d + i);
+            _mm_storeu_si128(at, Blend4(texels, _mm_loadu_si128(at)));
+        }
+#endif
+    for (; i < count; ++i, u += du, v += dv) {
         uint32_t texel;
         if constexpr (LINEAR)
             texel = r.Bilinear<CLAMP>(u, v);
@@ -351,10 +393,19 @@ void DrawQuad(ConstPixels src, RectI from, const std::array<Vec2, 4>& c, Pixels 
     const float uPerY = -ey.x / det * from.w, vPerY = ex.x / det * from.h;
     const int32_t du = static_cast<int32_t>(uPerX * 65536.0f), dv = static_cast<int32_t>(vPerX * 65536.0f);
 
-    const Region region(src, from);
-    // A turned quad walks its picture across the rows: fetch the whole of it first (pictures are small).
-    if (int64_t{from.w} * from.h * 4 <= (256 << 10))
+    // A turned quad walks its picture across the rows, which lie a whole texture's width apart in
+    // memory: their cache lines fight over the same few sets. A small picture is read from a packed copy.
+    constexpr int64_t PACKED_TEXELS = 16 << 10;
+    thread_local std::vector<uint32_t> packed;
+    Region region(src, from);
+    if (int64_t{from.w} * from.h <= PACKED_TEXELS) {
         for (int y = 0; y < from.h; ++y) PrefetchRow(region.base + y * region.pitch, from.w);
+        packed.resize(static_cast<size_t>(from.w) * static_cast<size_t>(from.h));
+        for (int y = 0; y < from.h; ++y)
+            std::memcpy(packed.data() + static_cast<size_t>(y) * static_cast<size_t>(from.w),
+                        region.base + y * region.pitch, static_cast<size_t>(from.w) * 4);
+        region = Region({packed.data(), from.w, from.w, from.h}, {0, 0, from.w, from.h});
+    }
     RectI box = RowsOf(c, clip, dst);
     if (!ClipTo(box, clip, dst)) return;
     const std::array<Edge, 4> edges = EdgesOf(c);
