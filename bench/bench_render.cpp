@@ -15,6 +15,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -200,6 +201,7 @@ void TimeAgainstRawSdl(benchmark::State& state, World& world, RawSdl& raw, const
         return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
     };
     double ours = 0, oursAgain = 0, plain = 0, oursCpu = 0, plainCpu = 0;
+    std::vector<double> oursEach, plainEach;
     for (auto _ : state) {
         const double c0 = cpuMs();
         const auto t0 = Clock::now();
@@ -215,6 +217,8 @@ void TimeAgainstRawSdl(benchmark::State& state, World& world, RawSdl& raw, const
         ours += ms(t0, t1);
         oursAgain += ms(t1, t2);
         plain += ms(t2, t3);
+        oursEach.push_back(ms(t0, t1));
+        plainEach.push_back(ms(t2, t3));
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["ours_ms"] = ours / n;
@@ -223,6 +227,14 @@ void TimeAgainstRawSdl(benchmark::State& state, World& world, RawSdl& raw, const
     state.counters["raw_sdl_cpu_ms"] = plainCpu / n;
     state.counters["raw_sdl_ms"] = plain / n;
     state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+    // A shared machine's neighbours slow single frames down: the median frame is the steadier figure.
+    auto median = [](std::vector<double> v) {
+        if (v.empty()) return 0.0;
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["ours_median_ms"] = median(oursEach);
+    state.counters["raw_sdl_median_ms"] = median(plainEach);
 }
 
 void BM_LevelFrame_Software1080p(benchmark::State& state) {
