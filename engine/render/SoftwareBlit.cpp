@@ -135,10 +135,10 @@ constexpr int64_t STREAM_BYTES = 4 << 20;
 // Asks for the cache lines of a row before they are needed: short rows far apart (a sprite's in the
 // atlas, or under it in the frame) are not ones the processor fetches ahead by itself.
 inline void PrefetchRow(const uint32_t* p, int n) {
-#if defined(__SSE2__)
+#if defined(__GNUC__)
     const char* c = reinterpret_cast<const char*>(p);
-    for (int b = 0; b < n * 4; b += 64) _mm_prefetch(c + b, _MM_HINT_T0);
-    _mm_prefetch(c + n * 4 - 1, _MM_HINT_T0);
+    for (int b = 0; b < n * 4; b += 64) __builtin_prefetch(c + b, 0, 3);
+    __builtin_prefetch(c + n * 4 - 1, 0, 3);
 #else
     (void)p;
     (void)n;
