@@ -8,9 +8,9 @@ def solution():
     s = Solution("content/levels/Level13.tmj")
     s.wait_until(400)
     s.turn(-95)
-    s.wait(260)
+    s.wait(200)
     s.turn(135)
     s.wait(120)
-    s.turn(25)            # steeper: the builder rides over the bumps of the set concrete
+    s.turn(45)            # steeper: the builder rides over the bumps of the set concrete
     s.wait(300)
     return s
