@@ -1,6 +1,7 @@
-"""Level13: turned past the mixer's angle, the rival is encased and the bridge poured over its pit;
-tipped back the other way and then a little further, the builder slides over the bridge into the door
-and the crate into its place. Without the concrete the slide ends in the pit, where the rival strikes."""
+"""Level13: turned past the mixer's angle, the builder drops out of his box into the shaft while the rival
+is encased at his pit's far wall and the bridge is poured back to the spout; tipped back the other way
+the builder falls down the shaft and slides along the tunnel under his box, over the bridge and into the
+door. Without the concrete the slide ends in the pit, where the rival strikes."""
 from solution import Solution
 
 
@@ -11,6 +12,6 @@ def solution():
     s.wait(200)
     s.turn(135)
     s.wait(120)
-    s.turn(45)            # steeper: the builder rides over the bumps of the set concrete
+    s.turn(60)            # past upright on its side: the builder falls clear of the bumps of the set concrete
     s.wait(300)
     return s
