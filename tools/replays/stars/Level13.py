@@ -13,10 +13,8 @@ def solution():
     s.wait(60)
     s.turn(-180)   # upright again: back on the shelf
     s.wait(120)
-    s.turn(-95)
+    s.turn(-90)
     s.wait(200)
-    s.turn(135)
-    s.wait(120)
-    s.turn(60)
+    s.turn(130)
     s.wait(300)
     return s
