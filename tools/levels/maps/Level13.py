@@ -1,18 +1,21 @@
-"""Level13, concrete against the rival: the rival walks a shallow pit five wide between the builder and
-the door, which stands over the pit at the mixer's foot; tipped, the builder slides into the pit and is
-struck. Turned past the mixer's angle, the rival falls against the pit's far wall and the first lumps
-encase it; the rest set back to the spout, a bridge just below the floor. Tipped back the other way, the
-builder slides over the bridge into the door and the crate into its place by the left wall."""
+"""Level13, concrete against the rival: the rival walks a shallow pit five wide at the mixer's foot, the
+door standing over it; the builder waits in a box under the roof, walled off from the pit on the left
+and above, open only to the shaft on its right, so no single turn brings the two together. Turned past
+the mixer's angle, the builder drops into the shaft, the rival falls against the pit's far wall and the
+first lumps encase him; the rest set back to the spout, a bridge over the pit. Tipped back the other way,
+the builder falls down the shaft and slides along the tunnel under his box, over the bridge and into the
+door; the crate slides along its covered slot on to its place by the left wall. Without the concrete
+that slide ends in the pit, where the rival strikes."""
 PICTURE = """
 ====================
-=..................=
-=..........o.......=
-=...*..............=
-=...............*..=
-=..................=
-=.......*.....o....=
-=..o...............=
-=.....M.D.....o.S..=
+=...........#*.....=
+=...........#.o....=
+=.........o.#......=
+=...........#*..S..=
+=...........#####..=
+=................*.=
+=..o...........o...=
+=.##..M..D.o.......=
 =#Bb##....E..######=
 =##################=
 =##################=

@@ -1,16 +1,16 @@
-"""Level13: turned past the mixer's angle, the rival is encased and the bridge poured over its pit;
-tipped back the other way and then a little further, the builder slides over the bridge into the door
-and the crate into its place. Without the concrete the slide ends in the pit, where the rival strikes."""
+"""Level13: turned a quarter clockwise, the builder drops out of his box into the shaft while the rival is
+encased at his pit's far wall and the bridge is poured back to the spout; tipped back the other way, the
+builder falls down the shaft and slides along the tunnel under his box, over the bridge and into the
+door. Without the concrete the slide ends in the pit, where the rival strikes."""
 from solution import Solution
 
 
 def solution():
     s = Solution("content/levels/Level13.tmj")
     s.wait_until(400)
-    s.turn(-95)
-    s.wait(260)
-    s.turn(135)
-    s.wait(120)
-    s.turn(25)            # steeper: the builder rides over the bumps of the set concrete
+    # Just a quarter: any further and the lumps drift off the pit's line and set in bumps over the rival.
+    s.turn(-90)
+    s.wait(200)
+    s.turn(130)
     s.wait(300)
     return s
