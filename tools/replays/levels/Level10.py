@@ -1,7 +1,8 @@
 """Level10: tip left soon after the start, while the rival walks his cellar: he slides into its corner
-by the hole, under a lip of roof, and the hammer drops off the roof's end on to him; the crate slides on to its place by
-the left wall and the builder drops off his ledge beside it. Nail the crate, then tip right: the builder
-slides into the hole and down the cellar into the door. Tips begun from frame 300 to 390 win."""
+by the hole, under a lip of roof, and the hammer drops off the roof's end on to him; the crate slides on
+to its place by the left wall and the builder drops off his ledge beside it. Nail the crate, then tip
+right: the builder slides into the hole and down the cellar into the door. Tips begun from frame 300 to
+390 win."""
 from solution import Solution
 
 
