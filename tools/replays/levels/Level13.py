@@ -1,7 +1,7 @@
 """Level13: turned a quarter clockwise, the builder drops out of his box into the shaft while the rival is
 encased at his pit's far wall and the bridge is poured back to the spout; tipped back the other way, the
-builder falls down the shaft and slides along the tunnel under his box, over the bridge and into the
-door. Without the concrete the slide ends in the pit, where the rival strikes."""
+builder falls down the shaft and slides along the tunnel under his box, down on to the bridge and into
+the door. Without the concrete the slide ends in the pit, where the rival strikes."""
 from solution import Solution
 
 
