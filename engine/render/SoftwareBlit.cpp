@@ -177,30 +177,8 @@ struct Region {
         if constexpr (CLAMP) {
             p00 = At(x, y), p10 = At(x + 1, y), p01 = At(x, y + 1), p11 = At(x + 1, y + 1);
         } else {
-#if defined(__SSE2__)
-            // Two texels side by side in each row: one load a row, all four channels of both mixed at once.
-            const uint32_t* p = base + y * pitch + x;
-            const __m128i zero = _mm_setzero_si128();
-            const __m128i top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
-            const __m128i low = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + pitch));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(_mm_or_si128(top, low), 24), zero)) == 0xFFFF)
-                return 0;
-            const __m128i wv = _mm_set1_epi16(static_cast<short>(wy)),
-                          wv1 = _mm_set1_epi16(static_cast<short>(256 - wy));
-            __m128i mixed = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), wv1),
-                                          _mm_mullo_epi16(_mm_unpacklo_epi8(low, zero), wv));
-            mixed = _mm_srli_epi16(mixed, 8);
-            const __m128i wh =
-                _mm_set_epi16(static_cast<short>(wx), static_cast<short>(wx), static_cast<short>(wx),
-                              static_cast<short>(wx), static_cast<short>(256 - wx), static_cast<short>(256 - wx),
-                              static_cast<short>(256 - wx), static_cast<short>(256 - wx));
-            mixed = _mm_mullo_epi16(mixed, wh);
-            mixed = _mm_srli_epi16(_mm_add_epi16(mixed, _mm_srli_si128(mixed, 8)), 8);
-            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-#else
             const uint32_t* p = base + y * pitch + x;
             p00 = p[0], p10 = p[1], p01 = p[pitch], p11 = p[pitch + 1];
-#endif
         }
         if ((p00 | p10 | p01 | p11) >> 24 == 0) return 0;
         // Red-blue and alpha-green pairs, two channels a multiply.
@@ -214,7 +192,9 @@ struct Region {
 };
 
 #if defined(__SSE2__)
-// Two pixels read as Region::Bilinear reads one (no clamping), in the 16-bit lanes of one register.
+// Two pixels read as Region::Bilinear reads one (no clamping), in the 16-bit lanes of one register. The
+// same rounding, so the two agree to the bit on every pixel that is not fully clear, and those blend to
+// nothing either way.
 inline __m128i Bilinear2(const Region& r, int32_t u0, int32_t v0, int32_t u1, int32_t v1) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i c256 = _mm_set1_epi16(256);
