@@ -445,44 +445,49 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, ui
     return hit;
 }
 
+namespace {
+
+// Each collider once whose fixture lies in the box on the mask's layers (sensors only with `triggers`) and
+// passes `touches`.
+template <class Touches>
+std::vector<Collider*> CollidersIn(const b2World& world, const b2AABB& box, uint32_t mask, bool triggers,
+                                   Touches touches) {
+    struct Callback final : b2QueryCallback {
+        Callback(uint32_t m, bool t, Touches& f) : mask(m), triggers(t), touches(f) {}
+        std::vector<Collider*> found;
+        uint32_t mask;
+        bool triggers;
+        Touches& touches;
+        bool ReportFixture(b2Fixture* f) override {
+            Collider* c = ColliderOf(f);
+            if (!c || (f->IsSensor() && !triggers) || !((mask >> c->Layer()) & 1u)) return true;
+            if (std::find(found.begin(), found.end(), c) == found.end() && touches(*f)) found.push_back(c);
+            return true;
+        }
+    } cb(mask, triggers, touches);
+    world.QueryAABB(&cb, box);
+    return std::move(cb.found);
+}
+
+} // namespace
+
 std::vector<Collider*> PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask,
                                                       bool includeTriggers) const {
-    std::vector<Collider*> out;
-    if (!Finite(center) || !std::isfinite(radius) || radius <= 0) return out;
+    if (!Finite(center) || !std::isfinite(radius) || radius <= 0) return {};
     b2CircleShape circle;
     circle.m_radius = radius;
     const b2Vec2 local = _impl->frame.PointIn(center);
     b2Transform at;
     at.Set(local, 0);
-    struct Callback : b2QueryCallback {
-        std::vector<Collider*>* out;
-        const b2CircleShape* circle;
-        const b2Transform* at;
-        uint32_t mask;
-        bool triggers;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider* c = ColliderOf(f);
-            if (!c || (f->IsSensor() && !triggers) || !((mask >> c->Layer()) & 1u)) return true;
-            if (std::find(out->begin(), out->end(), c) != out->end()) return true;
-            const b2Shape* shape = f->GetShape();
-            for (int child = 0; child < shape->GetChildCount(); ++child)
-                if (b2TestOverlap(circle, 0, shape, child, *at, f->GetBody()->GetTransform())) {
-                    out->push_back(c);
-                    break;
-                }
-            return true;
-        }
-    } cb;
-    cb.out = &out;
-    cb.circle = &circle;
-    cb.at = &at;
-    cb.mask = layerMask;
-    cb.triggers = includeTriggers;
     b2AABB box;
     box.lowerBound = {local.x - radius, local.y - radius};
     box.upperBound = {local.x + radius, local.y + radius};
-    _impl->world.QueryAABB(&cb, box);
-    return out;
+    return CollidersIn(_impl->world, box, layerMask, includeTriggers, [&](const b2Fixture& f) {
+        const b2Shape* shape = f.GetShape();
+        for (int child = 0; child < shape->GetChildCount(); ++child)
+            if (b2TestOverlap(&circle, 0, shape, child, at, f.GetBody()->GetTransform())) return true;
+        return false;
+    });
 }
 
 namespace {
@@ -559,11 +564,10 @@ bool PhysicsWorld::BodyOverlapsAt(const Rigidbody2D& body, Vec2 position, float 
 
 std::vector<Collider*> PhysicsWorld::OverlapPolygonAll(const std::vector<Vec2>& worldPoints, uint32_t layerMask,
                                                        float tolerance) const {
-    std::vector<Collider*> out;
-    if (worldPoints.size() < 3 || worldPoints.size() > b2_maxPolygonVertices) return out;
+    if (worldPoints.size() < 3 || worldPoints.size() > b2_maxPolygonVertices) return {};
     b2Vec2 local[b2_maxPolygonVertices];
     for (size_t i = 0; i < worldPoints.size(); ++i) {
-        if (!Finite(worldPoints[i])) return out;
+        if (!Finite(worldPoints[i])) return {};
         local[i] = _impl->frame.PointIn(worldPoints[i]);
     }
     // Box2D asserts on a hull it cannot build: points that weld together or enclose no area cover nothing.
@@ -573,35 +577,17 @@ std::vector<Collider*> PhysicsWorld::OverlapPolygonAll(const std::vector<Vec2>& 
         const b2Vec2 a = local[i], b = local[(i + 1) % count];
         twiceArea += b2Cross(a, b);
         for (int32 j = i + 1; j < count; ++j)
-            if (b2DistanceSquared(a, local[j]) < b2_linearSlop * b2_linearSlop) return out;
+            if (b2DistanceSquared(a, local[j]) < b2_linearSlop * b2_linearSlop) return {};
     }
-    if (std::abs(twiceArea) < 1e-4f) return out;
+    if (std::abs(twiceArea) < 1e-4f) return {};
     b2PolygonShape polygon;
     polygon.Set(local, count);
     const b2Transform at(b2Vec2_zero, b2Rot(0));
-    struct Callback : b2QueryCallback {
-        std::vector<Collider*>* out;
-        const b2PolygonShape* polygon;
-        const b2Transform* at;
-        uint32_t mask;
-        float tolerance;
-        bool ReportFixture(b2Fixture* f) override {
-            Collider* c = ColliderOf(f);
-            if (!c || f->IsSensor() || !((mask >> c->Layer()) & 1u)) return true;
-            if (std::find(out->begin(), out->end(), c) != out->end()) return true;
-            if (SinksInto(*polygon, *at, *f, tolerance)) out->push_back(c);
-            return true;
-        }
-    } cb;
-    cb.out = &out;
-    cb.polygon = &polygon;
-    cb.at = &at;
-    cb.mask = layerMask;
-    cb.tolerance = std::max(0.0f, tolerance);
     b2AABB box;
     polygon.ComputeAABB(&box, at, 0);
-    _impl->world.QueryAABB(&cb, box);
-    return out;
+    return CollidersIn(_impl->world, box, layerMask, false, [&, depth = std::max(0.0f, tolerance)](const b2Fixture& f) {
+        return SinksInto(polygon, at, f, depth);
+    });
 }
 
 Collider* PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, bool includeTriggers) const {
