@@ -1,5 +1,6 @@
 // Pictures drawn straight into the software target against SDL drawing them itself.
 #include "support/TempFolder.h"
+#include "support/TestPictures.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SoftwareBlit.h"
 #include "engine/render/Texture.h"
@@ -23,23 +24,15 @@ constexpr Color BACKDROP{30, 60, 90, 255};
 // A 40x30 picture: red grows to the right, green downwards, alpha clear to solid left to right, a clear
 // margin of 5 pixels all round (unless opaque).
 std::string WritePicture(const std::filesystem::path& dir, bool opaque) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const bool margin = x < 5 || y < 5 || x >= 35 || y >= 25;
-            const Uint8 alpha = opaque ? 255 : margin ? 0 : static_cast<Uint8>(40 + x * 215 / 39);
-            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
-                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 6), static_cast<Uint8>(y * 8), 200, alpha);
-        }
-    const auto path = dir / (opaque ? "opaque.png" : "sprite.png");
-    IMG_SavePNG(s, path.string().c_str());
-    SDL_FreeSurface(s);
-    return path.string();
+    return testing_support::WriteGradientPicture(dir / (opaque ? "opaque.png" : "sprite.png"), [opaque](int x, int y) {
+        const bool margin = x < 5 || y < 5 || x >= 35 || y >= 25;
+        return opaque ? 255 : margin ? 0 : 40 + x * 215 / 39;
+    });
 }
 
+// The output's colours (alpha dropped).
 std::vector<Uint32> Pixels(SDL_Renderer* renderer) {
-    std::vector<Uint32> out(static_cast<size_t>(W * H));
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), W * 4);
+    std::vector<Uint32> out = testing_support::ReadPixels(renderer, W, H);
     for (Uint32& p : out) p &= 0xFFFFFF;
     return out;
 }

@@ -1,6 +1,7 @@
 // The software renderer's shortcuts (copies scaled once, textures in the target's format, turned tiles as
 // triangles) against SDL drawing the same picture the plain way, pixel by pixel.
 #include "support/TempFolder.h"
+#include "support/TestPictures.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -28,25 +29,11 @@ constexpr Color BACKDROP{30, 60, 90, 255};
 
 // A 40x30 picture with colour gradients and alpha from clear to solid, saved as a PNG.
 std::string WritePicture(const std::filesystem::path& dir, bool opaque) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const Uint8 alpha = opaque ? 255 : static_cast<Uint8>(x * 255 / (s->w - 1));
-            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
-                SDL_MapRGBA(s->format, static_cast<Uint8>(x * 6), static_cast<Uint8>(y * 8), 200, alpha);
-        }
-    const auto path = dir / (opaque ? "opaque.png" : "fading.png");
-    IMG_SavePNG(s, path.string().c_str());
-    SDL_FreeSurface(s);
-    return path.string();
+    return testing_support::WriteGradientPicture(dir / (opaque ? "opaque.png" : "fading.png"),
+                                                 [opaque](int x, int) { return opaque ? 255 : x * 255 / 39; });
 }
 
-// Every pixel of the output, as ARGB.
-std::vector<Uint32> Pixels(SDL_Renderer* renderer) {
-    std::vector<Uint32> out(static_cast<size_t>(W * H));
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), W * 4);
-    return out;
-}
+std::vector<Uint32> Pixels(SDL_Renderer* renderer) { return testing_support::ReadPixels(renderer, W, H); }
 
 int LargestChannelDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
     int largest = 0;
